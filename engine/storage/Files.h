@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Result.h"
+
+/// Whole files. A write replaces the file atomically: however it ends, the old or the new content is there in full.
+namespace Files {
+
+using Path = std::filesystem::path;
+
+/// The folder of the running program.
+Path ProgramFolder();
+Path AssetFolder();
+/// Where the player's files go: the chosen folder, else $XDG_DATA_HOME/ostrel. It may not exist yet.
+Path DataFolder();
+void SetDataFolder(Path folder);
+
+/// These see the effect of every earlier `WriteInBackground`.
+bool Exists(const Path& path);
+Result<std::string> Read(const Path& path);
+/// Makes the folders on the way, and returns once the content is on the disk.
+Status Write(const Path& path, std::string_view content);
+/// A file that is not there is no failure.
+Status Remove(const Path& path);
+
+/// Writes on another thread, in the order of the calls, so that a slow disk does not stall the frame. `done` runs on
+/// the main thread, in `Poll` or `Flush`; without it a failure is logged. All writes finish before the program ends.
+void WriteInBackground(Path path, std::string content, std::function<void(const Status&)> done = {});
+/// Reports the background writes that have finished. The world calls this every frame.
+void Poll();
+/// Waits for every background write, and reports them.
+void Flush();
+
+}  // namespace Files

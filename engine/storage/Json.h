@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Result.h"
+
+/// JSON for anything that can be a field (see FIELDS). Members keep their declared order, floats are written in the
+/// shortest form that reads back, assets by resource name and handles by path. Events are left out.
+namespace Json {
+
+enum class Style {
+    Stored,      ///< enums as numbers, vectors and colours as objects, on one line
+    Pretty,      ///< the same, indented
+    Inspection,  ///< enums as names, vectors and colours as arrays, on one line
+};
+
+struct ReadOptions {
+    bool rejectUnknown = false;  ///< for hand-written text, where an unknown member is a typing mistake
+    /// Points a handle at the object of that class at that path. Without it, only null reads as a handle.
+    std::function<bool(RefBase&, std::string_view className, const std::string& path)> resolve;
+};
+
+std::string WriteValue(AnyValue value, Style style);
+std::string WriteFields(const FieldList& fields, Style style);
+/// Reads every style, and colours as "#RRGGBB[AA]". On failure the value may be partly written.
+Status ReadValue(std::string_view text, AnyValue value, const ReadOptions& options = {});
+/// The same for one member, named by a path such as "presets.0.angularDrag".
+Status ReadMember(std::string_view text, const FieldList& fields, std::string_view path, const ReadOptions& options);
+
+template <class T>
+std::string Write(const T& value, Style style = Style::Stored) {
+    return WriteValue(AnyValue::Of(const_cast<T&>(value)), style);
+}
+
+/// Absent members keep their values and unknown ones are ignored. On failure nothing changes.
+template <class T>
+Status Read(std::string_view text, T& value, const ReadOptions& options = {}) {
+    T read = value;
+    Status status = ReadValue(text, AnyValue::Of(read), options);
+    if (status) value = std::move(read);
+    return status;
+}
+
+}  // namespace Json

@@ -1,0 +1,208 @@
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Text.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/Resources.h"
+
+namespace Json {
+namespace {
+
+using Kind = ValueType::Kind;
+using Node = nlohmann::json;
+
+FieldList FieldsOf(AnyValue record) {
+    FieldList fields;
+    record.type->listFields(record.address, fields);
+    return fields;
+}
+
+/// Walks a parsed text and a value side by side. A mismatch is thrown as a Failure and caught in `Read`.
+class Reader {
+public:
+    Reader(const ReadOptions& options, std::string_view path) : options_(options), path_(path) {}
+
+    Status Read(std::string_view text, AnyValue value) {
+        try {
+            Value(Node::parse(text), value);
+            return {};
+        } catch (const Node::exception& error) {
+            const std::string_view what = error.what();
+            return Fail("malformed JSON: {}", what.substr(what.find("] ") + 2));
+        } catch (const Failure& failure) {
+            return path_.empty() ? failure : Fail("'{}': {}", path_, failure.message);
+        }
+    }
+
+private:
+    static void Expect(bool matches, std::string_view what) {
+        if (!matches) throw Fail("expected {}", what);
+    }
+
+    void Value(const Node& node, AnyValue value) {
+        const ValueType& type = *value.type;
+        void* address = value.address;
+        switch (type.kind) {
+            case Kind::Bool:
+                Expect(node.is_boolean(), "true or false");
+                *static_cast<bool*>(address) = node.get<bool>();
+                return;
+            case Kind::Integer: return type.setInteger(address, Integer(node, type.lowest, type.highest));
+            case Kind::Float: *static_cast<float*>(address) = Float(node); return;
+            case Kind::Double: *static_cast<double*>(address) = Number(node); return;
+            case Kind::String: *static_cast<std::string*>(address) = node.is_null() ? "" : String(node); return;
+            case Kind::Enum: return type.setInteger(address, Enum(node, *type.enumNames));
+            case Kind::Floats: return Floats(node, static_cast<float*>(address), type.name);
+            case Kind::Record: return Record(node, FieldsOf(value));
+            case Kind::List: return List(node, value);
+            case Kind::Optional:
+                type.resize(address, !node.is_null());
+                if (!node.is_null()) Value(node, type.at(address, 0));
+                return;
+            case Kind::Map: return Map(node, value);
+            case Kind::Ref: return Handle(node, *static_cast<RefBase*>(address), type.name);
+            case Kind::Asset: return NamedAsset(node, value);
+            case Kind::Event: throw Fail("an event has no value");
+        }
+    }
+
+    void Member(std::string_view name, const Node& node, AnyValue value) {
+        const size_t outer = path_.size();
+        path_.append(outer ? "." : "").append(name);
+        Value(node, value);
+        path_.resize(outer);
+    }
+
+    static std::string String(const Node& node) {
+        Expect(node.is_string(), "a text");
+        return node.get<std::string>();
+    }
+
+    static double Number(const Node& node) {
+        if (node == "NaN") return std::numeric_limits<double>::quiet_NaN();
+        if (node == "Infinity") return std::numeric_limits<double>::infinity();
+        if (node == "-Infinity") return -std::numeric_limits<double>::infinity();
+        Expect(node.is_number(), "a number");
+        return node.get<double>();
+    }
+
+    static float Float(const Node& node) {
+        const auto number = static_cast<float>(Number(node));
+        Expect(std::isfinite(number) || node.is_string(), "a smaller number");
+        return number;
+    }
+
+    static int64_t Integer(const Node& node, int64_t lowest, int64_t highest) {
+        Expect(node.is_number(), "a whole number");
+        const double number = node.get<double>();
+        if (number != std::floor(number) || number < lowest || number > highest || std::abs(number) >= 0x1p63)
+            throw Fail("expected a whole number from {} to {}", lowest, highest);
+        return node.get<int64_t>();
+    }
+
+    static int Enum(const Node& node, const EnumNames& names) {
+        std::optional<int> value;
+        if (node.is_string()) value = names.Value(String(node));
+        if (node.is_number_integer() && std::abs(node.get<double>()) < 1000) value = node.get<int>();
+        if (!value || names.Name(*value).empty()) throw Fail("expected one of {}", fmt::join(names.All(), ", "));
+        return *value;
+    }
+
+    static void Floats(const Node& node, float* values, std::string_view names) {
+        const bool isColor = names == "rgba";
+        if (isColor && node.is_string()) return HexColor(String(node), values);
+        if (node.is_object()) {
+            for (size_t i = 0; i < names.size(); ++i)
+                if (auto member = node.find(std::string(1, names[i])); member != node.end()) values[i] = Float(*member);
+            return;
+        }
+        if (!node.is_array() || !(node.size() == names.size() || (isColor && node.size() == 3)))
+            throw Fail("expected {} numbers", names.size());
+        if (isColor) values[3] = 1;
+        for (size_t i = 0; i < node.size(); ++i) values[i] = Float(node[i]);
+    }
+
+    static void HexColor(std::string text, float* values) {
+        if (text.size() == 7) text += "FF";
+        uint32_t bits = 0;
+        const char* end = text.data() + text.size();
+        Expect(text.size() == 9 && text[0] == '#' && std::from_chars(text.data() + 1, end, bits, 16).ptr == end,
+               "a colour such as \"#FF8800\"");
+        for (int i = 0; i < 4; ++i) values[i] = (bits >> (24 - 8 * i) & 255) / 255.f;
+    }
+
+    void Record(const Node& node, const FieldList& fields) {
+        Expect(node.is_object(), "an object");
+        for (const auto& [name, member] : node.items()) {
+            if (const Field* field = fields.Find(name))
+                Member(name, member, field->value);
+            else if (options_.rejectUnknown)
+                throw Fail("unknown field '{}'", name);
+        }
+    }
+
+    void List(const Node& node, AnyValue list) {
+        Expect(node.is_array() || node.is_null(), "a list");
+        if (!list.type->resize(list.address, node.size()))
+            throw Fail("expected {} entries", list.type->size(list.address));
+        for (size_t i = 0; i < node.size(); ++i) Member(std::to_string(i), node[i], list.type->at(list.address, i));
+    }
+
+    void Map(const Node& node, AnyValue map) {
+        Expect(node.is_object(), "an object");
+        map.type->clear(map.address);
+        for (const auto& [key, member] : node.items()) {
+            const auto entry = map.type->insert(map.address, key);
+            if (!entry) throw Fail("'{}' is not a number", key);
+            Member(key, member, *entry);
+        }
+    }
+
+    void Handle(const Node& node, RefBase& handle, std::string_view className) const {
+        if (node.is_null())
+            handle = {};
+        else if (!options_.resolve || !options_.resolve(handle, className, String(node)))
+            throw Fail("no {} at '{}'", className, String(node));
+    }
+
+    static void NamedAsset(const Node& node, AnyValue value) {
+        const Shared<Asset> asset = node.is_null() ? nullptr : Resources::Find(String(node));
+        if (!node.is_null() && !asset) throw Fail("unknown resource '{}'", String(node));
+        if (!value.type->setAsset(value.address, asset)) throw Fail("resource '{}' is of another kind", String(node));
+    }
+
+    const ReadOptions& options_;
+    std::string path_;
+};
+
+std::optional<AnyValue> Descend(AnyValue value, std::string_view name) {
+    if (value.type->kind == Kind::Record) {
+        const FieldList fields = FieldsOf(value);
+        if (const Field* field = fields.Find(name)) return field->value;
+    } else if (value.type->kind == Kind::List) {
+        const int index = Text::ToInt(name).value_or(-1);
+        if (index >= 0 && size_t(index) < value.type->size(value.address)) return value.type->at(value.address, index);
+    }
+    return {};
+}
+
+}  // namespace
+
+Status ReadValue(std::string_view text, AnyValue value, const ReadOptions& options) {
+    return Reader(options, "").Read(text, value);
+}
+
+Status ReadMember(std::string_view text, const FieldList& fields, std::string_view path, const ReadOptions& options) {
+    const auto names = Text::Split(path, '.');
+    std::optional<AnyValue> value;
+    if (const Field* field = fields.Find(names[0])) value = field->value;
+    for (size_t i = 1; value && i < names.size(); ++i) value = Descend(*value, names[i]);
+    if (!value) return Fail("unknown field '{}'", path);
+
+    // A trial on a scratch value first, so that bad text changes nothing.
+    const Shared<void> scratch = value->type->duplicate(value->address);
+    if (Status trial = Reader(options, path).Read(text, {scratch.get(), value->type}); !trial) return trial;
+    return Reader(options, path).Read(text, *value);
+}
+
+}  // namespace Json

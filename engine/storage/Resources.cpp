@@ -1,0 +1,104 @@
+#include "engine/storage/Resources.h"
+
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Services.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+
+namespace Resources {
+namespace {
+
+struct Entry {
+    std::function<Shared<Asset>()> build;
+    std::optional<DataKind> data;
+    Shared<Asset> asset;
+    bool loading = false;
+};
+
+struct Store {
+    std::map<std::string, Entry, std::less<>> entries;
+    std::vector<std::string> names;  ///< in the order added
+
+    void Add(std::string name, Entry entry) {
+        if (entries.insert_or_assign(name, std::move(entry)).second) names.push_back(std::move(name));
+    }
+    Entry* Find(std::string_view name) {
+        const auto found = entries.find(name);
+        return found == entries.end() ? nullptr : &found->second;
+    }
+};
+
+Result<Shared<Asset>> ReadData(std::string_view name, const DataKind& kind) {
+    const auto text = Files::Read(Files::AssetFolder() / fmt::format("{}.json", name));
+    if (!text) return Failure{text.Error()};
+    Shared<Asset> asset = kind.create();
+    const Status read = Json::ReadValue(*text, kind.asRecord(*asset), {.rejectUnknown = true});
+    if (!read) return Fail("assets/{}.json: {}", name, read.Error());
+    return asset;
+}
+
+Status EnsureLoaded(std::string_view name, Entry& entry) {
+    if (entry.asset) return {};
+    if (entry.loading) return Fail("Resource '{}' is needed to make itself.", name);
+    entry.loading = true;
+    const auto made = entry.data ? ReadData(name, *entry.data) : Result<Shared<Asset>>(entry.build());
+    entry.loading = false;
+    if (!made) return made;
+    entry.asset = *made;
+    if (entry.asset) entry.asset->resourceName = name;
+    return {};
+}
+
+}  // namespace
+
+void Add(std::string name, std::function<Shared<Asset>()> build) {
+    Service<Store>().Add(std::move(name), {.build = std::move(build)});
+}
+
+void AddData(std::string name, DataKind kind) { Service<Store>().Add(std::move(name), {.data = kind}); }
+
+Shared<Asset> Find(std::string_view name) {
+    Entry* entry = Service<Store>().Find(name);
+    if (!entry) return nullptr;
+    if (const Status loaded = EnsureLoaded(name, *entry); !loaded) Log::Error("{}", loaded.Error());
+    return entry->asset;
+}
+
+bool Has(std::string_view name) { return Service<Store>().Find(name); }
+
+std::vector<std::string> NamesIn(std::string_view folder) {
+    const std::string prefix = fmt::format("{}/", folder);
+    std::vector<std::string> names;
+    for (const std::string& name : Service<Store>().names)
+        if (name.starts_with(prefix)) names.push_back(name);
+    return names;
+}
+
+Status LoadAllData() {
+    for (auto& [name, entry] : Service<Store>().entries) {
+        if (!entry.data) continue;
+        if (Status loaded = EnsureLoaded(name, entry); !loaded) return loaded;
+    }
+    return {};
+}
+
+Status Override(std::string_view assignment) {
+    const size_t dot = assignment.find('.'), equals = assignment.find('=');
+    if (equals == assignment.npos || dot > equals) return Fail("'{}' is not of the form Asset.field=JSON", assignment);
+
+    const std::string_view name = assignment.substr(0, dot);
+    Entry* entry = Service<Store>().Find(name);
+    if (!entry || !entry->data) return Fail("unknown data asset '{}'", name);
+    if (Status loaded = EnsureLoaded(name, *entry); !loaded) return loaded;
+
+    const AnyValue record = entry->data->asRecord(*entry->asset);
+    FieldList fields;
+    record.type->listFields(record.address, fields);
+    const Status read = Json::ReadMember(assignment.substr(equals + 1), fields,
+                                         assignment.substr(dot + 1, equals - dot - 1), {.rejectUnknown = true});
+    return read ? Status() : Fail("{}: {}", name, read.Error());
+}
+
+}  // namespace Resources

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Result.h"
+
+/// Assets by name ("Sounds/Horn"). Content registers how each is made; it is made on first use and then shared.
+namespace Resources {
+
+void Add(std::string name, std::function<Shared<Asset>()> build);
+
+/// Null for an unknown name, and for a data asset whose file does not read (which is logged).
+Shared<Asset> Find(std::string_view name);
+bool Has(std::string_view name);
+/// The names that start with `folder` and a slash, in the order they were added.
+std::vector<std::string> NamesIn(std::string_view folder);
+
+/// Null also for an asset of another class.
+template <class T>
+Shared<T> Load(std::string_view name) {
+    return std::dynamic_pointer_cast<T>(Find(name));
+}
+
+template <class T>
+std::vector<Shared<T>> LoadFolder(std::string_view folder) {
+    std::vector<Shared<T>> assets;
+    for (const std::string& name : NamesIn(folder))
+        if (auto asset = Load<T>(name)) assets.push_back(std::move(asset));
+    return assets;
+}
+
+struct DataKind {
+    Shared<Asset> (*create)();
+    AnyValue (*asRecord)(Asset&);
+};
+void AddData(std::string name, DataKind kind);
+
+/// Registers a record that is read from assets/<name>.json, over its defaults. An unknown member is an error.
+template <class T>
+void AddData(std::string name) {
+    AddData(std::move(name), {[]() -> Shared<Asset> { return std::make_shared<T>(); },
+                              [](Asset& asset) { return AnyValue::Of(static_cast<T&>(asset)); }});
+}
+
+/// Reads every data asset now, so that a mistake in a file stops the start and not the play.
+Status LoadAllData();
+/// Overrides one field of a data asset: "Asset.field=JSON".
+Status Override(std::string_view assignment);
+
+}  // namespace Resources
