@@ -1,0 +1,26 @@
+#include "engine/app/Platform.h"
+
+#include <SDL.h>
+
+#include "engine/scene/World.h"
+
+Platform::Platform() : System(Rank::Platform) { SDL_InitSubSystem(SDL_INIT_EVENTS); }
+
+Platform::~Platform() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+
+void Platform::OnFrameStart() {
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+}
+
+void Platform::Handle(const SDL_Event& event) {
+    World& world = World::Current();
+    switch (event.type) {
+        case SDL_QUIT: world.RequestQuit(); break;
+        case SDL_APP_WILLENTERBACKGROUND: world.SetPaused(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: world.SetPaused(false); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.SetFocused(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.SetFocused(false);
+            break;
+    }
+}

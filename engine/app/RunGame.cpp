@@ -1,0 +1,37 @@
+#include <chrono>
+#include <thread>
+
+#include "engine/app/App.h"
+#include "engine/app/Platform.h"
+#include "engine/core/Services.h"
+
+namespace {
+
+using WallClock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+void Play(App& app) {
+    for (auto previous = WallClock::now(); !World::Current().IsQuitRequested();) {
+        const auto start = WallClock::now();
+        app.RunFrame(Duration(start - previous).count(), true);
+        previous = start;
+        if (const int rate = Clock::TargetFrameRate(); rate > 0)
+            std::this_thread::sleep_until(start + Duration(1.0 / rate));
+    }
+}
+
+}  // namespace
+
+int RunGame(GameDefinition game, int argc, const char* const* argv) {
+    const auto parsed = LaunchOptions::Parse(LaunchOptions::Program::Game, argc, argv);
+    if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
+
+    App app(game, std::get<LaunchOptions>(parsed));
+    Service<Platform>();
+    if (const Status started = app.Start(); !started) {
+        fmt::print(stderr, "{}\n", started.Error());
+        return 1;
+    }
+    Play(app);
+    return 0;
+}

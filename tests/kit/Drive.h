@@ -1,0 +1,57 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "tests/kit/TestWorld.h"
+
+/// A running ostrel-drive. Every command but `Try` throws when the driver refuses it or dies.
+class Drive {
+public:
+    using Node = nlohmann::json;
+
+    /// With a data folder of its own, unless `flags` has "--data".
+    explicit Drive(std::vector<std::string> flags = {});
+    Drive(const Drive&) = delete;
+    ~Drive() { Quit(); }
+
+    Node TryLine(const std::string& line);
+    Node Try(const Node& command) { return TryLine(command.dump()); }
+    Node Do(const Node& command);
+    /// Ends the input and gives the exit code; -1 after a signal.
+    int Quit();
+    void Kill();
+
+    Node Step(double seconds, double fps = 60) { return Do({{"do", "step"}, {"seconds", seconds}, {"fps", fps}}); }
+    void Hold(const std::string& key, bool down = true) { Do({{"do", "key"}, {"key", key}, {"down", down}}); }
+    void Press(const std::string& key) { Do({{"do", "key"}, {"key", key}}); }
+    void Click(const std::string& text) { Do({{"do", "click"}, {"text", text}}); }
+    void Place(const std::string& path, Vec3 position, float yaw = 0, Vec3 velocity = {});
+    void Set(const std::string& type, const std::string& under, const std::string& field, const Node& value);
+    /// An empty `under` is the whole scene.
+    Node GetAll(const std::string& type, const std::string& under = "");
+    /// The first match.
+    Node Get(const std::string& type, const std::string& under = "") { return GetAll(type, under).at(0); }
+    Node Field(const std::string& type, const std::string& under, const std::string& field) {
+        return Get(type, under).at("fields").at(field);
+    }
+    /// Whether a visible label holds `text`.
+    bool Shows(const std::string& text);
+    /// The errors logged since the log was last read.
+    std::vector<std::string> Errors();
+
+    static Vec3 ToVec3(const Node& list) {
+        return {list.at(0).get<float>(), list.at(1).get<float>(), list.at(2).get<float>()};
+    }
+
+    TemporaryFolder folder;
+
+private:
+    pid_t process_ = 0;
+    std::FILE* replies_ = nullptr;
+    int socket_ = -1;
+};
