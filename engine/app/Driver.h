@@ -8,7 +8,7 @@
 
 class DriverCommand;
 
-/// Plays the game by JSON commands, on a clock that only they advance. docs/driver.md lists the commands.
+/// Plays the game by JSON commands, on a clock that only they advance. docs/ostrel-drive.md lists the commands.
 class Driver : public Tracked {
 public:
     explicit Driver(App& app);
