@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/sound/Sounds.h"
 #include "engine/scene/Scenes.h"
 
 namespace {
@@ -11,6 +12,9 @@ void RegisterScenes() {
 
 }  // namespace
 
-void RegisterContent(const LaunchOptions&) { RegisterScenes(); }
+void RegisterContent(const LaunchOptions&) {
+    RegisterSounds();
+    RegisterScenes();
+}
 
 SceneObject* FindPlayer() { return nullptr; }

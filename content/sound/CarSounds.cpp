@@ -63,7 +63,8 @@ void TurboWhistle(Signal& out) {
 
 void BlowOff(Signal& out, float flutter) {
     out.Noise(1).Filter(Band, Falling(4600, 2100, 0.2f), 1.6f).Tone(Sine, Falling(3300, 1500, 0.25f), 0.06f);
-    out.Shape([=](float time) { return 1 + flutter * std::sin(2 * kPi * (24 - 9 * time) * time); }).Strike(0.012f, 0.13f);
+    out.Shape([=](float time) { return 1 + flutter * std::sin(2 * kPi * (24 - 9 * time) * time); })
+        .Strike(0.012f, 0.13f);
 }
 
 void Nitrous(Signal& out) {
@@ -97,7 +98,8 @@ void SkidAsphalt(Signal& out) {
 
 void SkidGrass(Signal& out) {
     out.Layer(out.Blank().Noise(1).Filter(Low, 210, 1.3f).Shape(Wavering(out, 2, 14, 0.4f)), 1);
-    out.Layer(out.Blank().Grains(3, Steady(2500)).Filter(Band, 1500).LowPass(4000).Shape(Wavering(out, 4, 8, 0.3f)), 0.45f);
+    out.Layer(out.Blank().Grains(3, Steady(2500)).Filter(Band, 1500).LowPass(4000).Shape(Wavering(out, 4, 8, 0.3f)),
+              0.45f);
 }
 
 void SkidGravel(Signal& out) {
@@ -177,7 +179,9 @@ void IndicatorRelay(Signal& out) { out.Mix(Clank(7, 1300, 4200, 0.005f)).Ring(62
 void Horn(Signal& out, float hertz) {
     for (const float tone : {hertz, hertz * 1.245f}) out.Tone(Saw, Falling(tone * 0.88f, tone, 0.015f));
     out.Saturate(0.8f).Resonate({{hertz * 2.2f, 2, 1}, {hertz * 5.6f, 3, 1.2f}}, 0.25f).LowPass(5000);
-    out.Shape([end = out.Seconds() * 0.75f](float time) { return Clamp01(time / 0.012f) * InverseLerp(end, end - 0.04f, time); });
+    out.Shape([end = out.Seconds() * 0.75f](float time) {
+        return Clamp01(time / 0.012f) * InverseLerp(end, end - 0.04f, time);
+    });
     out.Mix(out.Reverberation(), 0.25f);
 }
 

@@ -39,7 +39,10 @@ Signal Instruments::Bell(float hertz, float seconds) {
 }
 
 Signal Instruments::Pluck(float hertz, float seconds) {
-    return ClosingSaws(hertz, seconds + 0.15f, 5200, hertz * 1.5f, 0.06f).Strike(0.002f, 0.2f).Fade(0.001f, 0.1f).SetPeak(1);
+    return ClosingSaws(hertz, seconds + 0.15f, 5200, hertz * 1.5f, 0.06f)
+        .Strike(0.002f, 0.2f)
+        .Fade(0.001f, 0.1f)
+        .SetPeak(1);
 }
 
 Signal Instruments::Pad(float hertz, float seconds) {

@@ -82,7 +82,10 @@ std::vector<SoundRecipe> InterfaceRecipes() {
         {"Denied", Once, 0.42f, 0.45f, Denied},
         {"Toast", Once, 0.8f, 0.35f, Toast},
         {"Countdown", Once, 0.7f, 0.5f, [](Signal& out) { StartingLight(out, {"A4"}, 0.16f); }},
-        {"Go", Once, 1.3f, 0.65f, [](Signal& out) { StartingLight(out, {"A4", "E5", "A5"}, 0.5f); }},
+        {"Go", Once, 1.3f, 0.65f,
+         [](Signal& out) {
+             StartingLight(out, {"A4", "E5", "A5"}, 0.5f);
+         }},
         {"Checkpoint", Once, 1, 0.55f, Checkpoint},
         {"Win", Once, 2.5f, 0.7f, Win},
         {"Lose", Once, 2.3f, 0.55f, Lose},

@@ -59,7 +59,7 @@ void Driving(Score& score) {
 
 /// A chase in E minor, leaning on the flat second: a running bass under a broken beat.
 void Pursuit(Score& score) {
-    const Score::Chords chase{"E2 G3 B3 E4 G4", "E2 G3 B3 E4 G4", "F2 A3 C4 F4 A4", "E2 G3 B3 E4 G4",
+    const Score::Chords chase{"E2 G3 B3 E4 G4", "E2 G3 B3 E4 G4", "F2 A3 C4 F4 A4",  "E2 G3 B3 E4 G4",
                               "C2 G3 C4 E4 G4", "C2 G3 C4 E4 G4", "D2 A3 D4 F#4 A4", "B1 B3 D#4 F#4 B4"};
     const Score::Chords closing{"A1 A3 C4 E4 A4", "A1 A3 C4 E4 A4", "E2 G3 B3 E4 G4",  "E2 G3 B3 E4 G4",
                                 "F2 A3 C4 F4 A4", "F2 A3 C4 F4 A4", "B1 B3 E4 F#4 B4", "B1 B3 D#4 F#4 B4"};

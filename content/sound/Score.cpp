@@ -37,7 +37,8 @@ void Score::Drum(const Signal& drum, const Seat& seat, int firstBar, int bars, s
     for (int step = 0; step < bars * kSixteenthsPerBar; ++step) {
         const char symbol = pattern[step % pattern.size()];
         if (symbol == '.') continue;
-        Place(drum, {seat.gain * (symbol == 'x' ? 1 : 0.45f), seat.pan, seat.room}, firstBar * kSixteenthsPerBar + step);
+        Place(drum, {seat.gain * (symbol == 'x' ? 1 : 0.45f), seat.pan, seat.room},
+              firstBar * kSixteenthsPerBar + step);
     }
 }
 

@@ -231,7 +231,8 @@ Signal& Signal::Saturate(float drive) {
 Signal& Signal::Limit(float ceiling) {
     const float knee = 0.6f * ceiling, room = ceiling - knee;
     for (float& sample : samples_)
-        if (std::abs(sample) > knee) sample = Sign(sample) * (knee + room * std::tanh((std::abs(sample) - knee) / room));
+        if (std::abs(sample) > knee)
+            sample = Sign(sample) * (knee + room * std::tanh((std::abs(sample) - knee) / room));
     return *this;
 }
 

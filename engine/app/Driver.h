@@ -22,6 +22,7 @@ private:
     static Handler HandlerOf(const std::string& name);
 
     void Step(DriverCommand& command);
+    void Listen(DriverCommand& command);
     void ReadLog(DriverCommand& command);
     void Stats(DriverCommand& command);
 

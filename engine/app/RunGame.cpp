@@ -3,6 +3,7 @@
 
 #include "engine/app/App.h"
 #include "engine/app/Platform.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Services.h"
 
 namespace {
@@ -28,6 +29,7 @@ int RunGame(GameDefinition game, int argc, const char* const* argv) {
 
     App app(game, std::get<LaunchOptions>(parsed));
     Service<Platform>();
+    Mixer::OpenSpeakers();
     if (const Status started = app.Start(); !started) {
         fmt::print(stderr, "{}\n", started.Error());
         return 1;
