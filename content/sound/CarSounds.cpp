@@ -104,7 +104,8 @@ void SkidGrass(Signal& out) {
 
 void SkidGravel(Signal& out) {
     out.Layer(out.Blank().Noise(1).Filter(Low, 280, 1.2f).Shape(Wavering(out, 2, 20, 0.35f)), 0.8f);
-    out.Layer(out.Blank().Grains(3, Steady(900)).Resonate({{850, 3, 1}, {1900, 4, 1}, {3700, 4, 0.6f}}), 0.8f);
+    out.Layer(out.Blank().Grains(3, Steady(900)).Resonate({{850, 3, 1}, {1900, 4, 1}, {3300, 4, 0.4f}}).LowPass(4500),
+              0.7f);
     out.Layer(out.Blank().Grains(4, Steady(25)).Resonate({{1300, 20, 1}, {2650, 25, 1}}), 0.2f);
 }
 

@@ -26,14 +26,14 @@ struct Character {
 };
 
 // clang-format off
-const Character kFour{{1, 0.86f, 0.95f, 0.78f}, 0.1f, 0.0068f,
+const Character kFour{{1, 0.78f, 0.92f, 0.66f}, 0.15f, 0.0068f,
     {{170, 2, 1}, {430, 3, 1.3f}, {980, 3, 1.1f}, {2100, 3, 0.7f}}, 2900, 0.3f, 0.07f};
-const Character kSix{{1, 0.76f, 0.95f, 0.7f, 0.88f, 0.8f}, 0.15f, 0.0086f,
+const Character kSix{{1, 0.62f, 0.95f, 0.55f, 0.8f, 0.72f}, 0.25f, 0.0086f,
     {{130, 2, 1.2f}, {340, 2.5f, 1.4f}, {760, 3, 1.1f}, {1600, 3, 0.7f}}, 2700, 0.22f, 0.04f};
 // A cross-plane crank fires its banks left, right, left, left, right, left, right, right.
 const Character kV8{{1, 0.42f, 0.95f, 0.85f, 0.5f, 1, 0.4f, 0.48f}, 0.4f, 0.0118f,
     {{85, 1.6f, 1.7f}, {220, 2.5f, 1.5f}, {520, 3, 1.1f}, {1150, 3, 0.6f}}, 2100, 0.26f, 0.03f};
-const Character kSuper{{1, 0.68f, 0.96f, 0.72f, 0.92f, 0.66f, 1, 0.7f, 0.9f, 0.74f}, 0.12f, 0.0047f,
+const Character kSuper{{1, 0.55f, 0.96f, 0.66f, 0.8f, 0.5f, 1, 0.6f, 0.84f, 0.7f}, 0.25f, 0.0047f,
     {{210, 2, 0.9f}, {620, 3, 1.4f}, {1350, 3, 1.7f}, {2700, 3, 1.1f}}, 4300, 0.16f, 0.04f};
 const Character kDiesel{{1, 0.72f, 0.9f, 0.8f, 0.96f, 0.66f}, 0.2f, 0.0155f,
     {{70, 1.6f, 1.6f}, {180, 2.5f, 1.4f}, {410, 3, 1}, {900, 3, 0.5f}}, 1300, 0.3f, 0.2f};
@@ -48,7 +48,7 @@ const Character& CharacterOf(EngineVoice voice) {
 Signal FiringPulses(const Signal& like, const Character& engine, float rpm, bool onThrottle) {
     const size_t cylinders = engine.cylinders.size();
     const double interval = kSecondsPerCycleAtOneRpm / rpm / cylinders;
-    const float decay = std::min<float>(interval * 0.3f, 0.004f), roughness = onThrottle ? 0.1f : 0.2f;
+    const float decay = std::min<float>(interval * 0.22f, 0.003f), roughness = onThrottle ? 0.1f : 0.2f;
     const Signal pulse = Signal(decay * 8).Add([](float) { return 1; }).Strike(onThrottle ? 0.00015f : 0.0004f, decay);
 
     RandomSource random(static_cast<int>(rpm) + cylinders);
@@ -61,6 +61,13 @@ Signal FiringPulses(const Signal& like, const Character& engine, float rpm, bool
     return pulses;
 }
 
+/// Where the firing frequency meets a resonance it drowns all else, and the engine would whistle rather than roar.
+void TameFiringTone(Signal& exhaust, float hertz) {
+    const Signal tone = Signal(exhaust).Filter(Band, hertz, 12);
+    const float rest = Signal(exhaust).Mix(tone, -1).Loudness();
+    exhaust.Mix(tone, std::min(0.f, 0.8f * rest / tone.Loudness() - 1));
+}
+
 void RunEngine(Signal& out, const Character& engine, float rpm, bool onThrottle) {
     const Signal pulses = FiringPulses(out, engine, rpm, onThrottle);
     const auto pulsing = [&](float time) { return pulses.At(time); };
@@ -68,7 +75,9 @@ void RunEngine(Signal& out, const Character& engine, float rpm, bool onThrottle)
 
     Signal exhaust = Signal(pulses).HighPass(30).SetLoudness(1);
     exhaust.Layer(out.Blank().Noise(1).LowPass(3000).Shape(pulsing), engine.rasp * Lerp(0.8f, 1.4f, revs));
-    exhaust.Echo(engine.pipeDelay, -0.45f, 0.6f).Resonate(engine.body, 0.3f).Saturate(onThrottle ? 0.7f : 0.3f);
+    exhaust.Echo(engine.pipeDelay, -0.45f, 0.6f).Resonate(engine.body, 0.3f);
+    TameFiringTone(exhaust, rpm / kSecondsPerCycleAtOneRpm * engine.cylinders.size());
+    exhaust.Saturate(onThrottle ? 0.7f : 0.3f);
     exhaust.LowPass(engine.brightness * Lerp(0.55f, 1.2f, revs) * (onThrottle ? 1 : 0.5f));
     out.Layer(exhaust, 1);
 
