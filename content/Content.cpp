@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/city/City.h"
 #include "content/sound/Sounds.h"
 #include "engine/scene/Scenes.h"
 
@@ -14,6 +15,7 @@ void RegisterScenes() {
 
 void RegisterContent(const LaunchOptions&) {
     RegisterSounds();
+    RegisterCity();
     RegisterScenes();
 }
 

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "content/city/CityLayout.h"
+#include "content/city/Polyline.h"
+#include "engine/scene/Mesh.h"
+
+/// The city's roads, from which their meshes, the traffic lanes, the navigation mesh, mission routes and the minimap
+/// all come. Roads are level, at y = 0, and traffic keeps to the right. Records name each other by index.
+class RoadGraph {
+public:
+    /// The stretch of a street between two junctions.
+    struct Road {
+        std::string street;
+        RoadClass roadClass;
+        CityLayout::Profile profile;
+        int from, to;         ///< junctions
+        Polyline centreLine;  ///< from the middle of one junction to the middle of the other
+        Polyline span;        ///< the part of it between the junctions' edges
+    };
+    /// There are no lane changes, so the ring road has one lane each way that only goes round.
+    struct Lane {
+        int road;
+        int from, to;            ///< junctions
+        int index;               ///< 0 beside the centre line, counting towards the kerb
+        Polyline points;         ///< in driving order, from one junction's edge to the next's
+        std::vector<int> turns;  ///< the ways on from its end; at least one, and straight on first
+    };
+    /// Crosses a junction from the last point of one lane to the first of another.
+    struct Turn {
+        enum class Kind { Straight, Right, Left };
+        Kind kind;
+        int from, to;  ///< lanes
+        Polyline points;
+    };
+    /// Where a road meets a junction.
+    struct Arm {
+        int road;
+        Pose mouth;  ///< on the centre line at the junction's edge, facing away from the junction
+        std::vector<int> lanesIn, lanesOut;  ///< from the centre line to the kerb
+        Pose stopLine;                       ///< the middle of the lanes in, facing as they drive
+        float stopLineWidth;
+        Pose signalPole;  ///< on the pavement to the right of the stop line, facing the waiting drivers
+        int phase;        ///< 0 or 1: arms of one phase can have green together
+        Polyline corner;  ///< the kerb from this arm's mouth round to the next arm's
+    };
+    struct Junction {
+        Vec3 position;
+        std::vector<Arm> arms;  ///< three or four, clockwise
+        bool hasLights = false;
+    };
+
+    static constexpr float kStopLineSetback = 5.5f;  ///< m before a junction's edge, which leaves room for a crossing
+
+    static const RoadGraph& OfCity();
+    explicit RoadGraph(const CityLayout& layout);
+
+    std::vector<Junction> junctions;
+    std::vector<Road> roads;
+    std::vector<Lane> lanes;
+    std::vector<Turn> turns;
+    /// The kerb round each block: a clockwise loop, so with the pavement on its right.
+    std::vector<Polyline> blocks;
+    /// The ring road's outer kerb, also with the pavement on its right.
+    Polyline outerKerb;
+
+    int JunctionNear(Vec3 point) const;
+    int LaneNear(Vec3 point) const;
+    /// The nearest place on a lane, facing as its traffic drives.
+    Pose LanePoseNear(Vec3 point) const;
+    /// The shortest way through the junctions in turn, along centre lines and rounded at the corners. If it ends where
+    /// it began it is a loop. `Polylines::Offset` moves it into a lane, and `Resampled` spaces its points evenly.
+    Polyline Route(const std::vector<int>& stops) const;
+    /// All roads and junctions from kerb to kerb, facing up.
+    Shared<Mesh> Surface() const;
+
+private:
+    void AddStreet(const CityLayout& layout, const CityLayout::Street& street);
+    void TrimRoads(float cornerRadius);
+    void AddLanes(int road);
+    void FinishJunction(int junction, float kerbHeight);
+    void AddTurns(const Arm& in, const Arm& out);
+    void TraceBlocks();
+
+    int OtherEnd(int road, int junction) const { return roads[road].from + roads[road].to - junction; }
+    size_t ArmIndex(int junction, int road) const;
+    /// A road's span as driven away from one of its junctions.
+    Polyline SpanFrom(int junction, int road) const;
+    std::vector<int> ShortestRoads(int from, int to) const;
+};
