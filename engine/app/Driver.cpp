@@ -24,13 +24,16 @@ Status Driver::Start() {
 
 Driver::Handler Driver::HandlerOf(const std::string& name) {
     static const std::map<std::string, Handler> handlers{
-        {"step", &Driver::Step},      //
+        {"step", &Driver::Step},        //
         {"listen", &Driver::Listen},  //
-        {"get", &Driver::Get},        //
-        {"set", &Driver::Set},        //
-        {"place", &Driver::Place},    //
-        {"log", &Driver::ReadLog},    //
-        {"stats", &Driver::Stats},    //
+        {"key", &Driver::Key},          //
+        {"pad", &Driver::Pad},          //
+        {"pointer", &Driver::Pointer},  //
+        {"get", &Driver::Get},          //
+        {"set", &Driver::Set},          //
+        {"place", &Driver::Place},      //
+        {"log", &Driver::ReadLog},      //
+        {"stats", &Driver::Stats},      //
     };
     const auto found = handlers.find(name);
     if (found == handlers.end()) throw Fail("unknown command '{}'", name);

@@ -26,6 +26,10 @@ private:
     void ReadLog(DriverCommand& command);
     void Stats(DriverCommand& command);
 
+    void Key(DriverCommand& command);
+    void Pad(DriverCommand& command);
+    void Pointer(DriverCommand& command);
+
     void Get(DriverCommand& command);
     void Set(DriverCommand& command);
     void Place(DriverCommand& command);

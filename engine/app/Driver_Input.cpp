@@ -1,6 +1,8 @@
 #include "engine/app/Driver.h"
 #include "engine/app/DriverCommand.h"
+#include "engine/input/Input.h"
 #include "engine/input/SimulatedInput.h"
+#include "engine/render/Screen.h"
 
 namespace {
 
@@ -25,5 +27,6 @@ void Driver::Pad(DriverCommand& command) {
 void Driver::Pointer(DriverCommand& command) {
     const Vec2 position(command.Number("x"), command.Number("y"));
     const int id = command.Has("id") ? RoundToInt(command.Number("id", 0)) : 0;
+    Input::SetScreen(Screen::Size());  // no frame may have run yet
     SimulatedInput::Pointer(position, command.Flag("down"), id);
 }

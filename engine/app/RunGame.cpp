@@ -5,6 +5,7 @@
 #include "engine/app/Platform.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Services.h"
+#include "engine/input/Input.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ int RunGame(GameDefinition game, int argc, const char* const* argv) {
     App app(game, std::get<LaunchOptions>(parsed));
     Service<Platform>();
     Mixer::OpenSpeakers();
+    Input::OpenDevices();
     if (const Status started = app.Start(); !started) {
         fmt::print(stderr, "{}\n", started.Error());
         return 1;

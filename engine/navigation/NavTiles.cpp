@@ -14,9 +14,9 @@
 namespace {
 
 constexpr int kTileCells = 128;
-constexpr float kCellHeight = 0.1f;   // m
+constexpr float kCellHeight = 0.1f;    // m
 constexpr float kOutlineError = 1.2f;  // cells; above 1, or a slanted edge stays a staircase
-constexpr int kSmallestIsland = 64;   // cells
+constexpr int kSmallestIsland = 64;    // cells
 constexpr unsigned kMostThreads = 4;
 
 struct Tile {
