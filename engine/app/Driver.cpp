@@ -25,7 +25,7 @@ Status Driver::Start() {
 Driver::Handler Driver::HandlerOf(const std::string& name) {
     static const std::map<std::string, Handler> handlers{
         {"step", &Driver::Step},        //
-        {"listen", &Driver::Listen},  //
+        {"listen", &Driver::Listen},    //
         {"key", &Driver::Key},          //
         {"pad", &Driver::Pad},          //
         {"pointer", &Driver::Pointer},  //
