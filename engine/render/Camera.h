@@ -33,6 +33,7 @@ public:
     bool drawSky = true;  ///< otherwise `background`, and no haze
     Color background = Colors::black;
     bool shadows = true;
+    // These two act on the screen only, not on a target.
     bool postProcessing = true;  ///< lets post volumes and ambient occlusion act
     Antialiasing antialiasing = Antialiasing::None;
 

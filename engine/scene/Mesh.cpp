@@ -1,7 +1,11 @@
 #include "engine/scene/Mesh.h"
 
+#include <atomic>
+
 void Mesh::MarkChanged() {
-    ++revision_;
+    // Counted across all meshes: one that was assigned another's content must not come back to an old number.
+    static std::atomic<uint32_t> lastRevision = 0;
+    revision_ = ++lastRevision;
     bounds_ = {};
 }
 

@@ -1,0 +1,119 @@
+#include "engine/render/Window.h"
+
+#include <SDL.h>
+
+#include "engine/render/Screen.h"
+#include "engine/render/gl/Pipeline.h"
+
+namespace {
+
+constexpr int kSmallestWidth = 480, kSmallestHeight = 270;
+
+glm::ivec2 ScreenSize() { return {Screen::Width(), Screen::Height()}; }
+
+/// Without a desktop SDL falls back to a driver that shows nothing.
+bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
+
+void RequestContext() {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+}  // namespace
+
+Status Window::Open(Mode mode, const std::string& title) {
+    Window& window = Service<Window>();
+    window.Close();
+    window.mode_ = mode;
+    Status status = window.Create(title);
+    if (!status) window.Close();
+    return status;
+}
+
+Window* Window::Current() {
+    Window* window = Services::Existing<Window>();
+    return window && window->pipeline_ ? window : nullptr;
+}
+
+Window::Window() : System(Rank::Render) {}
+
+Window::~Window() { Close(); }
+
+Status Window::Create(const std::string& title) {
+    const bool onScreen = mode_ == Mode::OnScreen;
+    if (!onScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!onScreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!videoStarted_) return Fail("There is no display to open a window on ({}).", SDL_GetError());
+    if (onScreen && ShowsNothing(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER"))
+        return Fail("There is no display to open a window on.");
+
+    RequestContext();
+    const glm::ivec2 size = onScreen ? ScreenSize() : glm::ivec2(16);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                               SDL_WINDOW_OPENGL | (onScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0));
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (!context_) return Fail("The graphics driver does not offer OpenGL ES 3.0 ({}).", SDL_GetError());
+
+    if (onScreen) SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
+    pipeline_ = std::make_unique<Pipeline>();
+    FollowSize();
+    return {};
+}
+
+void Window::Close() {
+    pipeline_.reset();
+    if (context_) SDL_GL_DeleteContext(std::exchange(context_, nullptr));
+    if (window_) SDL_DestroyWindow(std::exchange(window_, nullptr));
+    if (std::exchange(videoStarted_, false)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::Handle(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.keysym.sym != SDLK_RETURN || !(event.key.keysym.mod & KMOD_ALT))
+        return false;
+    if (!event.key.repeat) SetFullScreen(!IsFullScreen());
+    return true;
+}
+
+bool Window::IsFullScreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN; }
+
+void Window::SetFullScreen(bool fullScreen) {
+    if (mode_ == Mode::OnScreen) SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+Texture Window::Snapshot() {
+    const glm::ivec2 size = ScreenSize();
+    pipeline_->DrawFrame(pipeline_->Offscreen(size));
+    std::vector<uint8_t> bytes(sizeof(Pixel) * size.x * size.y);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+    for (size_t alpha = offsetof(Pixel, a); alpha < bytes.size(); alpha += sizeof(Pixel)) bytes[alpha] = 255;
+
+    Texture picture(size.x, size.y);
+    picture.Write(0, 0, size.x, size.y, bytes);
+    return picture;
+}
+
+Window::Usage Window::GpuUsage() const { return {pipeline_->VertexCount(), pipeline_->TextureCount()}; }
+
+void Window::OnDraw() {
+    if (!pipeline_) return;
+    if (mode_ == Mode::Offscreen) {
+        pipeline_->DrawFrame(pipeline_->Offscreen(ScreenSize()));
+        glFinish();  // nothing else would keep frames from piling up
+    } else if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) {
+        const int interval = Graphics::Current().verticalSync ? 1 : 0;
+        if (SDL_GL_GetSwapInterval() != interval) SDL_GL_SetSwapInterval(interval);
+        pipeline_->DrawFrame({0, ScreenSize()});
+        SDL_GL_SwapWindow(window_);
+    }
+}
+
+void Window::FollowSize() {
+    if (!pipeline_ || mode_ != Mode::OnScreen) return;
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    Screen::SetSize(width, height);
+}
