@@ -4,6 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
@@ -11,6 +12,7 @@
 App::App(GameDefinition game, LaunchOptions options) : game_(game), options_(std::move(options)) {
     Files::SetDataFolder(options_.dataFolder);
     Random() = RandomSource(options_.seed ? *options_.seed : std::random_device()());
+    Screen::SetSize(options_.width, options_.height);
 }
 
 Status App::Start() {

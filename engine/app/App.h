@@ -10,6 +10,7 @@ struct GameDefinition {
     void (*registerContent)(const LaunchOptions& options);
     /// What "@player" means to the driver; null while there is no such object.
     SceneObject* (*findPlayer)();
+    const char* title = "Ostrel";  ///< of the window
 };
 
 /// One run of the game, with or without a window.

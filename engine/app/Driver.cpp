@@ -7,6 +7,9 @@
 #include "engine/app/Platform.h"
 #include "engine/core/Services.h"
 #include "engine/core/Text.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Window.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Worker.h"
 
@@ -19,6 +22,8 @@ Driver::Driver(App& app) : app_(app) {
 Status Driver::Start() {
     Workers::SetLockstep(true);
     Service<Platform>();
+    if (app_.Options().render)
+        if (Status opened = Window::Open(Window::Mode::Offscreen); !opened) return opened;
     return app_.Start();
 }
 
@@ -33,6 +38,7 @@ Driver::Handler Driver::HandlerOf(const std::string& name) {
         {"set", &Driver::Set},          //
         {"place", &Driver::Place},      //
         {"log", &Driver::ReadLog},      //
+        {"shot", &Driver::Shot},        //
         {"stats", &Driver::Stats},      //
     };
     const auto found = handlers.find(name);
@@ -80,4 +86,13 @@ void Driver::ReadLog(DriverCommand& command) {
         lines.push_back({{"level", Text::Lower(EnumName(level))}, {"text", text}});
 }
 
-void Driver::Stats(DriverCommand& command) { command.reply["objects"] = World::Current().ObjectCount(); }
+void Driver::Shot(DriverCommand& command) {
+    if (!app_.Options().render) throw Fail("'shot' needs --render");
+    if (const Status captured = Screen::Capture(command.String("file")); !captured) throw Failure{captured.Error()};
+}
+
+void Driver::Stats(DriverCommand& command) {
+    command.reply["objects"] = World::Current().ObjectCount();
+    command.reply["drawCalls"] = Graphics::Current().lastFrame.drawCalls;
+    command.reply["triangles"] = Graphics::Current().lastFrame.triangles;
+}

@@ -24,6 +24,7 @@ private:
     void Step(DriverCommand& command);
     void Listen(DriverCommand& command);
     void ReadLog(DriverCommand& command);
+    void Shot(DriverCommand& command);
     void Stats(DriverCommand& command);
 
     void Key(DriverCommand& command);

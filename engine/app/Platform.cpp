@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Window.h"
 #include "engine/scene/World.h"
 
 namespace {
@@ -27,6 +28,7 @@ void Platform::OnFrameStart() {
 }
 
 void Platform::Handle(const SDL_Event& event) {
+    if (Window* window = Window::Current(); window && window->Handle(event)) return;
     Input::Handle(event);
     World& world = World::Current();
     switch (event.type) {

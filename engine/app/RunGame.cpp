@@ -6,11 +6,20 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Services.h"
 #include "engine/input/Input.h"
+#include "engine/render/Window.h"
 
 namespace {
 
 using WallClock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
+
+Status Start(App& app) {
+    Service<Platform>();
+    if (Status opened = Window::Open(Window::Mode::OnScreen, app.Game().title); !opened) return opened;
+    Mixer::OpenSpeakers();
+    Input::OpenDevices();
+    return app.Start();
+}
 
 void Play(App& app) {
     for (auto previous = WallClock::now(); !World::Current().IsQuitRequested();) {
@@ -29,10 +38,7 @@ int RunGame(GameDefinition game, int argc, const char* const* argv) {
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
 
     App app(game, std::get<LaunchOptions>(parsed));
-    Service<Platform>();
-    Mixer::OpenSpeakers();
-    Input::OpenDevices();
-    if (const Status started = app.Start(); !started) {
+    if (const Status started = Start(app); !started) {
         fmt::print(stderr, "{}\n", started.Error());
         return 1;
     }

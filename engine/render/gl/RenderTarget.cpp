@@ -18,9 +18,7 @@ RenderTarget::RenderTarget(Kind kind, glm::ivec2 size) : size_(size) {
         case Kind::ColorAndDepth:
             AttachTexture(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT24, GL_NEAREST);
             [[fallthrough]];
-        case Kind::Color:
-            AttachTexture(GL_COLOR_ATTACHMENT0, color_, GL_RGBA8, GL_LINEAR);
-            break;
+        case Kind::Color: AttachTexture(GL_COLOR_ATTACHMENT0, color_, GL_RGBA8, GL_LINEAR); break;
         case Kind::Multisampled:
             AttachSamples(GL_COLOR_ATTACHMENT0, colorSamples_, GL_RGBA8);
             AttachSamples(GL_DEPTH_ATTACHMENT, depthSamples_, GL_DEPTH_COMPONENT24);

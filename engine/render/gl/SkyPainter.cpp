@@ -85,7 +85,8 @@ Shared<Texture> MakeClouds() {
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             const Vec2 at = Vec2(x, y) / static_cast<float>(kSize);
-            const float density = 0.5f * banks.At(at) + 0.28f * heaps.At(at) + 0.15f * puffs.At(at) + 0.07f * wisps.At(at);
+            const float density =
+                0.5f * banks.At(at) + 0.28f * heaps.At(at) + 0.15f * puffs.At(at) + 0.07f * wisps.At(at);
             texture->Set(x, y, {density, 1 - Ease((density - 0.6f) * 4), 0});
         }
     }

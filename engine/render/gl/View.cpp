@@ -50,7 +50,8 @@ float Prominence(const Light& light, Vec3 eye) {
     const float importance = light.importance == Light::Importance::High  ? 6
                              : light.importance == Light::Importance::Low ? 0.25f
                                                                           : 1;
-    return importance * light.intensity * Square(light.range / (light.range + Distance(eye, light.Object().Position())));
+    return importance * light.intensity *
+           Square(light.range / (light.range + Distance(eye, light.Object().Position())));
 }
 
 }  // namespace
