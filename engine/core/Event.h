@@ -16,6 +16,8 @@ template <class... Args>
 class Event {
 public:
     Event() = default;
+    Event(Event&&) = default;
+    Event& operator=(Event&&) = default;
     /// A copy keeps only the bound listeners.
     Event(const Event& other) { *this = other; }
     Event& operator=(const Event& other) {

@@ -1,6 +1,7 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -47,8 +48,14 @@ bool WriteAndSync(const Path& path, std::string_view content) {
 Status Replace(const Path& path, std::string_view content) {
     std::error_code ignored;  // opening the file fails too, with the better message
     std::filesystem::create_directories(path.parent_path(), ignored);
-    const Path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
-    if (WriteAndSync(temporary, content) && rename(temporary.c_str(), path.c_str()) == 0) return {};
+    // One name for the temporary file, so that killed runs leave no pile of them. The lock keeps two runs apart.
+    const Descriptor folder(path.parent_path() / ".", O_RDONLY);
+    flock(folder, LOCK_EX);
+    const Path temporary = path.string() + ".tmp";
+    if (WriteAndSync(temporary, content) && rename(temporary.c_str(), path.c_str()) == 0) {
+        fsync(folder);  // or a power cut could undo the rename
+        return {};
+    }
     const Failure failure = LastError("write", path);
     unlink(temporary.c_str());
     return failure;
@@ -120,7 +127,7 @@ void WaitForWrites() {
     if (auto* writer = Services::Existing<BackgroundWriter>()) writer->Wait();
 }
 
-Path chosenDataFolder;
+Path chosenDataFolder, chosenAssetFolder;
 
 }  // namespace
 
@@ -129,7 +136,9 @@ Path ProgramFolder() {
     return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
 }
 
-Path AssetFolder() { return ProgramFolder() / "assets"; }
+Path AssetFolder() { return chosenAssetFolder.empty() ? ProgramFolder() / "assets" : chosenAssetFolder; }
+
+void SetAssetFolder(Path folder) { chosenAssetFolder = std::move(folder); }
 
 Path DataFolder() {
     if (!chosenDataFolder.empty()) return chosenDataFolder;

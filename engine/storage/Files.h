@@ -14,7 +14,9 @@ using Path = std::filesystem::path;
 
 /// The folder of the running program.
 Path ProgramFolder();
+/// The chosen folder, else "assets" beside the program.
 Path AssetFolder();
+void SetAssetFolder(Path folder);
 /// Where the player's files go: the chosen folder, else $XDG_DATA_HOME/ostrel. It may not exist yet.
 Path DataFolder();
 void SetDataFolder(Path folder);

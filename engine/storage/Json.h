@@ -37,10 +37,10 @@ std::string Write(const T& value, Style style = Style::Stored) {
 /// Absent members keep their values and unknown ones are ignored. On failure nothing changes.
 template <class T>
 Status Read(std::string_view text, T& value, const ReadOptions& options = {}) {
-    T read = value;
-    Status status = ReadValue(text, AnyValue::Of(read), options);
-    if (status) value = std::move(read);
-    return status;
+    // A copy only tries the text out: it lacks what copying drops, such as an event's subscribers.
+    T trial = value;
+    if (Status tried = ReadValue(text, AnyValue::Of(trial), options); !tried) return tried;
+    return ReadValue(text, AnyValue::Of(value), options);
 }
 
 }  // namespace Json

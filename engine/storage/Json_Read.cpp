@@ -28,13 +28,17 @@ public:
             return {};
         } catch (const Node::exception& error) {
             const std::string_view what = error.what();
-            return Fail("malformed JSON: {}", what.substr(what.find("] ") + 2));
+            return Located(Fail("malformed JSON: {}", what.substr(what.find("] ") + 2)));
         } catch (const Failure& failure) {
-            return path_.empty() ? failure : Fail("'{}': {}", path_, failure.message);
+            return Located(failure);
         }
     }
 
 private:
+    Failure Located(const Failure& failure) const {
+        return path_.empty() ? failure : Fail("'{}': {}", path_, failure.message);
+    }
+
     static void Expect(bool matches, std::string_view what) {
         if (!matches) throw Fail("expected {}", what);
     }
@@ -95,7 +99,10 @@ private:
     static int64_t Integer(const Node& node, int64_t lowest, int64_t highest) {
         Expect(node.is_number(), "a whole number");
         const double number = node.get<double>();
-        if (number != std::floor(number) || number < lowest || number > highest || std::abs(number) >= 0x1p63)
+        // Near the ends of int64 a double is too coarse to tell.
+        const bool fits = node.is_number_unsigned() ? node.get<uint64_t>() <= uint64_t{INT64_MAX}
+                                                    : node.is_number_integer() || std::abs(number) < 0x1p63;
+        if (!fits || number != std::floor(number) || number < lowest || number > highest)
             throw Fail("expected a whole number from {} to {}", lowest, highest);
         return node.get<int64_t>();
     }
@@ -108,12 +115,16 @@ private:
         return *value;
     }
 
-    static void Floats(const Node& node, float* values, std::string_view names) {
+    void Floats(const Node& node, float* values, std::string_view names) const {
         const bool isColor = names == "rgba";
         if (isColor && node.is_string()) return HexColor(String(node), values);
         if (node.is_object()) {
-            for (size_t i = 0; i < names.size(); ++i)
-                if (auto member = node.find(std::string(1, names[i])); member != node.end()) values[i] = Float(*member);
+            for (const auto& [name, member] : node.items()) {
+                if (const size_t index = names.find(name); name.size() == 1 && index != names.npos)
+                    values[index] = Float(member);
+                else
+                    Unknown(name);
+            }
             return;
         }
         if (!node.is_array() || !(node.size() == names.size() || (isColor && node.size() == 3)))
@@ -136,9 +147,13 @@ private:
         for (const auto& [name, member] : node.items()) {
             if (const Field* field = fields.Find(name))
                 Member(name, member, field->value);
-            else if (options_.rejectUnknown)
-                throw Fail("unknown field '{}'", name);
+            else
+                Unknown(name);
         }
+    }
+
+    void Unknown(std::string_view name) const {
+        if (options_.rejectUnknown) throw Fail("unknown field '{}'", name);
     }
 
     void List(const Node& node, AnyValue list) {

@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "tests/kit/TestWorld.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+std::vector<std::string> NamesIn(const Files::Path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
+/// Writes more than the process may, which raises a signal half-way. Exits with 0 if the write reports failure.
+[[noreturn]] void WriteTooMuch(const Files::Path& path, void (*onLimit)(int)) {
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, onLimit);
+    const Status status = Files::Write(path, std::string(8192, 'x'));
+    fmt::print(stderr, "{}", status.Error());
+    std::_Exit(status ? 1 : 0);
+}
+
+TEST(FilesDeathTest, AWriteThatFailsOrIsKilledHalfWayLeavesTheOldFileWhole) {
+    const TemporaryFolder folder;
+    const Files::Path save = folder.Path() / "new/save.json";
+    ASSERT_TRUE(Files::Write(save, "old"));
+
+    EXPECT_EXIT(WriteTooMuch(save, SIG_IGN), testing::ExitedWithCode(0), "Cannot write .*save.json");
+    EXPECT_EQ(*Files::Read(save), "old");
+    EXPECT_THAT(NamesIn(save.parent_path()), ElementsAre("save.json"));
+
+    EXPECT_EXIT(WriteTooMuch(save, [](int) { std::raise(SIGKILL); }), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(*Files::Read(save), "old");
+
+    ASSERT_TRUE(Files::Write(save, "new"));
+    EXPECT_EQ(*Files::Read(save), "new");
+    EXPECT_THAT(NamesIn(save.parent_path()), ElementsAre("save.json"));
+}
+
+TEST(Files, BackgroundWritesKeepTheirOrderAndReportOnTheMainThread) {
+    TestWorld world;
+    const Files::Path save = world.data.Path() / "save";
+    std::string reports;
+    for (const char* content : {"a", "b", "c"})
+        Files::WriteInBackground(save, content,
+                                 [&, content](const Status& status) { reports += status ? content : "!"; });
+    Files::WriteInBackground(save / "under a file", "d");
+    EXPECT_EQ(*Files::Read(save), "c");
+    EXPECT_EQ(reports, "");
+    world.Frame();
+    EXPECT_EQ(reports, "abc");
+    EXPECT_THAT(world.log.errors, ElementsAre(HasSubstr("under a file")));
+
+    Files::WriteInBackground(save, "e");
+    EXPECT_TRUE(Files::Remove(save));
+    Files::Flush();
+    EXPECT_FALSE(Files::Exists(save));
+    EXPECT_TRUE(Files::Remove(save));
+}
+
+class StoredPreferences : public testing::Test {
+protected:
+    StoredPreferences() { Files::SetDataFolder(folder.Path()); }
+
+    void Restart() { world.emplace(); }
+
+    TemporaryFolder folder;
+    const Files::Path file = folder.Path() / "preferences.json";
+    LogCapture log;
+    std::optional<World> world{std::in_place};
+};
+
+TEST_F(StoredPreferences, OutliveTheRunWithOneTypeToAKey) {
+    Preferences::SetString("rebinds", "{\"a\":\"ü\"}");
+    Preferences::SetInt("car", 3);
+    Preferences::SetFloat("car", 0.1f);
+    Preferences::SetInt("gone", 1);
+    world->RunFrame(0.01);
+    EXPECT_TRUE(Files::Exists(file));
+    Preferences::Remove("gone");
+
+    Restart();
+    EXPECT_EQ(Preferences::GetString("rebinds"), "{\"a\":\"ü\"}");
+    EXPECT_EQ(Preferences::GetFloat("car"), 0.1f);
+    EXPECT_EQ(Preferences::GetInt("car", -1), -1);
+    EXPECT_FALSE(Preferences::Has("gone"));
+    Preferences::RemoveAll();
+
+    Restart();
+    EXPECT_FALSE(Preferences::Has("car"));
+}
+
+TEST_F(StoredPreferences, ADamagedFileIsSetAsideWithOneWarning) {
+    constexpr std::string_view kDamaged = R"({"ints": {"car": 3}, "texts": {"na)";
+    ASSERT_TRUE(Files::Write(file, kDamaged));
+    EXPECT_EQ(Preferences::GetInt("car", -1), -1);
+    Preferences::SetInt("car", 4);
+
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("car"), 4);
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("preferences.json")));
+    EXPECT_EQ(*Files::Read(file.string() + ".damaged"), kDamaged);
+}
+
+}  // namespace

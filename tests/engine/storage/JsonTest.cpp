@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Random.h"
+#include "engine/storage/Json.h"
+
+namespace {
+
+enum class Drive { Front, Rear };
+
+struct Axle {
+    float track = 1.5f;
+    uint8_t wheels = 2;
+    FIELDS(track, wheels)
+};
+
+struct Car {
+    std::string name = "Wren";
+    float mass_ = 10;
+    bool owned = false;
+    Drive drive = Drive::Rear;
+    Vec2 seat{0.1f, -2.5f};
+    Color paint{1, 0, 0, 0.5f};
+    std::vector<Axle> axles = std::vector<Axle>(1);
+    std::array<int, 2> range{1, 2};
+    std::optional<int> price;
+    std::map<int, std::string> decals;
+    Event<> onSold;
+    FIELDS(name, mass_, owned, drive, seat, paint, axles, range, price, decals, onSold)
+};
+
+TEST(Json, WritesDeclarationOrderAndShortestFloats) {
+    EXPECT_EQ(Json::Write(Car()),
+              R"({"name":"Wren","mass":10,"owned":false,"drive":1,"seat":{"x":0.1,"y":-2.5},)"
+              R"("paint":{"r":1,"g":0,"b":0,"a":0.5},"axles":[{"track":1.5,"wheels":2}],"range":[1,2],)"
+              R"("price":null,"decals":{}})");
+    EXPECT_THAT(Json::Write(Car(), Json::Style::Inspection), testing::HasSubstr(R"("drive":"Rear","seat":[0.1,-2.5])"));
+}
+
+TEST(Json, EveryStyleReadsBack) {
+    const Car car{"\"Grüß\"\n\\", -INFINITY,     true, Drive::Front,   {3, 4}, {2, 1, 0, 1},
+                  {{2, 4}, {}},   {-5, INT_MAX}, 0,    {{-3, "flame"}}};
+    for (const auto style : {Json::Style::Stored, Json::Style::Pretty, Json::Style::Inspection}) {
+        Car read{.decals = {{1, "old"}}};
+        EXPECT_EQ(Json::Read(Json::Write(car, style), read).Error(), "");
+        EXPECT_EQ(Json::Write(read), Json::Write(car));
+    }
+}
+
+TEST(Json, NumbersReadBackExactly) {
+    using Limits = std::numeric_limits<float>;
+    std::vector<float> floats{Limits::max(), Limits::lowest(), Limits::denorm_min(), 1e15f, 16777216}, read;
+    RandomSource random;
+    while (floats.size() < 2000) floats.push_back(std::ldexp(random.Range(-1, 1), random.Int(-60, 60)));
+    ASSERT_TRUE(Json::Read(Json::Write(floats), read));
+    EXPECT_EQ(read, floats);
+
+    for (const int64_t whole : {INT64_MAX, INT64_MIN, int64_t{638400000000000001}}) {
+        int64_t readWhole = 0;
+        EXPECT_EQ(Json::Read(Json::Write(whole), readWhole).Error(), "");
+        EXPECT_EQ(readWhole, whole);
+    }
+    int64_t tooLarge = 0;
+    EXPECT_FALSE(Json::Read("9223372036854775808", tooLarge));
+}
+
+TEST(Json, AbsentMembersKeepTheirValuesAndUnknownOnesAreIgnored) {
+    Car car{.name = "Kept"};
+    ASSERT_TRUE(Json::Read(R"({"wings": [1], "seat": {"y": 7}, "axles": [{"wheels": 4.0}], "paint": "#00FF00"})", car));
+    EXPECT_EQ(car.name, "Kept");
+    EXPECT_EQ(car.seat, Vec2(0.1f, 7));
+    EXPECT_EQ(Json::Write(car.axles), R"([{"track":1.5,"wheels":4}])");
+    EXPECT_EQ(car.paint, Colors::green);
+}
+
+TEST(Json, BadTextNamesTheFaultAndChangesNothing) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"", "malformed JSON"},
+        {"{\"name\": \"A\",\n\"mass\": }", "line 2"},
+        {R"({"mass": 1e999})", "malformed JSON"},
+        {std::string(100000, '[') + std::string(100000, ']'), "expected an object"},
+        {R"({"name": "A", "owned": 1})", "'owned': expected true or false"},
+        {R"({"mass": "heavy"})", "'mass': expected a number"},
+        {R"({"mass": 1e39})", "'mass': expected a smaller number"},
+        {R"({"drive": "All"})", "'drive': expected one of Front, Rear"},
+        {R"({"drive": 2})", "'drive': expected one of Front, Rear"},
+        {R"({"axles": [{}, {"wheels": 256}]})", "'axles.1.wheels': expected a whole number from 0 to 255"},
+        {R"({"axles": [{"wheels": -1}]})", "'axles.0.wheels': expected a whole number from 0 to 255"},
+        {R"({"price": 1.5})", "'price': expected a whole number"},
+        {R"({"axles": [{"trak": 1}]})", "'axles.0': unknown field 'trak'"},
+        {R"({"seat": {"x": 1, "z": 2}})", "'seat': unknown field 'z'"},
+        {R"({"seat": [1, 2, 3]})", "'seat': expected 2 numbers"},
+        {R"({"range": [1]})", "'range': expected 2 entries"},
+        {R"({"paint": "#12345G"})", "'paint': expected a colour"},
+        {R"({"decals": {"one": ""}})", "'decals': 'one' is not a number"},
+    };
+    for (const auto& [text, error] : cases) {
+        Car car;
+        EXPECT_THAT(Json::Read(text, car, {.rejectUnknown = true}).Error(), testing::HasSubstr(error));
+        EXPECT_EQ(Json::Write(car), Json::Write(Car())) << error;
+    }
+}
+
+TEST(Json, ReadingKeepsARecordsSubscribers) {
+    Car car;
+    Tracked dealer;
+    car.onSold.Subscribe(&dealer, [] {});
+    ASSERT_TRUE(Json::Read(R"({"owned": true})", car));
+    EXPECT_TRUE(car.onSold.HasListeners());
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/Resources.h"
+#include "tests/kit/TestWorld.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Horn : Asset {};
+
+struct Garage : Asset {
+    int bays = 2;
+    std::vector<float> prices;
+    Shared<Horn> horn;
+    FIELDS(bays, prices, horn)
+};
+
+class DataAssets : public testing::Test, public TestWorld {
+protected:
+    DataAssets() {
+        Files::SetAssetFolder(data.Path());
+        Resources::Add("Horn", [] { return std::make_shared<Horn>(); });
+        Resources::Add("Other", [] { return std::make_shared<Asset>(); });
+        Resources::AddData<Garage>("Garage");
+    }
+    ~DataAssets() override { Files::SetAssetFolder({}); }
+
+    void Author(std::string_view text) { ASSERT_TRUE(Files::Write(data.Path() / "Garage.json", text)); }
+};
+
+TEST_F(DataAssets, AreMadeOnceOnFirstUseAndListedInTheOrderAdded) {
+    int made = 0;
+    for (const char* name : {"Horns/Loud", "Hornsby", "Horns/Alto"})
+        Resources::Add(name, [&] { return ++made, std::make_shared<Horn>(); });
+    EXPECT_THAT(Resources::NamesIn("Horns"), ElementsAre("Horns/Loud", "Horns/Alto"));
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(Resources::LoadFolder<Horn>("Horns").at(1), Resources::Load<Horn>("Horns/Alto"));
+    EXPECT_EQ(made, 2);
+    EXPECT_FALSE(Resources::Load<Garage>("Horn"));
+
+    Resources::Add("Loop", [] { return Resources::Find("Loop"); });
+    EXPECT_FALSE(Resources::Find("Loop"));
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("'Loop'")));
+}
+
+TEST_F(DataAssets, AMistakeNamesTheFileAndTheField) {
+    EXPECT_THAT(Resources::LoadAllData().Error(), HasSubstr("Garage.json: No such file"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"{", "assets/Garage.json: malformed JSON"},
+        {R"({"bais": 3})", "assets/Garage.json: unknown field 'bais'"},
+        {R"({"horn": "Bell"})", "assets/Garage.json: 'horn': unknown resource 'Bell'"},
+        {R"({"horn": "Other"})", "assets/Garage.json: 'horn': resource 'Other' is of another kind"}};
+    for (const auto& [text, error] : cases) {
+        Author(text);
+        EXPECT_THAT(Resources::LoadAllData().Error(), HasSubstr(error));
+        EXPECT_FALSE(Resources::Load<Garage>("Garage"));
+    }
+}
+
+TEST_F(DataAssets, AnOverrideChangesOneFieldOrNothing) {
+    Author(R"({"prices": [1, 2], "horn": "Horn"})");
+    EXPECT_TRUE(Resources::Override("Garage.prices.1=2.5"));
+    const std::pair<const char*, const char*> cases[] = {{"Garage=1.5", "not of the form"},
+                                                         {"Garage.bays", "not of the form"},
+                                                         {"Horn.pitch=1", "unknown data asset 'Horn'"},
+                                                         {"Garage.doors=1", "Garage: unknown field 'doors'"},
+                                                         {"Garage.prices.2=1", "unknown field 'prices.2'"},
+                                                         {"Garage.prices=[7, true]", "'prices.1': expected a number"},
+                                                         {"Garage.bays=", "'bays': malformed JSON"}};
+    for (const auto& [assignment, error] : cases)
+        EXPECT_THAT(Resources::Override(assignment).Error(), HasSubstr(error));
+    EXPECT_EQ(Json::Write(*Resources::Load<Garage>("Garage")), R"({"bays":2,"prices":[1,2.5],"horn":"Horn"})");
+}
+
+}  // namespace
