@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/cars/CarGallery.h"
+#include "content/cars/CarModel.h"
 #include "content/city/City.h"
 #include "content/sound/Sounds.h"
 #include "engine/scene/Scenes.h"
@@ -9,12 +11,14 @@ namespace {
 /// The order gives each scene its index.
 void RegisterScenes() {
     Scenes::Add("Empty", [] {});
+    Scenes::Add("CarGallery", BuildCarGallery);
 }
 
 }  // namespace
 
 void RegisterContent(const LaunchOptions&) {
     RegisterSounds();
+    AddCarShapes();
     RegisterCity();
     RegisterScenes();
 }

@@ -48,8 +48,7 @@ struct CarModel {
     Panel bonnet, boot, frontBumper, rearBumper;
     Pair<Panel> doors;
 
-    /// On a traffic model the two head lamps share a renderer, as do the tail lamps and each side's indicators, and
-    /// there are no reversing lamps.
+    /// A traffic model has no reversing lamps.
     Pair<Lamp> headLamps, tailLamps, reverseLamps, frontIndicators, rearIndicators;
     Pair<Lamp> beacons;  ///< the red and the blue half of a police car's light bar
 
@@ -72,11 +71,14 @@ struct CarModel {
     Bounds bounds;           ///< of the hull
 };
 
+/// The first five are to drive; the rest are for traffic, and have no panels, calipers or interior.
+inline constexpr std::array kCarModelNames{"Hatchback", "Coupe", "SUV", "Supercar", "Police",
+                                           "Saloon",    "Taxi",  "Van", "Bus"};
+
 /// Registers the tables in assets/CarShapes/.
 void AddCarShapes();
 
 /// Builds a model as children of `parent`. Its meshes are made once and shared.
-/// To drive: "Hatchback", "Coupe", "SUV", "Supercar", "Police". For traffic: "Saloon", "Taxi", "Van", "Bus".
 CarModel BuildCarModel(SceneObject& parent, const std::string& name);
 /// A box trailer with its origin under its axle. It has a shell, tail lamps, rear indicators and two wheels.
 CarModel BuildTrailerModel(SceneObject& parent);

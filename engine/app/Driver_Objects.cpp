@@ -91,5 +91,6 @@ void Driver::Place(DriverCommand& command) {
     Pose pose = object.WorldPose();
     if (command.Has("position")) pose.position = command.Vector("position");
     if (command.Has("yaw")) pose.rotation = FromEuler(0, static_cast<float>(command.Number("yaw")), 0);
+    if (command.Has("pitch")) pose.rotation *= FromEuler(static_cast<float>(command.Number("pitch")), 0, 0);
     object.SetPose(pose);
 }

@@ -1,0 +1,60 @@
+#include "content/cars/CarGallery.h"
+
+#include "content/cars/CarModel.h"
+#include "content/kit/MeshBuilder.h"
+#include "content/kit/Palette.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/PostVolume.h"
+
+namespace {
+
+constexpr int kPerRow = 5;
+constexpr Vec3 kBay{4.5f, 0, -9};
+
+void AddStage() {
+    MeshBuilder ground;
+    ground.Floor(MeshBuilder::Rectangle({400, 400}), 0);
+    MeshRenderer::AddTo(SceneObject::Create("Ground"), ground.Build(), Material::Make(Palette::rock)).castShadows =
+        false;
+
+    SceneObject& sun = SceneObject::Create("Sun");
+    sun.SetEuler({48, -125, 0});
+    sun.Add<Light>().kind = Light::Kind::Sun;
+
+    SceneObject& eye = SceneObject::Create("Camera");
+    eye.SetPosition({22, 6, 14});
+    eye.LookAt({9.5f, 0, -3});
+    Camera& camera = eye.Add<Camera>();
+    camera.fieldOfView = 35;
+    camera.nearClip = 0.1f;
+    camera.antialiasing = Antialiasing::Fine;
+    eye.Add<PostVolume>();
+}
+
+SceneObject& Stand(const std::string& name, int bay) {
+    SceneObject& object = SceneObject::Create(name);
+    object.SetPosition(kBay * Vec3(bay % kPerRow, 0, bay / kPerRow));
+    return object;
+}
+
+void AddShopParts(int bay) {
+    for (int style = 0; style < kSpoilerStyles; ++style) {
+        SceneObject& car = Stand(std::string("Tuned") + kCarModelNames[style], bay + style);
+        BuildSpoiler(*BuildCarModel(car, kCarModelNames[style]).body, kCarModelNames[style], style);
+    }
+    SceneObject& rack = SceneObject::Create("Wheels");
+    for (int style = 0; style <= static_cast<int>(RimStyle::Plain); ++style)
+        AddWheelModel(rack.AddChild("Wheel", {6 + style * 0.8f, kModelWheelRadius, 5}, FromEuler(0, -90, 0)),
+                      static_cast<RimStyle>(style));
+}
+
+}  // namespace
+
+void BuildCarGallery() {
+    AddStage();
+    int bay = 0;
+    for (const char* name : kCarModelNames) BuildCarModel(Stand(name, bay++), name);
+    BuildTrailerModel(Stand("Trailer", bay++));
+    AddShopParts(bay);
+}
