@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/ui/Interactive.h"
+
+class Label;
+
+/// One line of text to edit. While it has the focus, the keyboard reaches nothing else.
+class TextField : public Interactive {
+    COMPONENT(TextField, Interactive)
+public:
+    enum class Accepts { Anything, WholeNumber, Number };
+
+    Event<const std::string&> onChanged;
+    Event<const std::string&> onSubmit;   ///< Return; the field has lost the focus by then
+    Event<const std::string&> onEndEdit;  ///< the focus was given up, by Return, Escape or a press elsewhere
+    int characterLimit = 0;               ///< 0 is none
+    Accepts accepts = Accepts::Anything;  ///< of typed text
+
+    Ref<Label> label;  ///< literal, as wide as its text, at the left of a parent that clips
+    Ref<Label> placeholder;
+    Ref<Graphic> caret;      ///< a child of the label, anchored at its left
+    Ref<Graphic> focusMark;  ///< shown while it has the focus
+
+    const std::string& GetText() const { return text_; }
+    /// Drops control characters and what is over the limit, and notifies if it changes.
+    void SetText(std::string_view text);
+    void SetTextSilently(std::string_view text);
+
+    /// Null if no field has the focus.
+    static TextField* Focused() { return focused_; }
+    bool IsFocused() const { return focused_ == this; }
+    /// Does nothing unless it is running and interactable.
+    void Focus();
+    void Unfocus();
+
+    void OnFieldsWritten() override { SetTextSilently(text_); }
+    FIELDS(onChanged, onSubmit, onEndEdit, characterLimit, accepts, label, placeholder, caret, focusMark, text_)
+
+private:
+    void OnEnable() override { Show(); }
+    void OnFrame() override;
+    void OnDisable() override;
+    void OnUsed(const PointerEvent& event) override;
+
+    void Apply(const TypingEvent& event);
+    void Insert(std::string_view typed);
+    void Erase(size_t index);
+    void Replace(const std::u32string& codes, size_t caretAt);
+    bool Allows(const std::u32string& codes) const;
+    void DropFocus();
+    void Show();
+    void ShowCaret();
+    float WidthOfFirst(size_t count) const;
+
+    static inline Ref<TextField> focused_;
+    std::string text_;
+    size_t caretAt_ = 0;  ///< in characters
+    double blinkStart_ = 0;
+};
