@@ -4,6 +4,7 @@
 #include "content/cars/CarModel.h"
 #include "content/city/City.h"
 #include "content/sound/Sounds.h"
+#include "content/ui/WidgetGallery.h"
 #include "engine/scene/Scenes.h"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 void RegisterScenes() {
     Scenes::Add("Empty", [] {});
     Scenes::Add("CarGallery", BuildCarGallery);
+    Scenes::Add("WidgetGallery", BuildWidgetGallery);
 }
 
 }  // namespace

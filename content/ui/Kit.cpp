@@ -12,9 +12,7 @@ Layout& MakeLayout(Parent widget, const LayoutStyle& style) {
 }
 
 /// Quick at first, from one value to another.
-Curve Settle(float from, float to, float seconds) {
-    return {{{0, from, 0, 3 * (to - from) / seconds}, {seconds, to}}};
-}
+Curve Settle(float from, float to, float seconds) { return {{{0, from, 0, 3 * (to - from) / seconds}, {seconds, to}}}; }
 
 }  // namespace
 

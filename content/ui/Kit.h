@@ -89,8 +89,8 @@ Image& AddImage(Parent parent, std::string name, const Spot& spot, Color color =
 /// These return the fill, whose object's parent is the whole bar or ring: set its `fillAmount`.
 Image& AddProgressBar(Parent parent, std::string name, Color color = Theme::accent, Spot spot = {});
 /// Clockwise over `sweep` degrees, with the gap at the bottom.
-Image& AddProgressRing(Parent parent, std::string name, const Spot& spot, Color color = Theme::accent,
-                       float width = 10, float sweep = 360);
+Image& AddProgressRing(Parent parent, std::string name, const Spot& spot, Color color = Theme::accent, float width = 10,
+                       float sweep = 360);
 /// An icon and a text on a pill, such as the player's money. Returns the text; its object's parent is the pill.
 Label& AddBadge(Parent parent, std::string name, Icons::Icon icon, std::string_view text, const Spot& spot = {},
                 Color iconColor = Theme::accent);

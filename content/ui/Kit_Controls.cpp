@@ -173,7 +173,8 @@ TextField& AddTextField(Parent parent, std::string name, std::string_view placeh
     Widget& view = AddBox(box, "View", Spot::Fill({kFieldPadding, 0}));
     view.clipsChildren = true;
     field.focusMark = &ring;
-    field.placeholder = &AddLabel(view, "Placeholder", placeholder, Theme::body.In(Theme::muted.WithAlpha(0.7f)), Spot::Fill());
+    field.placeholder =
+        &AddLabel(view, "Placeholder", placeholder, Theme::body.In(Theme::muted.WithAlpha(0.7f)), Spot::Fill());
     field.label = &AddLabel(view, "Text", "", Theme::body.Literal(), Spot::Along(Anchor::Left));
     field.caret = &AddImage(*field.label, "Caret", Spot::At(Anchor::Left, {}, {2, 26}), Theme::accent);
     field.SetTextSilently("");

@@ -7,11 +7,11 @@
 namespace Theme {
 
 // Surfaces
-inline constexpr Color panel = Color::Hex(0x141a26, 0.92f);  ///< menus and dialogs
-inline constexpr Color glass = Color::Hex(0x0c111b, 0.58f);  ///< readouts over the road
+inline constexpr Color panel = Color::Hex(0x141a26, 0.92f);   ///< menus and dialogs
+inline constexpr Color glass = Color::Hex(0x0c111b, 0.58f);   ///< readouts over the road
 inline constexpr Color raised = Color::Hex(0xaec2ea, 0.14f);  ///< controls and rows on a panel
-inline constexpr Color sunken = Color::Hex(0x05070c, 0.5f);  ///< fields and lists on a panel
-inline constexpr Color track = Color::Hex(0xaec2ea, 0.24f);  ///< the empty part of a bar or switch
+inline constexpr Color sunken = Color::Hex(0x05070c, 0.5f);   ///< fields and lists on a panel
+inline constexpr Color track = Color::Hex(0xaec2ea, 0.24f);   ///< the empty part of a bar or switch
 inline constexpr Color hairline = Color::Hex(0xffffff, 0.1f);
 inline constexpr Color veil = Color::Hex(0x06080e, 0.62f);  ///< behind a dialog
 
@@ -45,7 +45,7 @@ struct Type {
     Type Digits() const { return With(&TextStyle::evenDigits, true); }
 
     template <class T>
-    Type With(T TextStyle::* setting, T value) const {
+    Type With(T TextStyle::*setting, T value) const {
         Type changed = *this;
         changed.style.*setting = value;
         return changed;

@@ -94,8 +94,9 @@ void AddOptions(Layout& card, GalleryControls& controls) {
         .onChanged.Bind(&controls, &GalleryControls::SetTimeOfDay);
     AddTextField(AddSetting(card, "Name"), "Field", "Your name").onChanged.Bind(&controls, &GalleryControls::Greet);
     AddDivider(card);
-    controls.status = &AddLabel(card, "Status", "Labels wrap, and take <b>bold</b>, <color=#FFB529>colour</color> and UTF-8: Ærø, Київ, Αθήνα.",
-                                Theme::body.Sized(18).In(Theme::muted).Wrapped().Aligned(Anchor::TopLeft), Spot::Grow());
+    controls.status = &AddLabel(
+        card, "Status", "Labels wrap, and take <b>bold</b>, <color=#FFB529>colour</color> and UTF-8: Ærø, Київ, Αθήνα.",
+        Theme::body.Sized(18).In(Theme::muted).Wrapped().Aligned(Anchor::TopLeft), Spot::Grow());
 
     Layout& row = AddRow(card, "Buttons");
     AddButton(row, "Sell", {.spot = Spot::Grow()}).onClick.Bind(&controls, &GalleryControls::ShowDialog, true);
@@ -121,8 +122,8 @@ void AddRooms(Layout& card, GalleryControls& controls) {
 }
 
 void AddDial(Canvas& canvas, GalleryControls& controls) {
-    Image& face = AddImage(canvas, "Dial", Spot::At(Anchor::Bottom, {0, Theme::kMargin}, {250, 250}), Theme::glass.WithAlpha(0.8f),
-                           Image::kRound);
+    Image& face = AddImage(canvas, "Dial", Spot::At(Anchor::Bottom, {0, Theme::kMargin}, {250, 250}),
+                           Theme::glass.WithAlpha(0.8f), Image::kRound);
     face.outline = Theme::hairline;
     controls.dial = &AddProgressRing(face, "Ring", Spot::Fill(14), Theme::accent, 10, kDialSweep);
     const Spot needle = {.pivot = {0.5f, -3.3f}, .size = {4, 22}};
@@ -135,7 +136,8 @@ void AddDial(Canvas& canvas, GalleryControls& controls) {
 void AddQuestion(Canvas& canvas, GalleryControls& controls) {
     const Dialog dialog = AddDialog(canvas, "Dialog", "Sell this car?");
     controls.dialog = &dialog.root;
-    AddLabel(dialog.body, "Text", "You will get <b><color=#FFB529>$ 12,000</color></b> for it. Its upgrades and paint go with it.",
+    AddLabel(dialog.body, "Text",
+             "You will get <b><color=#FFB529>$ 12,000</color></b> for it. Its upgrades and paint go with it.",
              Theme::body.In(Theme::muted).Wrapped());
     AddButton(dialog.buttons, "Keep it").onClick.Bind(&controls, &GalleryControls::ShowDialog, false);
     AddButton(dialog.buttons, "Sell it", {.look = Look::Danger})

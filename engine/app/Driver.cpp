@@ -34,6 +34,9 @@ Driver::Handler Driver::HandlerOf(const std::string& name) {
         {"key", &Driver::Key},          //
         {"pad", &Driver::Pad},          //
         {"pointer", &Driver::Pointer},  //
+        {"click", &Driver::Click},      //
+        {"type", &Driver::Type},        //
+        {"texts", &Driver::Texts},      //
         {"get", &Driver::Get},          //
         {"set", &Driver::Set},          //
         {"place", &Driver::Place},      //

@@ -31,6 +31,10 @@ private:
     void Pad(DriverCommand& command);
     void Pointer(DriverCommand& command);
 
+    void Click(DriverCommand& command);
+    void Type(DriverCommand& command);
+    void Texts(DriverCommand& command);
+
     void Get(DriverCommand& command);
     void Set(DriverCommand& command);
     void Place(DriverCommand& command);

@@ -31,7 +31,8 @@ GlyphAtlas::Entry GlyphAtlas::Get(Glyph glyph, float pixelsPerEm, int quarter) {
 
 std::optional<glm::ivec2> GlyphAtlas::Reserve(glm::ivec2 size) {
     const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-    auto shelf = std::ranges::find_if(shelves_, [&](Shelf s) { return s.height == height && s.used + size.x <= kSize; });
+    auto shelf =
+        std::ranges::find_if(shelves_, [&](Shelf s) { return s.height == height && s.used + size.x <= kSize; });
     if (shelf == shelves_.end()) {
         const int top = shelves_.back().y + shelves_.back().height;
         if (top + height > kSize || size.x > kSize) return {};

@@ -15,7 +15,10 @@ public:
 
     /// `reach` is how far outside the rectangle a loop may lie.
     Contours(Sketch& sketch, const Rect& rect, float radius, float reach, float density)
-        : sketch_(sketch), rect_(rect), half_(std::min(rect.Size().x, rect.Size().y) / 2), radius_(Clamp(radius, 0, half_)) {
+        : sketch_(sketch),
+          rect_(rect),
+          half_(std::min(rect.Size().x, rect.Size().y) / 2),
+          radius_(Clamp(radius, 0, half_)) {
         // A chord then strays from its arc by less than a sixth of a pixel.
         const float pixels = (radius_ + reach) * density;
         steps_ = pixels < 1 ? 0 : ClampInt(RoundToInt(1.4f * std::sqrt(pixels)), 2, 48);
@@ -108,7 +111,8 @@ void Image::Shade(Sketch& sketch, uint32_t first, const Rect& rect) const {
 
 void Image::CutToFill(Sketch& sketch, const Rect& rect) const {
     const float amount = Clamp01(fillAmount), end = fillStart + fillSweep * amount;
-    if (fill == Fill::Radial) return sketch.CutToSector(rect.Center(), std::min(fillStart, end), std::max(fillStart, end));
+    if (fill == Fill::Radial)
+        return sketch.CutToSector(rect.Center(), std::min(fillStart, end), std::max(fillStart, end));
     if (fill == Fill::None || amount == 1) return;
 
     const Vec2 direction = fill == Fill::Rightwards  ? Vec2(1, 0)

@@ -11,8 +11,8 @@ constexpr size_t kLongestTag = 24;
 
 /// Lighter than the pure colours, so that they can be read on a dark panel.
 constexpr std::pair<std::string_view, uint32_t> kNamedColors[] = {
-    {"white", 0xFFFFFF}, {"black", 0x000000}, {"gray", 0x9AA3B2},    {"grey", 0x9AA3B2},  {"red", 0xFF5A52},
-    {"green", 0x4CD97B}, {"lime", 0x8CF03C},  {"blue", 0x5B9BFF},    {"cyan", 0x4DE1F0},  {"yellow", 0xFFE04A},
+    {"white", 0xFFFFFF},  {"black", 0x000000},  {"gray", 0x9AA3B2},   {"grey", 0x9AA3B2}, {"red", 0xFF5A52},
+    {"green", 0x4CD97B},  {"lime", 0x8CF03C},   {"blue", 0x5B9BFF},   {"cyan", 0x4DE1F0}, {"yellow", 0xFFE04A},
     {"orange", 0xFFA53A}, {"purple", 0xB780FF}, {"magenta", 0xFF66E0}};
 
 std::optional<Color> ReadColor(std::string_view value) {

@@ -2,9 +2,9 @@
 
 namespace {
 constexpr float kUnitsPerNotch = 64;
-constexpr float kFriction = 4;        // per second
+constexpr float kFriction = 4;          // per second
 constexpr float kSpeedFollowRate = 20;  // per second
-constexpr float kRestingSpeed = 5;    // units a second
+constexpr float kRestingSpeed = 5;      // units a second
 constexpr float kShortestThumb = 0.1f;
 }  // namespace
 

@@ -8,9 +8,9 @@ class Slider : public Interactive, public DragListener {
 public:
     Event<float> onChanged;
     bool wholeNumbers = false;
-    Ref<Widget> track;  ///< its width is the range; without it, the slider's own
-    Ref<Widget> fill;   ///< a child of the track, stretched from its left end to the value
-    Ref<Widget> handle; ///< a child of the track
+    Ref<Widget> track;   ///< its width is the range; without it, the slider's own
+    Ref<Widget> fill;    ///< a child of the track, stretched from its left end to the value
+    Ref<Widget> handle;  ///< a child of the track
 
     float Value() const { return value_; }
     /// Clamps, and notifies if it changes.

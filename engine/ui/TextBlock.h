@@ -16,9 +16,9 @@ struct TextStyle {
     Vec2 align = Anchor::Left;
     bool wrap = false;
     Overflow overflow = Overflow::Shrink;
-    bool literal = false;     ///< tags are shown as they stand
-    bool evenDigits = false;  ///< all digits are equally wide, so that a running number stands still
-    float tracking = 0;       ///< added between letters, in ems
+    bool literal = false;      ///< tags are shown as they stand
+    bool evenDigits = false;   ///< all digits are equally wide, so that a running number stands still
+    float tracking = 0;        ///< added between letters, in ems
     float lineHeight = 1.25f;  ///< in ems
 
     FIELDS(size, bold, align, wrap, overflow, literal, evenDigits, tracking, lineHeight)
@@ -36,7 +36,7 @@ public:
     };
     struct Line {
         size_t first, end;
-        float width;  ///< in ems
+        float width;       ///< in ems
         bool cut = false;  ///< an ellipsis follows, which is part of the width
     };
 

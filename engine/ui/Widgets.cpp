@@ -11,7 +11,8 @@
 
 namespace {
 
-/// Calls `visit` with each widget that is not transparent, and a function that gives the pixels in view of a part of it.
+/// Calls `visit` with each widget that is not transparent, and a function that gives the pixels in view of a part of
+/// it.
 template <class Visit>
 void ForEachShown(Visit visit) {
     UiSystem& system = Service<UiSystem>();
@@ -47,7 +48,9 @@ SceneObject* Widgets::At(Vec2 pixel) {
 }
 
 std::vector<Widgets::ShownText> Widgets::Texts() {
-    const auto isWritten = [](const TextBlock::Letter& letter) { return letter.code > ' ' && !Fonts::IsIcon(letter.code); };
+    const auto isWritten = [](const TextBlock::Letter& letter) {
+        return letter.code > ' ' && !Fonts::IsIcon(letter.code);
+    };
     std::vector<ShownText> texts;
     ForEachShown([&](SceneObject& object, const Rect& rect, auto pixelsOf) {
         Label* label = object.Get<Label>();
