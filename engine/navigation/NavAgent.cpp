@@ -35,7 +35,8 @@ void NavAgent::Plan() {
     if (from && to) {
         route_.Update(*mesh_, *from, *to);
         corners_ = route_.Line();
-        KeepTrueBends(*mesh_, std::max(0.f, mesh_->Clearance() - radius), corners_);
     }
-    if (!corners_.empty()) corners_.front() = {position.x, corners_.front().y, position.z};
+    if (corners_.empty()) return;
+    corners_.front() = {position.x, corners_.front().y, position.z};
+    KeepTrueBends(*mesh_, std::max(0.f, mesh_->Clearance() - radius), corners_);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavGround.h"
-#include "tests/kit/StreetGrid.h"
+#include "tests/engine/navigation/StreetGrid.h"
 #include "tests/kit/TestWorld.h"
 
 namespace {
