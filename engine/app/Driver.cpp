@@ -7,6 +7,7 @@
 #include "engine/app/Platform.h"
 #include "engine/core/Services.h"
 #include "engine/core/Text.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
@@ -96,6 +97,7 @@ void Driver::Shot(DriverCommand& command) {
 
 void Driver::Stats(DriverCommand& command) {
     command.reply["objects"] = World::Current().ObjectCount();
+    command.reply["bodies"] = Physics::BodyCount();
     command.reply["drawCalls"] = Graphics::Current().lastFrame.drawCalls;
     command.reply["triangles"] = Graphics::Current().lastFrame.triangles;
 }

@@ -1,5 +1,6 @@
 #include "engine/app/Driver.h"
 #include "engine/app/DriverCommand.h"
+#include "engine/physics/Body.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Json.h"
 
@@ -11,13 +12,14 @@ Node ToNode(Vec3 vector) { return Node::parse(Json::Write(vector, Json::Style::I
 
 Node Describe(Component& component) {
     const SceneObject& object = component.Object();
+    const Body* body = object.GetInParents<Body>();
     return {{"path", object.Path()},
             {"type", component.Type().name},
             {"active", object.IsActive()},
             {"enabled", component.IsEnabled()},
             {"position", ToNode(object.Position())},
             {"euler", ToNode(object.Euler())},
-            {"velocity", ToNode(Vec3())},
+            {"velocity", ToNode(body ? body->Velocity() : Vec3())},
             {"fields", Node::parse(Json::WriteFields(component.Fields(), Json::Style::Inspection))}};
 }
 
@@ -91,6 +93,10 @@ void Driver::Place(DriverCommand& command) {
     Pose pose = object.WorldPose();
     if (command.Has("position")) pose.position = command.Vector("position");
     if (command.Has("yaw")) pose.rotation = FromEuler(0, static_cast<float>(command.Number("yaw")), 0);
-    if (command.Has("pitch")) pose.rotation *= FromEuler(static_cast<float>(command.Number("pitch")), 0, 0);
-    object.SetPose(pose);
+    const Vec3 velocity = command.Has("velocity") ? command.Vector("velocity") : Vec3();
+
+    if (Body* body = object.Get<Body>())
+        body->Launch(pose, velocity);
+    else
+        object.SetPose(pose);
 }

@@ -83,6 +83,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved(const SceneObject& moved, Move what) override;
+    void ReassignParts();
     bool Accepts(Vec3 push);
 
     Vec3 velocity_, angularVelocity_;

@@ -66,6 +66,7 @@ private:
 
     bool isTrigger_ = false;
     Vec3 center_;
+    std::vector<Ref<Collider>> ignored_;
     std::unique_ptr<ColliderState> state_;
 };
 

@@ -77,14 +77,14 @@ public:
            grounded_, extension_, sprungMass_, hit_)
 
 private:
-    friend struct BodyState;
+    friend class Body;
     friend class WheelSolver;
 
     void OnEnable() override;
     void OnDisable() override;
     void OnMoved(const SceneObject& moved, Move what) override;
-    void JoinBody();
-    void LeaveBody();
+    void FindBody();
+    void MoveToBody(Body* body);
 
     float spin_ = 0;   ///< rad/s
     float angle_ = 0;  ///< rad
@@ -94,7 +94,6 @@ private:
     GroundHit hit_;
 
     Ref<Body> body_;
-    Vec3 lastForce_;  ///< sideways, bump stop, forward: where the solver starts from
-    float lastBrakeTorque_ = 0;
-    float lastRestLength_ = 0;
+    Vec3 lastForce_;     ///< sideways, bump stop, forward: where the solver starts from
+    Vec4 lastSettings_;  ///< those whose change must wake the body
 };
