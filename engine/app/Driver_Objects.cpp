@@ -93,6 +93,7 @@ void Driver::Place(DriverCommand& command) {
     Pose pose = object.WorldPose();
     if (command.Has("position")) pose.position = command.Vector("position");
     if (command.Has("yaw")) pose.rotation = FromEuler(0, static_cast<float>(command.Number("yaw")), 0);
+    if (command.Has("pitch")) pose.rotation *= FromEuler(static_cast<float>(command.Number("pitch")), 0, 0);
     const Vec3 velocity = command.Has("velocity") ? command.Vector("velocity") : Vec3();
 
     if (Body* body = object.Get<Body>())
