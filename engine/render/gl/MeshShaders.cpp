@@ -103,8 +103,9 @@ void AddLamp(Lamp lamp, vec3 normal, vec3 mirrored, inout vec3 diffuse, inout ve
     float squared = dot(toLamp, toLamp);
     toLamp *= inversesqrt(squared + 1e-4);
     float reach = Saturate(1.0 - squared * lamp.position.w) * Saturate(lamp.color.w - dot(lamp.cone.xyz, toLamp));
-    // The light wraps round a little, or headlights would barely show on the road they graze.
-    vec3 light = lamp.color.rgb * (reach * reach * Saturate(dot(normal, toLamp) * 0.75 + 0.3));
+    // The angle counts for little, or headlights would barely show on the road they graze, yet burn out the car ahead.
+    float facing = dot(normal, toLamp);
+    vec3 light = lamp.color.rgb * (reach * reach * Saturate(min(facing * 1.5 + 0.3, facing * 0.25 + 0.4)));
     diffuse += light;
     glints += light * Lobe(Saturate(dot(mirrored, toLamp)), 12.0);
 }
@@ -124,7 +125,11 @@ vec3 Shade(vec3 albedo, vec3 direction, out vec3 reflection) {
     vec3 sun = uSunLight.rgb * Sunlit();
     vec3 diffuse = Ambient(normal) + sun * facing, glints = vec3(0.0);
 #ifdef LAMPS
-    for (int i = 0; i < LAMPS; ++i) AddLamp(uLamps[i], normal, mirrored, diffuse, glints);
+    vec3 lamps = vec3(0.0);
+    for (int i = 0; i < LAMPS; ++i) AddLamp(uLamps[i], normal, mirrored, lamps, glints);
+    float dazzle = 1.0 / (1.0 + 0.3 * Peak(lamps));
+    diffuse += lamps * dazzle;
+    glints *= dazzle;
 #endif
     reflection = vec3(0.0);
 
@@ -140,10 +145,11 @@ vec3 Shade(vec3 albedo, vec3 direction, out vec3 reflection) {
 
     float sharpness = 2.0 + 90.0 * gloss * gloss * gloss * gloss;
     vec3 highlights = sun * (Lobe(towardsSun, sharpness) * (1.0 + 0.12 * sharpness)) + glints * 2.0;
-    vec3 tint = mix(vec3(0.06 * gloss), albedo, metal);
-    reflection = (blurred + highlights) * tint + blurred * (grazing * gloss * gloss * 0.4);
-    reflection += coat * (sharp * (0.05 + 0.5 * grazing) + sun * (Lobe(towardsSun, 220.0) * 2.5) + glints * 0.3);
-    diffuse *= (1.0 - 0.75 * metal) * (1.0 - 0.4 * coat * grazing);
+    float bare = 1.0 - coat;
+    vec3 tint = mix(vec3(0.05 * gloss * bare), albedo, metal);
+    reflection = (blurred + highlights) * tint + blurred * (grazing * gloss * gloss * bare * 0.4);
+    reflection += coat * (sharp * (0.04 + 0.4 * grazing) + sun * (Lobe(towardsSun, 140.0) * 2.0) + glints * 0.3);
+    diffuse *= (1.0 - 0.75 * metal) * (1.0 - 0.3 * coat * grazing);
 #endif
     return albedo * diffuse;
 }

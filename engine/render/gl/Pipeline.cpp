@@ -55,8 +55,8 @@ void Pipeline::DrawScene(const View& view, const Viewport& target) {
 }
 
 void Pipeline::DrawShadowMap(const View& view) {
-    Gl::Bind(Gl::Unit::Shadow, 0);
     RenderTarget::Sized(shadowMap_, RenderTarget::Kind::Shadow, glm::ivec2(view.shadows->mapSize)).Area().Clear();
+    Gl::Bind(Gl::Unit::Shadow, 0);
     meshes_.DrawShadowCasters(view);
     Gl::Bind(Gl::Unit::Shadow, shadowMap_->DepthTexture());
 }

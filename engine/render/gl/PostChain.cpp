@@ -174,7 +174,7 @@ void PostChain::Blur(const RenderTarget& from, const RenderTarget& to, uint32_t 
     to.Area().Bind();
     Gl::Bind(Gl::Unit::Main, from.ColorTexture());
     blur_.Use(variant);
-    // The glow is halved, to leave room for the sum of the levels.
-    blur_.Set("uStep", Vec4(0.9f / Vec2(from.Area().size), variant == kGlowOnly ? 0.5f : 1, 0));
+    // The glow is dimmed, to leave room for the sum of the levels.
+    blur_.Set("uStep", Vec4(0.9f / Vec2(from.Area().size), variant == kGlowOnly ? 0.7f : 1, 0));
     Gl::DrawFullScreen();
 }

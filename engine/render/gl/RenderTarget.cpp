@@ -25,6 +25,7 @@ RenderTarget::RenderTarget(Kind kind, glm::ivec2 size) : size_(size) {
             break;
         case Kind::Shadow:
             AttachTexture(GL_DEPTH_ATTACHMENT, depth_, GL_DEPTH_COMPONENT16, GL_LINEAR);
+            Gl::Bind(Gl::Unit::Shadow, depth_);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
             break;
     }

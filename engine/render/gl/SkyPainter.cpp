@@ -29,7 +29,7 @@ void main() {
     vec3 direction = normalize(uForward.xyz + uRight.xyz * place.x + uUp.xyz * place.y);
     vec3 color = Sky(direction);
     float offSun = distance(direction, uToSun.xyz), above = Saturate(direction.y * 40.0);
-    float halo = 1.0 / (1.0 + offSun * offSun * 260.0);
+    float halo = 1.0 / (1.0 + offSun * offSun * 400.0);
     float disc = Saturate((0.03 - offSun) * 400.0) * above;
 
 #ifdef STARS
@@ -37,15 +37,15 @@ void main() {
 #endif
     float moon = step(0.5, uZenith.w);
     vec3 shade = uToSun.xyz + vec3(0.013, 0.008, 0.0);
-    disc *= 1.0 - 0.85 * moon * Saturate((0.027 - distance(direction, shade)) * 400.0);
+    disc *= 1.0 - 0.97 * moon * Saturate((0.027 - distance(direction, shade)) * 400.0);
     color += sqrt(uSunGlow.rgb) * (halo * above * 0.8);
     color = mix(color, mix(vec3(1.0, 0.99, 0.93), vec3(0.93, 0.95, 1.0), moon), disc);
 
 #ifdef CLOUDS
     vec2 overhead = direction.xz / (max(direction.y, 0.0) + 0.16);
-    vec2 cloud = texture(uMain, overhead * 0.13 + uHorizon.w * vec2(0.0007, 0.0003)).rg;
-    float cover = smoothstep(0.0, 0.09, cloud.r - 0.78 + 0.55 * uCloud.w) * Saturate(direction.y * 7.0 - 0.15);
-    color = mix(color, mix(uHorizon.rgb * 0.92, uCloud.rgb, cloud.g) + uSunGlow.rgb * halo, cover * 0.9);
+    vec2 cloud = texture(uMain, overhead * 0.21 + uHorizon.w * vec2(0.0007, 0.0003)).rg;
+    float cover = smoothstep(0.0, 0.07, cloud.r - 0.8 + 0.55 * uCloud.w) * Saturate(direction.y * 7.0 - 0.15);
+    color = mix(color, mix(uHorizon.rgb * 0.98, uCloud.rgb, cloud.g) + uSunGlow.rgb * halo, cover * 0.9);
     disc *= 1.0 - cover;
 #endif
     // The dither hides the bands of so smooth a gradient.

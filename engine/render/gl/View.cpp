@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kSmallestSeen = 0.005f;  ///< a diameter, as a share of the view's height
 constexpr float kSunScale = 0.85f;       ///< with the day's ambient light, level ground shows its own colour
-constexpr float kLampScale = 2;
+constexpr float kLampScale = 2.5f;
 constexpr float kShadowReach = 250;  ///< m towards the sun in which things still cast into the view
 constexpr float kGlowRange = 3;      ///< brightness above the threshold that the alpha channel can hold
 
@@ -110,7 +110,7 @@ void View::SetSun(const Light& sun) {
     const Vec3 light = ToLinear(sun.color) * sun.intensity;
     uniforms.toSun = {-sun.Object().Forward(), 0};
     uniforms.sunLight = {light * kSunScale, 0};
-    uniforms.sunGlow = {glm::min(light, 1.f) * Vec3(0.26f, 0.2f, 0.13f), 0};
+    uniforms.sunGlow = {glm::min(light, 1.f) * Vec3(0.17f, 0.11f, 0.04f), 0};
 }
 
 void View::FitShadows(const Light& sun) {
