@@ -14,9 +14,9 @@ struct Wing {
     bool legs, endPlates;
 };
 
-constexpr std::array<Wing, kSpoilerStyles> kWings{{{0.035f, 0.2f, 28, 1.2f, CarFinish::Paint, false, false},
-                                                   {0.14f, 0.25f, 9, 0.35f, CarFinish::Paint, true, false},
-                                                   {0.29f, 0.33f, 12, 0, CarFinish::Black, true, true}}};
+constexpr std::array<Wing, kSpoilerStyles> kWings{{{0.05f, 0.24f, 30, 1.1f, CarFinish::Paint, false, false},
+                                                   {0.16f, 0.27f, 14, 0.35f, CarFinish::Paint, true, false},
+                                                   {0.29f, 0.33f, 16, 0, CarFinish::Black, true, true}}};
 
 /// A plate in the plane of constant x, from (z, y) points.
 void AddFin(MeshBuilder& builder, float x, float thickness, const MeshBuilder::Outline& outline) {
@@ -29,8 +29,8 @@ void AddFin(MeshBuilder& builder, float x, float thickness, const MeshBuilder::O
 Shared<Mesh> SpoilerMesh(const CarMeshes& car, const Wing& wing) {
     const float span = car.spoilerHalfSpan * (wing.legs ? 1 : 0.88f), top = wing.height,
                 foot = -car.spoilerDroop - 0.03f;
-    const MeshBuilder::Outline aerofoil{{0.5f, 0},      {0.38f, 0.06f}, {0, 0.06f},
-                                        {-0.5f, 0.05f}, {-0.5f, 0.01f}, {0.2f, -0.08f}};
+    const MeshBuilder::Outline aerofoil{{0.5f, 0},      {0.38f, 0.08f},  {0, 0.08f},
+                                        {-0.5f, 0.09f}, {-0.5f, -0.01f}, {0.2f, -0.1f}};
     std::vector<MeshBuilder::Points> ribs;
     for (float share : {0.f, 0.4f, 0.75f, 1.f}) {
         const Vec3 center(span * share, top - top * wing.droop * Square(share),

@@ -46,10 +46,10 @@ std::vector<Shared<Material>> WithPaint(Shared<Material> paint) {
             Once([] { return Sheet(Colors::white, 0.7f, 0.6f, 0); })};
 }
 
-Shared<Material> NewPaint(Color color) { return Sheet(color, 0.55f, 0.2f, 1); }
+Shared<Material> NewPaint(Color color) { return Sheet(color, 0.62f, 0.3f, 1); }
 
 Shared<Material> Lens() {
-    return Once([] { return Sheet(Colors::white, 0.6f, 0, 1); });
+    return Once([] { return Sheet(Colors::white, 0.5f, 0, 0.35f); });
 }
 
 Shared<Material> DarkGlass() {

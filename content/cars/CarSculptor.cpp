@@ -9,11 +9,21 @@ using Vertex = CarSkin::Vertex;
 using View = CarRegion::View;
 
 constexpr float kEndDepth = 0.75f;  // m from the nose or tail that a patch seen from there reaches
-constexpr float kSeamWidth = 0.009f;
+constexpr float kSeamWidth = 0.007f;
+constexpr float kThinLayer = 0.016f;  // m: a patch that is lifted no further needs no sides
 
 bool IsBody(const Facet& facet) { return facet.zone == CarZone::Body; }
 
 Vec3 Lifted(const Vertex& vertex, float lift) { return vertex.position + vertex.normal * lift; }
+
+/// One direction for all pieces that meet at a point, so that lifting them opens no gap along a crease.
+Vec3 SharedNormal(const CarSkin::Facets& pieces, Vec3 point) {
+    Vec3 sum(0);
+    for (const Facet& piece : pieces)
+        for (const Vertex& corner : piece.corners)
+            if (Distance(corner.position, point) < 0.001f) sum += corner.normal;
+    return Normalized(sum);
+}
 
 CarShape::Outline Expanded(CarShape::Outline outline, float round, Vec2 shift) {
     if (outline.size() == 2) {
@@ -86,7 +96,8 @@ CarSculptor::CarSculptor(const CarShape& shape)
         AddInterior();
     }
     EmitSkin();
-    AddMirror();
+    if (shape.visor > 0) AddVisor();
+    if (shape.mirrors) AddMirror();
     AddHandles();
     AddExhausts();
     AddBlocks(false);
@@ -94,8 +105,9 @@ CarSculptor::CarSculptor(const CarShape& shape)
     for (size_t part = 0; part < static_cast<size_t>(CarPart::Door); ++part) builders_[part].MirrorX();
     AddChassis();
     AddBlocks(true);
-    AddPlate(shape.plates.x, kForward, CarPart::FrontBumper);
-    AddPlate(shape.plates.y, -kForward, shape.plates.y < shape.rearBumper.y ? CarPart::RearBumper : CarPart::Boot);
+    AddPlate(shape.plates.x, kForward);
+    AddPlate(shape.plates.y, -kForward);
+    AddWords();
     BuildParts();
 }
 
@@ -103,14 +115,16 @@ void CarSculptor::ApplyPatch(const CarShape::Patch& patch, Vec2 shift) {
     const CarRegion region = RegionOf(shape_, patch, shift);
     const auto chosen = [&](const Facet& facet) { return facet.zone == patch.on; };
     const bool onTop = patch.lift > 0;
-    for (Facet& piece : onTop ? skin_.Copy(region, chosen) : skin_.Cut(region, chosen)) {
-        if (std::abs(patch.lift) > 0.012f) {
+    const CarSkin::Facets pieces = onTop ? skin_.Copy(region, chosen) : skin_.Cut(region, chosen);
+    const auto lifted = [&](const Vertex& v) { return v.position + SharedNormal(pieces, v.position) * patch.lift; };
+    for (Facet piece : pieces) {
+        if (patch.lift < 0 || patch.lift > kThinLayer) {
             CarSkin::VisitCutEdges(piece, region, [&](const Vertex& a, const Vertex& b) {
-                skin_.Add({a.position, b.position, Lifted(b, patch.lift), Lifted(a, patch.lift)}, CarZone::Added,
+                skin_.Add({a.position, b.position, lifted(b), lifted(a)}, CarZone::Added,
                           onTop ? patch.finish : piece.finish);
             });
         }
-        for (Vertex& corner : piece.corners) corner.position = Lifted(corner, patch.lift);
+        for (Vertex& corner : piece.corners) corner.position = lifted(corner);
         piece.finish = patch.finish;
         if (onTop) piece.zone = CarZone::Added;
         skin_.facets.push_back(std::move(piece));
@@ -132,23 +146,25 @@ void CarSculptor::OpenArch(float z) {
 
 void CarSculptor::OpenCockpit() {
     CarRegion underCabin;
+    underCabin.Behind(kForward * (shape_.rail[shape_.rearWindow[0]].x - 0.2f), -kForward);
     for (size_t end : {size_t(0), shape_.rail.size() - 1}) {
         const CarLoft::Points edge = loft_.CabinSection(end);
         for (size_t i = 4; i + 1 < edge.size(); ++i)
-            underCabin.Behind(edge[i], Cross(edge[i + 1] - edge[i], kUp) * (end == 0 ? 1.f : -1.f));
+            underCabin.Behind(edge[i] + kForward * (end == 0 ? 0.08f : 0),
+                              Cross(edge[i + 1] - edge[i], kUp) * (end == 0 ? 1.f : -1.f));
     }
     const auto isDeck = [&](const Facet& facet) {
         return IsBody(facet) && std::ranges::all_of(facet.corners, [&](const Vertex& corner) {
-                   const Vec3 belt = loft_.BeltAt(corner.position.z);
-                   return corner.position.x < belt.x + 0.005f && corner.normal.y > 0.5f;
+                   return corner.position.x < loft_.BeltAt(corner.position.z).x + 0.005f && corner.normal.y > 0.5f;
                });
     };
     for (Facet& piece : skin_.Cut(underCabin, isDeck)) {
         piece.finish = CarFinish::Plastic;
         skin_.facets.push_back(std::move(piece));
     }
-    const float back = std::max(shape_.seat - 1.2f, shape_.rail[shape_.rearWindow[1]].x);
-    skin_.Cut(CarRegion().Behind(kForward * DashboardZ(), kForward).Behind(kForward * back, -kForward), isDeck);
+
+    skin_.Cut(CarRegion().Behind(kForward * DashboardZ(), kForward).Behind(kForward * CockpitBackZ(), -kForward),
+              isDeck);
 }
 
 void CarSculptor::SeparatePanels() {
@@ -162,7 +178,7 @@ void CarSculptor::SeparatePanels() {
     SeparatePanel(CarPart::Bonnet,
                   CarRegion().Behind(bonnet, {1, 0, 0.14f}).Behind(bonnet, -kUp).Behind(bonnet, -kForward),
                   TopAt(0, bonnet.z));
-    const Vec3 boot(shape_.bootHalfWidth, rear.y, cabinEnd_.z - 0.02f);
+    const Vec3 boot(shape_.bootHalfWidth, shape_.bootEdge, cabinEnd_.z - 0.02f);
     SeparatePanel(CarPart::Boot,
                   CarRegion().Behind(boot, kRight).Behind(boot, -kUp).Behind(boot + kForward * 0.06f, kForward),
                   TopAt(0, boot.z));
@@ -209,8 +225,15 @@ void CarSculptor::BuildParts() {
         if (builders_[i].TriangleCount() == 0) continue;
         if (kind >= CarPart::HeadLamp) part.origin = builders_[i].Build()->LocalBounds().Center();
         part.meshes.right = BuildAround(builders_[i], part.origin, 1);
-        if (kind >= CarPart::Door) part.meshes.left = BuildAround(builders_[i], part.origin, -1);
+        if (kind >= CarPart::Door)
+            part.meshes.left = BuildAround(kind == CarPart::Door ? leftDoor_ : builders_[i], part.origin, -1);
     }
+}
+
+CarPart CarSculptor::PanelAt(Vec3 point) const {
+    if (point.z > shape_.frontBumper.x && point.y < shape_.frontBumper.y) return CarPart::FrontBumper;
+    if (point.z < shape_.rearBumper.x && point.y < shape_.rearBumper.y) return CarPart::RearBumper;
+    return point.z < cabinEnd_.z && point.y > shape_.bootEdge ? CarPart::Boot : CarPart::Shell;
 }
 
 MeshBuilder& CarSculptor::Pen(CarPart part, CarFinish finish) {

@@ -22,11 +22,13 @@ private:
     // Fittings
     void AddArch(float z);
     void AddChassis();
+    void AddVisor();
     void AddMirror();
     void AddHandles();
     void AddExhausts();
     void AddBlocks(bool central);
-    void AddPlate(float y, Vec3 side, CarPart part);
+    void AddPlate(float y, Vec3 side);
+    void AddWords();
 
     // Interior
     void AddInterior();
@@ -40,10 +42,13 @@ private:
 
     /// The builder of a part, set to a finish. A traffic model's panels are part of its shell.
     MeshBuilder& Pen(CarPart part, CarFinish finish);
+    /// The panel that carries a fitting at the front or the back.
+    CarPart PanelAt(Vec3 point) const;
     Vec3 TopAt(float x, float z) const { return bare_.Probe({x, 0, z}, kUp).position; }
     float ArchRadius() const { return shape_.wheelRadius + shape_.archGap; }
     float ArchInnerX() const { return shape_.track / 2 - shape_.wheelWidth / 2 - 0.14f; }
     float DashboardZ() const { return shape_.seat + 0.72f; }
+    float CockpitBackZ() const { return std::max(shape_.seat - 1.2f, shape_.rail[shape_.rearWindow[1]].x); }
 
     const CarShape& shape_;
     const CarLoft loft_;
@@ -51,5 +56,6 @@ private:
     const Vec3 cowl_, cabinEnd_;  ///< where the centre line of the cabin meets the deck
     CarSkin skin_;
     std::array<MeshBuilder, kCarParts> builders_;
+    MeshBuilder leftDoor_;  ///< still on the right, but with its words the other way round
     CarMeshes result_;
 };

@@ -1,7 +1,9 @@
+#include "content/cars/CarMaterials.h"
 #include "content/cars/CarSculptor.h"
+#include "content/cars/Lettering.h"
 
 void CarSculptor::AddArch(float z) {
-    const int steps = shape_.traffic ? 6 : 10;
+    const int steps = shape_.traffic ? 6 : 12;
     const float radius = ArchRadius();
     std::vector<MeshBuilder::Points> flare, liner;
     MeshBuilder::Points wall;
@@ -15,7 +17,7 @@ void CarSculptor::AddArch(float z) {
         const Vec3 outer = bare_.Probe(at(radius + shape_.flareWidth), kRight).position;
         const float lipX = std::max(outer.x, bare_.Probe(at(radius), kRight).position.x) + shape_.flareDepth;
         const Vec3 lip = at(radius) + kRight * lipX, inner = at(radius) + kRight * ArchInnerX();
-        flare.push_back({lip, outer - kRight * 0.003f});
+        flare.push_back({lip, outer + kRight * 0.004f});
         if (!shape_.traffic)
             flare.back().insert(flare.back().begin() + 1, at(radius + shape_.flareWidth * 0.4f) + kRight * lipX);
         liner.push_back({inner, lip});
@@ -42,9 +44,24 @@ void CarSculptor::AddChassis() {
     if (shape_.traffic) return;
 
     const float engine = (cowl_.z + nose) / 2;
-    addBox(CarFinish::Silver, 0.26f, {bonnet, bonnet + 0.06f}, {engine - 0.2f, engine + 0.15f});
+    addBox(CarFinish::Plastic, 0.34f, {bonnet, bonnet + 0.04f}, {engine - 0.24f, engine + 0.17f});
+    for (float z : {engine - 0.18f, engine - 0.07f, engine + 0.04f})
+        addBox(z > engine ? CarFinish::Red : CarFinish::Silver, 0.27f, {bonnet, bonnet + 0.07f}, {z, z + 0.08f});
     addBox(CarFinish::Plastic, inner + 0.1f, {0.38f, 0.48f}, {nose, nose + 0.08f});
     addBox(CarFinish::Plastic, inner + 0.1f, {0.42f, 0.52f}, {tail - 0.08f, tail});
+}
+
+void CarSculptor::AddVisor() {
+    const CarLoft::Points edge = loft_.CabinSection(shape_.rearWindow[1]),
+                          roof = loft_.CabinSection(shape_.rearWindow[1] + 1);
+    std::vector<MeshBuilder::Points> ribs;
+    for (size_t i = 2; i < edge.size(); ++i) {
+        const float reach = shape_.visor * (i == 2 ? 0.55f : 1);
+        const Vec3 tip = edge[i] + Vec3(0, 0.012f, -reach);
+        ribs.push_back({roof[i], Lerp(roof[i], tip, 0.6f) + kUp * 0.015f, tip, tip - kUp * 0.025f,
+                        edge[i] + Vec3(0, -0.05f, -0.03f)});
+    }
+    Pen(CarPart::Shell, shape_.roof).Loft(ribs);
 }
 
 void CarSculptor::AddMirror() {
@@ -70,7 +87,7 @@ void CarSculptor::AddMirror() {
 void CarSculptor::AddHandles() {
     for (Vec2 handle : shape_.handles) {
         const bool onDoor = !shape_.traffic && handle.x > std::ranges::min(shape_.door, {}, &Vec2::x).x;
-        Pen(onDoor ? CarPart::Door : CarPart::Shell, CarFinish::Chrome)
+        Pen(onDoor ? CarPart::Door : CarPart::Shell, shape_.traffic ? CarFinish::Plastic : CarFinish::Silver)
             .Box(bare_.Probe({0, handle.y, handle.x}, kRight).position, {0.04f, 0.028f, 0.17f});
     }
 }
@@ -92,27 +109,40 @@ void CarSculptor::AddExhausts() {
 void CarSculptor::AddBlocks(bool central) {
     for (const CarShape::Block& block : shape_.blocks) {
         if ((block.at.x == 0) != central) continue;
-        const bool onFront = block.at.z > shape_.frontBumper.x && block.at.y < shape_.frontBumper.y;
-        const bool onRear = block.at.z < shape_.rearBumper.x && block.at.y < shape_.rearBumper.y;
-        MeshBuilder& pen = Pen(onFront  ? CarPart::FrontBumper
-                               : onRear ? CarPart::RearBumper
-                                        : CarPart::Shell,
-                               block.finish);
+        MeshBuilder& pen = Pen(PanelAt(block.at), block.finish);
         const auto scope = pen.At(block.at, FromEuler(block.euler));
         pen.BevelledBox({}, block.size, block.bevel);
     }
 }
 
-void CarSculptor::AddPlate(float y, Vec3 side, CarPart part) {
+void CarSculptor::AddPlate(float y, Vec3 side) {
     const Vec3 center = bare_.Probe(kUp * y, side).position;
-    const auto scope = Pen(part, CarFinish::White).At(center + side * 0.012f, LookAlong(-side));
-    const auto addPrint = [&](CarFinish finish, float left, float width, float halfHeight) {
-        Pen(part, finish)
-            .Quad({left, -halfHeight, -0.004f}, {left, halfHeight, -0.004f}, {left + width, halfHeight, -0.004f},
-                  {left + width, -halfHeight, -0.004f});
-    };
+    const CarPart part = PanelAt(center);
+    const auto scope = Pen(part, CarFinish::White).At(center + side * 0.022f, LookAlong(-side));
     Pen(part, CarFinish::White).Box({0, 0, 0.02f}, {0.42f, 0.1f, 0.04f});
-    addPrint(CarFinish::Blue, -0.21f, 0.04f, 0.05f);
-    if (shape_.traffic) return addPrint(CarFinish::Plastic, -0.13f, 0.3f, 0.018f);
-    for (float left : {-0.145f, -0.1f, -0.03f, 0.015f, 0.06f, 0.13f}) addPrint(CarFinish::Plastic, left, 0.03f, 0.028f);
+    if (shape_.traffic) {
+        Pen(part, CarFinish::Silver)
+            .Quad({-0.16f, -0.02f, -0.004f}, {-0.16f, 0.02f, -0.004f}, {0.16f, 0.02f, -0.004f},
+                  {0.16f, -0.02f, -0.004f});
+    } else {
+        AddLettering(Pen(part, CarFinish::Plastic), "OSTREL", 0.058f, [](Vec2 point) { return Vec3(point, -0.003f); });
+    }
+}
+
+void CarSculptor::AddWords() {
+    leftDoor_ = builders_[static_cast<size_t>(CarPart::Door)];
+    for (const CarShape::Word& word : shape_.words) {
+        const auto write = [&](MeshBuilder& builder, float direction) {
+            const Pose frame{word.at, LookAlong(-word.facing, word.facing.y > 0 ? -kForward : kUp)};
+            AddLettering(builder, word.text, word.height, [&](Vec2 point) {
+                return bare_.Probe(frame.ToWorld({point.x * direction, point.y, 0}), word.facing).position +
+                       word.facing * 0.009f;
+            });
+        };
+        const CarPart part = word.facing.x > 0 ? CarPart::Door : word.facing.y > 0 ? CarPart::Bonnet : CarPart::Boot;
+        write(Pen(part, word.finish), 1);
+        if (part != CarPart::Door) continue;
+        CarMaterials::Use(leftDoor_, word.finish);
+        write(leftDoor_, -1);
+    }
 }

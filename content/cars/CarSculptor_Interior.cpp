@@ -3,7 +3,8 @@
 
 namespace {
 
-constexpr Color kLining = Color::Hex(0x55575c);
+constexpr Color kLining = Color::Hex(0x9a9a9c);
+constexpr Color kDashboard = Color::Hex(0x4a4d54);
 constexpr int kGlowSection = 1;
 
 /// A slab with chamfered long edges that stands on `foot` and leans back.
@@ -13,10 +14,10 @@ void AddCushion(MeshBuilder& builder, Vec3 foot, Vec3 size, float lean) {
 }
 
 void AddSeat(MeshBuilder& builder, Vec3 eyes, float floor) {
-    const float cushion = std::max(eyes.y - 0.72f, floor + 0.1f);
+    const float cushion = std::max(eyes.y - 0.78f, floor + 0.1f);
     builder.Box({eyes.x, cushion, eyes.z + 0.15f}, {0.48f, 0.14f, 0.52f});
-    AddCushion(builder, {eyes.x, cushion, eyes.z - 0.1f}, {0.48f, eyes.y - cushion - 0.16f, 0.12f}, 14);
-    AddCushion(builder, eyes + Vec3(0, -0.17f, -0.24f), {0.24f, 0.2f, 0.09f}, 5);
+    AddCushion(builder, {eyes.x, cushion, eyes.z - 0.1f}, {0.48f, eyes.y - cushion - 0.22f, 0.12f}, 14);
+    AddCushion(builder, eyes + Vec3(0, -0.23f, -0.24f), {0.24f, 0.2f, 0.09f}, 5);
 }
 
 /// Marks over 270°, in the plane z = 0, facing the driver.
@@ -40,7 +41,7 @@ void CarSculptor::AddInterior() {
     AddSeat(builder, eyes, floor);
     builder.MirrorX();
 
-    const float back = std::max(shape_.seat - 1.2f, shape_.rail[shape_.rearWindow[1]].x);
+    const float back = CockpitBackZ();
     builder.Box({0, (floor + belt.y) / 2, back + 0.02f}, {ArchInnerX() * 2, belt.y - floor, 0.14f});
     AddDashboard(builder);
     result_.interior = builder.Build();
@@ -58,23 +59,26 @@ void CarSculptor::AddInterior() {
 
 void CarSculptor::AddLining(MeshBuilder& builder) const {
     for (const CarSkin::Facet& facet : skin_.facets) {
-        if ((facet.zone != CarZone::Roof && facet.zone != CarZone::Flank) || facet.finish != CarFinish::Paint) continue;
+        if ((facet.zone != CarZone::Roof && facet.zone != CarZone::Flank) || facet.finish == CarFinish::Glass) continue;
         std::vector<CarSkin::Vertex> corners = facet.corners;
         for (CarSkin::Vertex& corner : corners)
-            corner = {corner.position - corner.normal * 0.006f, -corner.normal, {}, kLining};
+            corner = {corner.position - corner.normal * 0.003f, -corner.normal, {}, kLining};
         for (size_t i = 2; i < corners.size(); ++i) builder.Triangle(corners[0], corners[i], corners[i - 1]);
     }
 }
 
 void CarSculptor::AddDashboard(MeshBuilder& builder) {
     const Vec3 eyes = result_.measurements.driverCamera, belt = loft_.BeltAt(DashboardZ());
-    const float top = std::min(belt.y + 0.03f, eyes.y - 0.2f);
-    builder.color = Palette::plastic;
+    const float top = std::min(belt.y + 0.01f, eyes.y - 0.22f);
+    builder.color = kDashboard;
     builder.BevelledBox({0, top - 0.15f, belt.z + 0.06f}, {belt.x * 2 - 0.04f, 0.32f, 0.3f}, 0.05f);
     builder.Box({0, top - 0.45f, belt.z - 0.35f}, {0.22f, 0.2f, 0.9f});
+    builder.color = shape_.upholstery;
+    builder.Box({0, top - 0.13f, belt.z - 0.09f}, {belt.x * 2 - 0.14f, 0.06f, 0.02f});
 
-    result_.steeringWheel = {{eyes.x, top - 0.1f, eyes.z + 0.46f}, FromEuler(18, 0, 0)};
-    result_.dials = {{eyes.x, top - 0.025f, belt.z - 0.115f}, FromEuler(14, 0, 0)};
+    // The driver reads the dials through the upper half of the wheel.
+    result_.dials = {{eyes.x, top - 0.035f, belt.z - 0.125f}, FromEuler(14, 0, 0)};
+    result_.steeringWheel = {Lerp(eyes, result_.dials.position, 0.8f) - kUp * 0.095f, FromEuler(18, 0, 0)};
     const auto scope = builder.At(result_.dials.position, result_.dials.rotation);
     builder.color = Palette::soot;
     builder.BevelledBox({0, 0, 0.085f}, {0.36f, 0.18f, 0.16f}, 0.025f);

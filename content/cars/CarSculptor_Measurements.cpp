@@ -3,6 +3,7 @@
 
 namespace {
 
+constexpr float kSeatX = -0.36f;
 constexpr float kHullClearance = 0.26f;  // m: the collider clears a kerb even where the bodywork would not
 
 }  // namespace
@@ -11,7 +12,8 @@ void CarSculptor::PlaceAnchors() {
     CarModel& model = result_.measurements;
     model.wheelbase = shape_.wheelbase;
     model.track = shape_.track;
-    model.driverCamera = {-0.36f, TopAt(0.36f, shape_.seat).y - 0.21f, shape_.seat};
+    const float eyeHeight = std::min(TopAt(kSeatX, shape_.seat).y - 0.18f, loft_.BeltAt(DashboardZ()).y + 0.33f);
+    model.driverCamera = {kSeatX, eyeHeight, shape_.seat};
     model.hoodCamera = cowl_ + Vec3(0, 0.24f, -0.02f);
     model.wheelCamera = {-shape_.track / 2 - 0.55f, shape_.wheelRadius + 0.2f, shape_.wheelbase / 2 - 1.5f};
     model.siren = TopAt(0, shape_.seat - 0.1f);

@@ -57,6 +57,16 @@ struct CarShape : Asset {
         FIELDS(finish, at, size, euler, bevel)
     };
 
+    /// A word on the surface. One on the side has a twin.
+    struct Word {
+        std::string text;
+        CarFinish finish = CarFinish::Black;
+        Vec3 at{0};      ///< in front of or behind its middle
+        Vec3 facing{0};  ///< right, up or back
+        float height = 0.1f;
+        FIELDS(text, finish, at, facing, height)
+    };
+
     bool traffic = false;  ///< few triangles: no loose panels and no interior
     Color paint = Colors::white;
 
@@ -86,28 +96,31 @@ struct CarShape : Asset {
     std::array<int, 2> windscreen{}, rearWindow{};  ///< the points of the rail that they run between
     float tumblehome = 0.35f;                       ///< how far the cabin leans in for each metre of height
     float pillar = 0.06f;
+    float visor = 0;  ///< how far the roof runs on over the rear window
     CarFinish roof = CarFinish::Paint, pillars = CarFinish::Paint;
 
     std::vector<Patch> patches;  ///< in order: a later one lies in or on the earlier ones
     std::vector<Block> blocks;
+    std::vector<Word> words;  ///< on the door, the bonnet or the boot
 
     Outline door;                      ///< (z, y)
     Vec2 frontBumper{}, rearBumper{};  ///< the z and y at which each ends
     float bonnetHalfWidth = 0.6f, bootHalfWidth = 0.5f;
-    float bonnetEdge = 0.7f;     ///< y of its front edge
-    std::vector<Vec2> handles;   ///< (z, y)
-    Vec2 plates{0.4f, 0.5f};     ///< y, front and rear
-    std::vector<Vec3> exhausts;  ///< x, y and radius, on either side
-    float seat = -0.2f;          ///< z of the driver's eyes
-    float spoiler = -1.8f;       ///< z
+    float bonnetEdge = 0.7f, bootEdge = 0.7f;  ///< y of the lower edge
+    std::vector<Vec2> handles;                 ///< (z, y)
+    Vec2 plates{0.4f, 0.5f};                   ///< y, front and rear
+    std::vector<Vec3> exhausts;                ///< x, y and radius, on either side
+    float seat = -0.2f;                        ///< z of the driver's eyes
+    float spoiler = -1.8f;                     ///< z
     Color upholstery = Colors::gray;
-    bool lightBar = false;
+    bool mirrors = true, lightBar = false;
 
     float TailZ() const { return halfWidth.front().x; }
     float NoseZ() const { return halfWidth.back().x; }
 
     FIELDS(traffic, paint, wheelbase, track, wheelRadius, wheelWidth, rims, calipers, archGap, flareWidth, flareDepth,
            flares, halfWidth, floor, belt, deck, levels, columns, shoulder, nose, tail, spacing, rail, windscreen,
-           rearWindow, tumblehome, pillar, roof, pillars, patches, blocks, door, frontBumper, rearBumper,
-           bonnetHalfWidth, bootHalfWidth, bonnetEdge, handles, plates, exhausts, seat, spoiler, upholstery, lightBar)
+           rearWindow, tumblehome, pillar, visor, roof, pillars, patches, blocks, words, door, frontBumper, rearBumper,
+           bonnetHalfWidth, bootHalfWidth, bonnetEdge, bootEdge, handles, plates, exhausts, seat, spoiler, upholstery,
+           mirrors, lightBar)
 };

@@ -137,6 +137,11 @@ void CarSkin::VisitCutEdges(const Facet& piece, const CarRegion& region,
 }
 
 Vertex CarSkin::Probe(Vec3 point, Vec3 side) const {
+    if (point.x < 0 && side.x == 0) {
+        constexpr Vec3 kMirror(-1, 1, 1);
+        const Vertex twin = Probe(point * kMirror, side * kMirror);
+        return {twin.position * kMirror, twin.normal * kMirror};
+    }
     Vertex hit{point, side};
     float farthest = std::numeric_limits<float>::lowest();
     for (const Facet& facet : facets) {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kRadius = kModelWheelRadius, kFace = kModelWheelWidth / 2;
 constexpr float kBrakeFace = 0.045f;
-constexpr int kSides = 20;
+constexpr int kSides = 24;
 constexpr int kRubber = 0, kMetal = 1;
 
 struct Rim {
@@ -30,10 +30,10 @@ Rim RimOf(RimStyle style) {
     switch (style) {
         case RimStyle::TwinSpoke: return {0.265f, 0.012f, bright, bright, 5, 0.026f, 0.018f, 10, true, 0.004f};
         case RimStyle::Mesh: return {0.26f, 0.02f, gold, bright, 8, 0.016f, 0.013f, 33, true, 0.012f};
-        case RimStyle::Turbine: return {0.275f, 0.012f, bright, dark, 10, 0.022f, 0.036f, 24, false, 0.002f};
+        case RimStyle::Turbine: return {0.28f, 0.012f, bright, bright, 9, 0.018f, 0.03f, 24, false, 0.002f};
         case RimStyle::OffRoad: return {0.225f, 0.024f, Palette::steel, dark, 6, 0.058f, 0.066f, 0, false, 0.012f};
         case RimStyle::DeepDish: return {0.265f, 0.045f, Palette::red, bright, 6, 0.04f, 0.036f, 0, false, 0.04f};
-        case RimStyle::Steel: return {0.235f, 0.04f, dark, dark, 8, 0.05f, 0.09f, 0, false, 0.02f};
+        case RimStyle::Steel: return {0.24f, 0.035f, Palette::steel, bright, 8, 0.05f, 0.09f, 0, false, 0.02f};
         default: return {0.25f, 0.016f, bright, bright, 5, 0.066f, 0.05f, 0, false, 0.005f};
     }
 }
@@ -44,14 +44,17 @@ Vec3 Around(float degrees, float radius, float height) { return FromEuler(0, deg
 
 void AddTyre(MeshBuilder& builder, float rimRadius) {
     builder.section = kRubber;
-    builder.color = Palette::rubber;
+    builder.color = Palette::plastic;
     builder.smoothAngle = 60;
-    builder.Lathe(
-        {{kRadius - 0.02f, -kFace}, {kRadius, kFace - 0.04f}, {kRadius - 0.028f, kFace}, {rimRadius, kFace - 0.008f}},
-        kSides);
+    builder.Lathe({{kRadius - 0.01f, -kFace},
+                   {kRadius, kFace - 0.045f},
+                   {kRadius - 0.02f, kFace - 0.008f},
+                   {(kRadius + rimRadius) / 2, kFace + 0.004f},
+                   {rimRadius, kFace - 0.008f}},
+                  kSides);
     builder.color = Palette::soot;
-    builder.Lathe({{0, -kFace}, {kRadius - 0.02f, -kFace}}, kSides);
-    builder.Lathe({{rimRadius, kFace - 0.012f}, {0, -kFace}}, kSides / 2);
+    builder.Lathe({{0, -kFace}, {kRadius - 0.01f, -kFace}}, kSides / 2);
+    builder.Lathe({{rimRadius + 0.01f, kFace - 0.03f}, {rimRadius, 0}, {0, 0}}, kSides / 2);
 }
 
 void AddSpoke(MeshBuilder& builder, const Rim& rim, float angle, float lean) {

@@ -51,7 +51,8 @@ TEST_F(CarModels, PanelsOpenOutwardsAndSecondCarsShareTheMeshes) {
                                               {model.doors.left, -kRight},
                                               {model.doors.right, kRight}}) {
             const Vec3 middle = panel.bounds.Center();
-            EXPECT_GT(Dot(AroundAxis(panel.hingeAxis, 30) * middle - middle, outwards), 0.05f) << panel.object->name;
+            EXPECT_GT(Dot(Normalized(AroundAxis(panel.hingeAxis, 30) * middle - middle), outwards), 0.7f)
+                << panel.object->name;
         }
         EXPECT_TRUE(model.bounds.Contains(model.driverCamera));
         EXPECT_EQ(BuildCarModel(SceneObject::Create(name), name).shell->mesh, model.shell->mesh);
