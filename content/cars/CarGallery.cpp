@@ -2,8 +2,11 @@
 
 #include "content/cars/CarModel.h"
 #include "content/kit/MeshBuilder.h"
+#include "content/kit/Once.h"
 #include "content/kit/Palette.h"
+#include "content/kit/TexturePainter.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Decal.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostVolume.h"
 
@@ -38,10 +41,30 @@ SceneObject& Stand(const std::string& name, int bay) {
     return object;
 }
 
+/// The arrow points to the top right of the decal's picture.
+void MarkDecalPlace(SceneObject& car, const CarModel::DecalPlace& place) {
+    Decal& decal = car.AddChild("Decal", place.pose.position, place.pose.rotation).Add<Decal>();
+    decal.size = place.size;
+    decal.material = Once([] {
+        TexturePainter painter(64, 64, Palette::white.WithAlpha(0.2f));
+        painter.Polygon({{0.1f, 0.6f}, {0.9f, 0.9f}, {0.6f, 0.1f}, {0.55f, 0.55f}}, Palette::amber);
+        auto material = std::make_shared<Material>();
+        material->texture = painter.Build(Texture::Edge::Clamp);
+        material->blend = Material::Blend::Transparent;
+        return material;
+    });
+}
+
 void AddShopParts(int bay) {
     for (int style = 0; style < kSpoilerStyles; ++style) {
         SceneObject& car = Stand(std::string("Tuned") + kCarModelNames[style], bay + style);
-        BuildSpoiler(*BuildCarModel(car, kCarModelNames[style]).body, kCarModelNames[style], style);
+        const CarModel model = BuildCarModel(car, kCarModelNames[style]);
+        BuildSpoiler(*model.body, kCarModelNames[style], style);
+        BuildSiren(model.body->AddChild("Siren", model.siren), style % kSirenStyles);
+        AddWheelBlurModel(model.wheels[1].object->AddChild("Blur", kRight * (model.wheels[1].width / 2 + 0.005f)));
+        for (const CarModel::DecalPlace& place :
+             {model.frontDecal, model.backDecal, model.leftDecal, model.rightDecal, model.neon})
+            MarkDecalPlace(car, place);
     }
     SceneObject& rack = SceneObject::Create("Wheels");
     for (int style = 0; style <= static_cast<int>(RimStyle::Plain); ++style)

@@ -1,4 +1,4 @@
 #pragma once
 
-/// The scene `CarGallery`: every model, shop wheel and spoiler in daylight, to look at.
+/// The scene `CarGallery`: every model, accessory and decal place in daylight, to look at.
 void BuildCarGallery();
