@@ -91,9 +91,11 @@ void Scenes::LoadNow(int index) {
     List().current = index;
     Clock::now_.sceneStart = Clock::GameTime();
 
+    const size_t kept = Roots().size();
     world.buildingScene_ = true;
     List().entries.at(index).build();
     world.buildingScene_ = false;
+    onBuilt(std::span(Roots()).subspan(std::min(kept, Roots().size())));
     WakeBuiltScene();
     onLoaded(index);
 }

@@ -27,6 +27,8 @@ public:
     static bool Load(std::string_view nameOrPath);
     /// Between frames only.
     static void LoadNow(int index);
+    /// With the roots that the scene's builder made, before any of their hooks.
+    static inline Event<std::span<SceneObject* const>> onBuilt;
     /// With the scene's index: after its creation and enable hooks, before its first-frame hooks.
     static inline Event<int> onLoaded;
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+/// The numbers that client and server must agree on.
+namespace Protocol {
+
+inline constexpr uint32_t kVersion = 1;
+inline constexpr uint16_t kDefaultPort = 27460;
+
+// Sizes, in bytes
+inline constexpr size_t kMaxRequest = 32 << 10;
+inline constexpr size_t kMaxNotice = 1 << 20;
+inline constexpr size_t kMaxNickname = 64;
+inline constexpr size_t kMaxName = 128;             ///< of a room, a template or a call
+inline constexpr size_t kMaxProperties = 8 << 10;   ///< of one room or player
+inline constexpr size_t kMaxListing = 1 << 10;      ///< a room's lobby keys, and again their properties
+
+inline constexpr int kMaxPlayers = 32;
+/// In place of an actor number: the room itself, as an owner or as the holder of properties.
+inline constexpr int kRoom = 0;
+
+/// Scene views have the ids below this. Each actor numbers what it creates within a span of its own, and so need not
+/// ask the server for an id.
+inline constexpr int kViewsPerActor = 10'000;
+inline constexpr int kLastActor = INT32_MAX / kViewsPerActor - 1;
+constexpr bool IsSceneView(int view) { return view > 0 && view < kViewsPerActor; }
+constexpr int CreatorOf(int view) { return view / kViewsPerActor; }
+
+}  // namespace Protocol
+
+enum class DisconnectCause {
+    ServerTimeout,  ///< the server fell silent
+    ClientTimeout,  ///< the server no longer heard this client
+    ByClient,
+    ConnectFailed,
+    ProtocolError,  ///< the server sent what cannot be read, or more than can be held
+    Kicked,
+    Misbehaved,  ///< the server dropped this client for breaking a rule or a bound
+    ServerClosed,
+    ServerFull,
+    WrongVersion,
+    Count
+};
+
+/// Why a room could not be created or joined.
+enum class RoomError { NameTaken, NotFound, Closed, Full, NoMatch, BadOptions, TooManyRooms, Count };
+
+enum class Delivery { Reliable, Unreliable };
+
+/// Seconds on a clock that never jumps, whatever the game's own time does.
+double SteadySeconds();

@@ -1,0 +1,234 @@
+#include "online/protocol/Transport.h"
+
+#include <enet/enet.h>
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <map>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+constexpr size_t kChannels = 2;  // one for each kind of delivery, so that a lost call holds up no stream
+constexpr double kUpkeepPeriod = 0.05, kKeepAlivePeriod = 0.5, kClosingTime = 1;
+constexpr size_t kPacketOverhead = 160;  // what ENet allocates around each queued message
+constexpr int kServerSocketBuffer = 4 << 20;
+
+std::optional<ENetAddress> Resolve(const NetAddress& address) {
+    ENetAddress resolved{.port = address.port};
+    if (enet_address_set_host(&resolved, address.host.c_str()) != 0) return std::nullopt;
+    return resolved;
+}
+
+DisconnectCause CauseFrom(uint32_t code) {
+    return code < static_cast<uint32_t>(DisconnectCause::Count) ? static_cast<DisconnectCause>(code)
+                                                                : DisconnectCause::ProtocolError;
+}
+
+/// ENet doubles the wait before each resend without limit, which on a lossy link stalls all calls for many seconds.
+void LimitResendDelay(ENetPeer& peer, uint32_t now) {
+    const uint32_t limit = 2 * peer.roundTripTime + 200;
+    ENetList* const unanswered = &peer.sentReliableCommands;
+    for (auto* node = enet_list_begin(unanswered); node != enet_list_end(unanswered); node = enet_list_next(node)) {
+        uint32_t& delay = reinterpret_cast<ENetOutgoingCommand*>(node)->roundTripTimeout;
+        delay = std::min(delay, limit);
+    }
+    peer.nextTimeout = now;
+}
+
+}  // namespace
+
+class Transport::Host {
+public:
+    struct Link {
+        PeerId id;
+        ENetPeer* peer;
+        double lastHeard;
+        double lastKeepAlive = 0;
+        uint32_t lastAnswer = 0;  ///< on ENet's clock
+        size_t queued = 0;
+        std::optional<DisconnectCause> closing;
+        double closeBy = 0;
+    };
+
+    explicit Host(const Settings& settings) : settings_(settings) {
+        [[maybe_unused]] static const int initialised = enet_initialize();
+        const auto address = settings.listenOn ? Resolve(*settings.listenOn) : std::nullopt;
+        if (settings.listenOn && !address)
+            throw std::runtime_error(fmt::format("cannot listen on {}: unknown address", settings.listenOn->Text()));
+
+        enet = enet_host_create(address ? &*address : nullptr, settings.maxPeers, kChannels, 0, 0);
+        if (!enet) {
+            const int error = errno;
+            throw std::system_error(error, std::generic_category(),
+                                    address ? "cannot listen on " + settings.listenOn->Text() : "cannot open a socket");
+        }
+        enet->maximumPacketSize = settings.maxIncoming;
+        enet->maximumWaitingData = 4 * settings.maxIncoming;
+        if (!address) return;
+        enet->duplicatePeers = std::max<size_t>(settings.maxPeers / 2, 64);  // one machine cannot take every place
+        enet_socket_set_option(enet->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBuffer);
+        enet_socket_set_option(enet->socket, ENET_SOCKOPT_SNDBUF, kServerSocketBuffer);
+    }
+
+    ~Host() {
+        enet_host_flush(enet);
+        const DisconnectCause cause = settings_.listenOn ? DisconnectCause::ServerClosed : DisconnectCause::ByClient;
+        for (auto& [id, link] : links) Sever(link, cause);
+        enet_host_destroy(enet);
+    }
+
+    Link* Find(PeerId id) {
+        const auto found = links.find(id);
+        return found == links.end() ? nullptr : &found->second;
+    }
+
+    Link& Adopt(ENetPeer* peer) {
+        Link& link = links[++lastId_] = {.peer = peer, .lastHeard = SteadySeconds()};
+        link.id = lastId_;
+        peer->data = &link;
+        // Silence is judged in KeepUp: ENet's own rule gives up on one unlucky message while others get through.
+        constexpr uint32_t kNever = 600'000;
+        enet_peer_timeout(peer, 0, kNever, kNever);
+        return link;
+    }
+
+    void Send(Link& link, std::span<const uint8_t> bytes, Delivery delivery) {
+        if (link.queued > settings_.maxQueued) return Close(link, DisconnectCause::ClientTimeout);
+        const uint32_t flags =
+            delivery == Delivery::Reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
+        ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
+        link.queued += bytes.size() + kPacketOverhead;
+        packet->userData = &link;
+        packet->freeCallback = [](ENetPacket* done) {
+            static_cast<Link*>(done->userData)->queued -= done->dataLength + kPacketOverhead;
+        };
+
+        enet->maximumPacketSize = ENET_HOST_DEFAULT_MAXIMUM_PACKET_SIZE;  // ENet has one limit for both directions
+        if (enet_peer_send(link.peer, static_cast<uint8_t>(delivery), packet) != 0) enet_packet_destroy(packet);
+        enet->maximumPacketSize = settings_.maxIncoming;
+    }
+
+    void Close(Link& link, DisconnectCause cause) {
+        const bool connected = link.peer->state == ENET_PEER_STATE_CONNECTED;
+        link.closing = cause;
+        link.closeBy = connected ? SteadySeconds() + kClosingTime : 0;
+        if (connected) enet_peer_disconnect_later(link.peer, static_cast<uint32_t>(cause));
+    }
+
+    void Poll(std::vector<TransportEvent>& events, double wait) {
+        // Each pass reads a bounded number of datagrams, so that a flood cannot keep the caller here.
+        constexpr int kPasses = 16;
+        ENetEvent event;
+        for (int pass = 0; pass < kPasses; ++pass) {
+            if (enet_host_service(enet, &event, pass == 0 ? static_cast<uint32_t>(wait * 1000) : 0) <= 0) break;
+            do Report(event, events);
+            while (enet_host_check_events(enet, &event) > 0);
+            if (wait > 0) break;
+        }
+        bytesSent += std::exchange(enet->totalSentData, 0);
+        bytesReceived += std::exchange(enet->totalReceivedData, 0);
+        KeepUp(events);
+    }
+
+    ENetHost* enet = nullptr;
+    std::map<PeerId, Link> links;
+    uint64_t bytesSent = 0, bytesReceived = 0;
+
+private:
+    void Report(const ENetEvent& event, std::vector<TransportEvent>& events) {
+        auto* link = static_cast<Link*>(event.peer->data);
+        if (event.type == ENET_EVENT_TYPE_CONNECT) {
+            // ENet would thin out unreliable messages whenever the round trip wavers.
+            enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+            if (!link) link = &Adopt(event.peer);
+            if (!link->closing)
+                events.push_back({.kind = TransportEvent::Kind::Connected, .peer = link->id, .version = event.data});
+        } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+            const ENetPacket& packet = *event.packet;
+            if (link && !link->closing)
+                events.push_back({.kind = TransportEvent::Kind::Received,
+                                  .peer = link->id,
+                                  .bytes = Bytes(packet.data, packet.data + packet.dataLength),
+                                  .delivery = event.channelID == 0 ? Delivery::Reliable : Delivery::Unreliable});
+            enet_packet_destroy(event.packet);
+        } else if (link) {
+            Forget(*link, CauseFrom(event.data), events);
+        }
+    }
+
+    /// Keep-alives, time-outs and overdue closings.
+    void KeepUp(std::vector<TransportEvent>& events) {
+        const double now = SteadySeconds(), gap = now - lastUpkeep_;
+        if (gap < kUpkeepPeriod) return;
+        lastUpkeep_ = now;
+        // While this end was not running, the far one was asked nothing.
+        const double stalled = std::max(0.0, gap - KeepAlivePeriod());
+
+        for (auto at = links.begin(); at != links.end();) {
+            Link& link = (at++)->second;
+            const bool answered = std::exchange(link.lastAnswer, link.peer->lastReceiveTime) != link.peer->lastReceiveTime;
+            link.lastHeard = answered ? now : std::min(now, link.lastHeard + stalled);
+            if (link.closing ? now > link.closeBy : now - link.lastHeard > settings_.timeout) {
+                Sever(link, DisconnectCause::ClientTimeout);
+                Forget(link, DisconnectCause::ServerTimeout, events);
+                continue;
+            }
+            LimitResendDelay(*link.peer, enet->serviceTime);
+            if (now - link.lastKeepAlive < KeepAlivePeriod()) continue;
+            link.lastKeepAlive = now;
+            enet_peer_ping(link.peer);
+        }
+    }
+
+    double KeepAlivePeriod() const { return std::clamp(settings_.timeout / 8, 2 * kUpkeepPeriod, kKeepAlivePeriod); }
+
+    /// One last datagram; it frees the peer's packets, which point at the link.
+    static void Sever(Link& link, DisconnectCause cause) {
+        enet_peer_disconnect_now(link.peer, static_cast<uint32_t>(link.closing.value_or(cause)));
+    }
+
+    void Forget(Link& link, DisconnectCause cause, std::vector<TransportEvent>& events) {
+        events.push_back({.kind = TransportEvent::Kind::Closed, .peer = link.id, .cause = link.closing.value_or(cause)});
+        link.peer->data = nullptr;
+        links.erase(PeerId(link.id));
+    }
+
+    Settings settings_;
+    PeerId lastId_ = 0;
+    double lastUpkeep_ = SteadySeconds();
+};
+
+Transport::Transport(const Settings& settings) : host_(std::make_unique<Host>(settings)) {}
+Transport::~Transport() = default;
+
+uint16_t Transport::Port() const { return host_->enet->address.port; }
+size_t Transport::PeerCount() const { return host_->links.size(); }
+uint64_t Transport::BytesSent() const { return host_->bytesSent; }
+uint64_t Transport::BytesReceived() const { return host_->bytesReceived; }
+
+std::string Transport::AddressOf(PeerId peer) const {
+    const Host::Link* link = host_->Find(peer);
+    char host[64];
+    if (!link || enet_address_get_host_ip(&link->peer->address, host, sizeof host) != 0) return "?";
+    return NetAddress{host, link->peer->address.port}.Text();
+}
+
+PeerId Transport::Connect(const NetAddress& address, uint32_t version) {
+    const auto resolved = Resolve(address);
+    ENetPeer* peer = resolved ? enet_host_connect(host_->enet, &*resolved, kChannels, version) : nullptr;
+    return peer ? host_->Adopt(peer).id : 0;
+}
+
+void Transport::Send(PeerId peer, std::span<const uint8_t> bytes, Delivery delivery) {
+    if (Host::Link* link = host_->Find(peer); link && !link->closing) host_->Send(*link, bytes, delivery);
+}
+
+void Transport::Close(PeerId peer, DisconnectCause cause) {
+    if (Host::Link* link = host_->Find(peer); link && !link->closing) host_->Close(*link, cause);
+}
+
+void Transport::Poll(std::vector<TransportEvent>& events, double wait) { host_->Poll(events, wait); }
+void Transport::Flush() { enet_host_flush(host_->enet); }

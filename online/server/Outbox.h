@@ -1,0 +1,13 @@
+#pragma once
+
+#include "online/protocol/Transport.h"
+
+/// All that the room logic does to the outside. None of it may call back into the logic.
+class Outbox {
+public:
+    virtual ~Outbox() = default;
+
+    virtual void Send(PeerId peer, const Bytes& bytes, Delivery delivery) = 0;
+    virtual void Close(PeerId peer, DisconnectCause cause) = 0;
+    virtual void Log(const std::string& line) = 0;
+};

@@ -1,0 +1,220 @@
+#include "online/server/RoomService.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+using Mode = Wire::Enter::Mode;
+
+void RoomService::Advance(double now) {
+    now_ = now;
+    if (lobbyBehind_ && now >= nextRoomList_) PublishRoomList();
+    if (now >= nextSweep_) DropUngreeted();
+}
+
+// Connections
+
+void RoomService::OnConnected(PeerId peer, uint32_t version) {
+    if (version != Protocol::kVersion) return Drop(peer, DisconnectCause::WrongVersion, "speaks another version");
+    if (clients_.size() >= limits_.clients) return Drop(peer, DisconnectCause::ServerFull, "the server is full");
+    clients_.try_emplace(peer, Client{peer, now_});
+}
+
+void RoomService::OnReceived(PeerId peer, std::span<const uint8_t> bytes) {
+    const auto found = clients_.find(peer);
+    if (found == clients_.end()) return;
+    Client& client = found->second;
+    if (bytes.size() > Protocol::kMaxRequest) return Drop(peer, DisconnectCause::Misbehaved, "sent an overlong message");
+    if (!Charge(client, bytes.size())) return Drop(peer, DisconnectCause::Misbehaved, "flooded");
+
+    std::optional<Wire::Request> request = Wire::DecodeRequest(bytes);
+    if (!request) return Drop(peer, DisconnectCause::Misbehaved, "sent garbage");
+    if (std::holds_alternative<Wire::Hello>(*request) == client.hello.has_value())
+        return Drop(peer, DisconnectCause::Misbehaved, "did not greet exactly once");
+    std::visit(
+        [&](auto& held) {
+            if constexpr (requires { client.room->Handle(client.actor, held); })
+                HandleInRoom(client, held);
+            else
+                Handle(client, held);
+        },
+        *request);
+}
+
+void RoomService::OnClosed(PeerId peer) {
+    const auto found = clients_.find(peer);
+    if (found == clients_.end()) return;
+    LeaveRoom(found->second);
+    clients_.erase(found);
+}
+
+void RoomService::CloseAll() {
+    for (const auto& [peer, client] : clients_) outbox_.Close(peer, DisconnectCause::ServerClosed);
+    clients_.clear();
+    rooms_.clear();
+    roomList_.clear();
+}
+
+/// False once the client is further ahead of its rates than a burst allows.
+bool RoomService::Charge(Client& client, size_t bytes) const {
+    const double cost = std::max(1 / limits_.messagesPerSecond, bytes / limits_.bytesPerSecond);
+    client.paidUntil = std::max(client.paidUntil, now_) + cost;
+    return client.paidUntil - now_ <= limits_.burst;
+}
+
+void RoomService::DropUngreeted() {
+    nextSweep_ = now_ + 1;
+    for (auto at = clients_.begin(); at != clients_.end();) {
+        const Client& client = (at++)->second;
+        if (!client.hello && now_ - client.connectedAt > limits_.timeout)
+            Drop(client.peer, DisconnectCause::ClientTimeout, "never greeted");
+    }
+}
+
+void RoomService::Drop(PeerId peer, DisconnectCause cause, const char* reason) {
+    outbox_.Log(fmt::format("client {} dropped: {}", peer, reason));
+    outbox_.Close(peer, cause);
+    OnClosed(peer);
+}
+
+void RoomService::Tell(const Client& client, const Wire::Notice& notice, Delivery delivery) {
+    outbox_.Send(client.peer, Wire::EncodeNotice(notice), delivery);
+}
+
+void RoomService::Handle(Client& client, const Wire::Hello& request) {
+    client.hello = request;
+    Tell(client, Wire::Welcome{now_});
+    Handle(client, Wire::Rename{request.nickname});
+}
+
+void RoomService::Handle(Client& client, const Wire::Rename& request) {
+    if (request.nickname.size() > Protocol::kMaxNickname)
+        return Drop(client.peer, DisconnectCause::Misbehaved, "sent an overlong name");
+    client.hello->nickname = request.nickname;
+    if (client.room) client.room->Rename(client.actor, request.nickname);
+}
+
+void RoomService::Handle(Client& client, const Wire::Ping& request) {
+    Tell(client, Wire::Pong{request.clientTime, now_}, Delivery::Unreliable);
+}
+
+// The lobby
+
+void RoomService::Handle(Client& client, const Wire::JoinLobby&) {
+    if (client.room || std::exchange(client.inLobby, true)) return;
+    Charge(client, RoomList().size());
+    outbox_.Send(client.peer, RoomList(), Delivery::Reliable);
+}
+
+void RoomService::NoteListing(Room& room) {
+    if (!room.TakeListingChange() || !room.IsVisible()) return;
+    roomList_.clear();
+    lobbyBehind_ = true;
+}
+
+const Bytes& RoomService::RoomList() {
+    if (roomList_.empty()) {
+        Wire::RoomList list;
+        for (const auto& [name, room] : rooms_)
+            if (room.IsVisible()) list.rooms.push_back(room.Listing());
+        roomList_ = Wire::EncodeNotice(std::move(list));
+    }
+    return roomList_;
+}
+
+void RoomService::PublishRoomList() {
+    // Changes that come close together are sent as one, so that a busy server does not swamp a phone in its lobby.
+    constexpr double kShortestPause = 0.05, kBytesPerSecond = 64 << 10;
+    lobbyBehind_ = false;
+    nextRoomList_ = now_ + std::max(kShortestPause, RoomList().size() / kBytesPerSecond);
+    for (const auto& [peer, client] : clients_)
+        if (client.inLobby) outbox_.Send(peer, RoomList(), Delivery::Reliable);
+}
+
+// Entering and leaving
+
+void RoomService::Handle(Client& client, const Wire::Enter& request) {
+    if (client.room) return Drop(client.peer, DisconnectCause::Misbehaved, "entered a second room");
+    // Entering costs the server and the other members far more than its few bytes.
+    constexpr size_t kCostInBytes = 64 << 10;
+    Charge(client, kCostInBytes);
+
+    const auto choice = ChooseRoom(client, request);
+    if (const RoomError* error = std::get_if<RoomError>(&choice)) return Tell(client, Wire::Refused{*error});
+    Room& room = *std::get<Room*>(choice);
+    client.room = &room;
+    client.inLobby = false;
+    client.actor = room.Admit(client.peer, *client.hello);
+    NoteListing(room);
+    outbox_.Log(fmt::format("room {:?}: {:?} joined as actor {} (client {})", room.Name(), client.hello->nickname,
+                            client.actor, client.peer));
+}
+
+std::variant<Room*, RoomError> RoomService::ChooseRoom(const Client& client, const Wire::Enter& request) {
+    if (request.mode == Mode::Random) return PickRandomRoom(request.options);
+    const auto found = rooms_.find(request.name);
+    if (found == rooms_.end()) return request.mode == Mode::Join ? RoomError::NotFound : OpenRoom(request);
+    if (request.mode == Mode::Create) return RoomError::NameTaken;
+
+    Room& room = found->second;
+    if (room.Obstacle() != RoomError::Closed) ReplaceDeadConnection(room, client.hello->ticket);
+    if (const auto obstacle = room.Obstacle()) return *obstacle;
+    return &room;
+}
+
+std::variant<Room*, RoomError> RoomService::OpenRoom(const Wire::Enter& request) {
+    if (!Room::Accepts(request.name, request.options)) return RoomError::BadOptions;
+    if (rooms_.size() >= limits_.rooms) return RoomError::TooManyRooms;
+    outbox_.Log(fmt::format("room {:?} opened", request.name));
+    return &rooms_.try_emplace(request.name, request.name, request.options, limits_, outbox_).first->second;
+}
+
+std::variant<Room*, RoomError> RoomService::PickRandomRoom(const RoomOptions& wanted) {
+    std::vector<Room*> matches;
+    for (auto& [name, room] : rooms_)
+        if (room.Matches(wanted)) matches.push_back(&room);
+    if (matches.empty()) return RoomError::NoMatch;
+    return matches[random_() % matches.size()];
+}
+
+/// A client may notice a broken link, and be back, before the server has. Its room stays open for it even if empty.
+void RoomService::ReplaceDeadConnection(Room& room, uint64_t ticket) {
+    const PeerId dead = room.HolderOf(ticket);
+    if (!dead) return;
+    Unseat(clients_.at(dead));
+    Drop(dead, DisconnectCause::ClientTimeout, "came back on a new connection");
+}
+
+void RoomService::Handle(Client& client, const Wire::Leave&) {
+    LeaveRoom(client);
+    Tell(client, Wire::Left{});
+}
+
+void RoomService::Unseat(Client& client) {
+    Room& room = *std::exchange(client.room, nullptr);
+    room.Remove(client.actor);
+    NoteListing(room);
+    outbox_.Log(fmt::format("room {:?}: {:?} left", room.Name(), client.hello->nickname));
+}
+
+void RoomService::LeaveRoom(Client& client) {
+    const Room* room = client.room;
+    if (!room) return;
+    Unseat(client);
+    if (!room->IsEmpty()) return;
+    outbox_.Log(fmt::format("room {:?} closed", room->Name()));
+    rooms_.erase(rooms_.find(room->Name()));
+}
+
+template <class Request>
+void RoomService::HandleInRoom(Client& client, Request& request) {
+    if (!client.room) return;  // a stream may arrive after its sender's leaving
+    if constexpr (requires { request.sentAt; }) {
+        // Only the sender knows how long the way here took, but it is believed only so far.
+        constexpr double kLongestWay = 1;
+        request.sentAt = std::isnan(request.sentAt) ? now_ : std::clamp(request.sentAt, now_ - kLongestWay, now_);
+    }
+    const Room::Verdict verdict = client.room->Handle(client.actor, request);
+    NoteListing(*client.room);
+    if (verdict) Drop(verdict->peer, verdict->cause, verdict->reason);
+}
