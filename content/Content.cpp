@@ -6,6 +6,8 @@
 #include "content/sound/Sounds.h"
 #include "content/ui/WidgetGallery.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Resources.h"
+#include "online/client/Network.h"
 
 namespace {
 
@@ -16,9 +18,16 @@ void RegisterScenes() {
     Scenes::Add("WidgetGallery", BuildWidgetGallery);
 }
 
+void RegisterOnlineSettings(const LaunchOptions& options) {
+    Resources::AddData<NetSettings>("online");
+    if (const auto settings = Resources::Load<NetSettings>("online")) Net().settings = settings;
+    if (!options.server.empty()) Net().settings->server = options.server;
+}
+
 }  // namespace
 
-void RegisterContent(const LaunchOptions&) {
+void RegisterContent(const LaunchOptions& options) {
+    RegisterOnlineSettings(options);
     RegisterSounds();
     AddCarShapes();
     RegisterCity();

@@ -14,7 +14,9 @@ void Print(const std::string& line) {
     std::fflush(stdout);
 }
 
-void PrintWithTime(const std::string& line) { Print(fmt::format("{:%F %T} {}", fmt::gmtime(std::time(nullptr)), line)); }
+void PrintWithTime(const std::string& line) {
+    Print(fmt::format("{:%F %T} {}", fmt::gmtime(std::time(nullptr)), line));
+}
 
 }  // namespace
 

@@ -12,7 +12,8 @@ struct LinkTrouble {
     int lossPercent = 0;
 };
 
-/// The messages on their way in one direction. A lost reliable message is late by a resend, and holds up those behind it.
+/// The messages on their way in one direction. A lost reliable message is late by a resend, and holds up those behind
+/// it.
 class BadLink {
 public:
     void Push(Bytes bytes, Delivery delivery, const LinkTrouble& trouble, double now);

@@ -58,7 +58,9 @@ private:
     void Stage(T& target) {
         failed_ = failed_ || targets_.size() == values_.size() || !NetTypes::FromValue<T>(values_[targets_.size()]);
         if (failed_) return;
-        const auto assign = [](void* to, const NetValue& from) { *static_cast<T*>(to) = *NetTypes::FromValue<T>(from); };
+        const auto assign = [](void* to, const NetValue& from) {
+            *static_cast<T*>(to) = *NetTypes::FromValue<T>(from);
+        };
         targets_.push_back({&target, assign});
     }
 

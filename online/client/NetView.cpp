@@ -57,7 +57,8 @@ void NetView::Send(std::string_view name, To target, int actor, NetValues argume
     const bool onlyHere = target == To::Master ? info.fromMaster : target == To::Player && actor == info.sender;
     const Wire::Request call = Wire::Call{viewId_, std::string(name), std::move(arguments), target, actor, info.sentAt};
     if (!onlyHere && !net.SendToRoom(call)) return;
-    if (onlyHere || target == To::All || target == To::AllBuffered) Receive(name, std::get<Wire::Call>(call).arguments, info);
+    if (onlyHere || target == To::All || target == To::AllBuffered)
+        Receive(name, std::get<Wire::Call>(call).arguments, info);
 }
 
 void NetView::Receive(std::string_view name, const NetValues& arguments, const NetMessageInfo& info) {
@@ -70,7 +71,8 @@ void NetView::Receive(std::string_view name, const NetValues& arguments, const N
         outcome = std::max(outcome, calls.Result());
     }
     if (outcome != NetCalls::Outcome::Ran)
-        Log::Warning("Network: dropped the call {:?} of actor {} to {}: {}.", name, info.sender, Object().name, Explain(outcome));
+        Log::Warning("Network: dropped the call {:?} of actor {} to {}: {}.", name, info.sender, Object().name,
+                     Explain(outcome));
 }
 
 void NetView::Observe(Component& component) {

@@ -62,10 +62,11 @@ SceneObject* Network::InstantiateForRoom(std::string_view templateName, const Po
 SceneObject* Network::Create(std::string_view templateName, const Pose& pose, int owner) {
     const auto name = templates_.find(templateName);
     const NetView* model = name == templates_.end() ? nullptr : TemplateView(name->second);
-    const char* const obstacle = !InRoom()                       ? "not in a room"
-                                 : owner == kRoom && !IsMaster() ? "only the master creates for the room"
-                                 : !model                        ? "it is not a network template"
-                                                                 : nullptr;
+    const char* const obstacle = !InRoom()                         ? "not in a room"
+                                 : owner == kRoom && !IsMaster()   ? "only the master creates for the room"
+                                 : !model                          ? "it is not a network template"
+                                 : views_.size() >= kViewsPerActor ? "there are too many views"
+                                                                   : nullptr;
     if (obstacle) {
         Log::Error("Network: cannot create '{}': {}.", templateName, obstacle);
         return nullptr;
@@ -100,7 +101,8 @@ SceneObject& Network::Build(const Wire::Create& creation) {
 void Network::Handle(const Wire::Create& notice) {
     const NetView* model = TemplateView(notice.templateName);
     if (!model)
-        Log::Warning("Network: actor {} created {:?}, which is not a network template.", CreatorOf(notice.view), notice.templateName);
+        Log::Warning("Network: actor {} created {:?}, which is not a network template.", CreatorOf(notice.view),
+                     notice.templateName);
     else if (!FindView(notice.view))
         Build(notice);
 }

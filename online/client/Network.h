@@ -27,7 +27,8 @@ public:
     /// not shared is simply destroyed, and one that another controls is left alone, with a warning.
     void Destroy(SceneObject* object);
 
-    /// Loads a scene; the master does it for the whole room, whose objects and buffered calls go. False if there is none.
+    /// Loads a scene; the master does it for the whole room, whose objects and buffered calls go. False if there is
+    /// none.
     bool LoadLevel(int sceneIndex);
 
 private:

@@ -69,19 +69,19 @@ bool RoomClient::Rejoin() {
 }
 
 void RoomClient::Open() {
-    const std::string& region = mayRejoin_ ? lastRegion_ : settings.fixedRegion;
+    const std::string& region = mayRejoin_ ? lastRegion_ : settings->fixedRegion;
     const std::string anyRegion = region.empty() ? "local" : region;
     Servers servers;
-    if (!settings.server.empty()) {
-        AddServer(servers, anyRegion, settings.server);
-    } else if (HasRegions(settings)) {
-        servers = RegionalServers(settings, region);
+    if (!settings->server.empty()) {
+        AddServer(servers, anyRegion, settings->server);
+    } else if (HasRegions(*settings)) {
+        servers = RegionalServers(*settings, region);
     } else {
         HostLocalServer();
-        const NetAddress shared{.port = static_cast<uint16_t>(settings.localPort)};
+        const NetAddress shared{.port = static_cast<uint16_t>(settings->localPort)};
         servers.push_back({anyRegion, localServer_ ? localServer_->Address() : shared});
     }
-    const ServerLink::Settings link{servers, {Nickname(), ticket_}, settings.timeout, settings.keepAliveInStalls};
+    const ServerLink::Settings link{servers, {Nickname(), ticket_}, settings->timeout, settings->keepAliveInStalls};
     link_ = std::make_unique<ServerLink>(link, simulatedIncoming, simulatedOutgoing);
     state_ = ClientState::Connecting;
     queuePaused_ = false;
@@ -90,7 +90,7 @@ void RoomClient::Open() {
 void RoomClient::HostLocalServer() {
     if (localServer_) return;
     try {
-        const RoomServer::Settings local{.address = {.port = static_cast<uint16_t>(settings.localPort)}};
+        const RoomServer::Settings local{.address = {.port = static_cast<uint16_t>(settings->localPort)}};
         localServer_ = std::make_unique<ServerThread>(local);
         Log::Info("Network: hosting rooms on {}.", localServer_->Address().Text());
     } catch (const std::runtime_error&) {

@@ -34,9 +34,9 @@ public:
     RoomClient(const RoomClient&) = delete;
     virtual ~RoomClient();
 
-    NetSettings settings;        ///< read on connecting
-    int sendRate = 30;           ///< times a second that waiting messages go out
-    int serializationRate = 20;  ///< times a second that streams are written
+    Shared<NetSettings> settings = std::make_shared<NetSettings>();  ///< read on connecting
+    int sendRate = 30;                                               ///< times a second that waiting messages go out
+    int serializationRate = 20;                                      ///< times a second that streams are written
     LinkTrouble simulatedIncoming, simulatedOutgoing;
 
     /// Receives, tells the listeners, and sends when that is due.
@@ -57,7 +57,9 @@ public:
     /// From the start of connecting until the disconnection is reported.
     bool IsConnected() const { return link_ != nullptr; }
     /// From reaching the server on.
-    bool IsReady() const { return IsConnected() && state_ != ClientState::Connecting && state_ != ClientState::Disconnecting; }
+    bool IsReady() const {
+        return IsConnected() && state_ != ClientState::Connecting && state_ != ClientState::Disconnecting;
+    }
     /// Empty until a server has answered.
     std::string Region() const;
     int PingMs() const;

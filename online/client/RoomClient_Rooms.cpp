@@ -27,7 +27,8 @@ void CutTo(size_t size, std::string& text) {
 
 /// The server would drop the client for a longer one.
 bool FitsRequest(const Bytes& bytes) {
-    if (bytes.size() > Protocol::kMaxRequest) Log::Error("Network: a message of {} bytes is too long to send.", bytes.size());
+    if (bytes.size() > Protocol::kMaxRequest)
+        Log::Error("Network: a message of {} bytes is too long to send.", bytes.size());
     return bytes.size() <= Protocol::kMaxRequest;
 }
 
@@ -148,7 +149,8 @@ bool RoomClient::SendToRoom(const Wire::Request& request) {
     if (!InRoom()) return false;
     Bytes bytes = Wire::EncodeRequest(request);
     if (!FitsRequest(bytes)) return false;
-    link_->Send(std::move(bytes), std::holds_alternative<Wire::Streams>(request) ? Delivery::Unreliable : Delivery::Reliable);
+    link_->Send(std::move(bytes),
+                std::holds_alternative<Wire::Streams>(request) ? Delivery::Unreliable : Delivery::Reliable);
     return true;
 }
 

@@ -15,7 +15,8 @@ public:
         roundTrip_ = samples_.empty() ? roundTrip : (roundTrip_ + roundTrip) / 2;
         samples_.push_back({roundTrip, serverTime - (askedAt + answeredAt) / 2});
         if (samples_.size() > kKept) samples_.pop_front();
-        offset_ = std::ranges::min(samples_, {}, &Sample::roundTrip).offset;  // the quickest has the least room for error
+        offset_ =
+            std::ranges::min(samples_, {}, &Sample::roundTrip).offset;  // the quickest has the least room for error
     }
 
     /// Never runs backwards; 0 before the first sample.

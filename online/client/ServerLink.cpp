@@ -50,7 +50,8 @@ void ServerLink::Flush() {
 }
 
 void ServerLink::Transmit() {
-    outgoing_.Drain(SteadySeconds(), [this](const Bytes& bytes, Delivery how) { transport_->Send(server_, bytes, how); });
+    outgoing_.Drain(SteadySeconds(),
+                    [this](const Bytes& bytes, Delivery how) { transport_->Send(server_, bytes, how); });
     transport_->Flush();
 }
 
@@ -108,7 +109,8 @@ void ServerLink::Accept(const Bytes& bytes, bool held, double now) {
     if (const auto* pong = std::get_if<Wire::Pong>(&*notice))
         return clock_.AddSample(pong->clientTime, pong->serverTime, now);
     if (const auto* welcome = std::get_if<Wire::Welcome>(&*notice)) {
-        // A frame may have stalled since the greeting. Running behind is soon made good; running ahead would stop the clock.
+        // A frame may have stalled since the greeting. Running behind is soon made good; running ahead would stop the
+        // clock.
         clock_.AddSample(greetedAt_, welcome->serverTime - (now - greetedAt_) / 2, now);
     }
     if (held && std::holds_alternative<Wire::Streamed>(*notice)) return;
@@ -137,7 +139,8 @@ void ServerLink::KeepAlive(std::stop_token stop) {
     constexpr double kStall = 0.1;
     std::condition_variable_any sleeper;
     std::unique_lock lock(mutex_);
-    while (!sleeper.wait_for(lock, stop, std::chrono::duration<double>(kStall), [&] { return stop.stop_requested(); })) {
+    while (
+        !sleeper.wait_for(lock, stop, std::chrono::duration<double>(kStall), [&] { return stop.stop_requested(); })) {
         if (SteadySeconds() - lastPoll_ < kStall) continue;
         transport_->Poll(events_);
         std::erase_if(events_, [](const TransportEvent& event) { return event.delivery == Delivery::Unreliable; });

@@ -13,9 +13,9 @@ inline constexpr uint16_t kDefaultPort = 27460;
 inline constexpr size_t kMaxRequest = 32 << 10;
 inline constexpr size_t kMaxNotice = 1 << 20;
 inline constexpr size_t kMaxNickname = 64;
-inline constexpr size_t kMaxName = 128;             ///< of a room, a template or a call
-inline constexpr size_t kMaxProperties = 8 << 10;   ///< of one room or player
-inline constexpr size_t kMaxListing = 1 << 10;      ///< a room's lobby keys, and again their properties
+inline constexpr size_t kMaxName = 128;            ///< of a room, a template or a call
+inline constexpr size_t kMaxProperties = 8 << 10;  ///< of one room or player
+inline constexpr size_t kMaxListing = 1 << 10;     ///< a room's lobby keys, and again their properties
 
 inline constexpr int kMaxPlayers = 32;
 /// In place of an actor number: the room itself, as an owner or as the holder of properties.

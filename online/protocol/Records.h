@@ -6,7 +6,7 @@
 #include "online/protocol/Protocol.h"
 
 /// Lists the members of a record in the order they travel. Changing a list means a new `Protocol::kVersion`.
-#define ON_WIRE(...)                                   \
+#define ON_WIRE(...)                                 \
     auto Members() { return std::tie(__VA_ARGS__); } \
     auto Members() const { return std::tie(__VA_ARGS__); }
 

@@ -142,7 +142,8 @@ private:
         auto* link = static_cast<Link*>(event.peer->data);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
             // ENet would thin out unreliable messages whenever the round trip wavers.
-            enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL, ENET_PEER_PACKET_THROTTLE_SCALE, 0);
+            enet_peer_throttle_configure(event.peer, ENET_PEER_PACKET_THROTTLE_INTERVAL,
+                                         ENET_PEER_PACKET_THROTTLE_SCALE, 0);
             if (!link) link = &Adopt(event.peer);
             if (!link->closing)
                 events.push_back({.kind = TransportEvent::Kind::Connected, .peer = link->id, .version = event.data});
@@ -169,7 +170,8 @@ private:
 
         for (auto at = links.begin(); at != links.end();) {
             Link& link = (at++)->second;
-            const bool answered = std::exchange(link.lastAnswer, link.peer->lastReceiveTime) != link.peer->lastReceiveTime;
+            const bool answered =
+                std::exchange(link.lastAnswer, link.peer->lastReceiveTime) != link.peer->lastReceiveTime;
             link.lastHeard = answered ? now : std::min(now, link.lastHeard + stalled);
             if (link.closing ? now > link.closeBy : now - link.lastHeard > settings_.timeout) {
                 Sever(link, DisconnectCause::ClientTimeout);
@@ -191,7 +193,8 @@ private:
     }
 
     void Forget(Link& link, DisconnectCause cause, std::vector<TransportEvent>& events) {
-        events.push_back({.kind = TransportEvent::Kind::Closed, .peer = link.id, .cause = link.closing.value_or(cause)});
+        events.push_back(
+            {.kind = TransportEvent::Kind::Closed, .peer = link.id, .cause = link.closing.value_or(cause)});
         link.peer->data = nullptr;
         links.erase(PeerId(link.id));
     }

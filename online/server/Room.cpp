@@ -27,7 +27,12 @@ Room::Room(std::string name, RoomOptions options, const ServerLimits& limits, Ou
 }
 
 RoomInfo Room::Describe(NetProperties properties) const {
-    return {name_, static_cast<int>(members_.size()), options_.maxPlayers, options_.open, options_.visible, std::move(properties)};
+    return {name_,
+            static_cast<int>(members_.size()),
+            options_.maxPlayers,
+            options_.open,
+            options_.visible,
+            std::move(properties)};
 }
 
 RoomInfo Room::Listing() const { return Describe(options_.properties.Only(options_.lobbyKeys)); }
@@ -212,7 +217,8 @@ Room::Verdict Room::Buffer(int actor, int view, Bytes notice) {
     size_t total = 0;
     for (const auto& [number, member] : members_) total += member.bufferedBytes;
     if (total <= limits_.bufferedBytesPerRoom) return {};
-    const auto heaviest = std::ranges::max_element(members_, {}, [](auto& entry) { return entry.second.bufferedBytes; });
+    const auto heaviest =
+        std::ranges::max_element(members_, {}, [](auto& entry) { return entry.second.bufferedBytes; });
     return Offence(heaviest->first, "buffered too many calls");
 }
 

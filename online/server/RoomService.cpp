@@ -24,7 +24,8 @@ void RoomService::OnReceived(PeerId peer, std::span<const uint8_t> bytes) {
     const auto found = clients_.find(peer);
     if (found == clients_.end()) return;
     Client& client = found->second;
-    if (bytes.size() > Protocol::kMaxRequest) return Drop(peer, DisconnectCause::Misbehaved, "sent an overlong message");
+    if (bytes.size() > Protocol::kMaxRequest)
+        return Drop(peer, DisconnectCause::Misbehaved, "sent an overlong message");
     if (!Charge(client, bytes.size())) return Drop(peer, DisconnectCause::Misbehaved, "flooded");
 
     std::optional<Wire::Request> request = Wire::DecodeRequest(bytes);

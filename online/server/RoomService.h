@@ -28,7 +28,8 @@ private:
         Room* room = nullptr;
         int actor = 0;
         bool inLobby = false;
-        double paidUntil = 0;  ///< each message takes a share of a second; this runs ahead while a client sends too fast
+        double paidUntil =
+            0;  ///< each message takes a share of a second; this runs ahead while a client sends too fast
     };
 
     bool Charge(Client& client, size_t bytes) const;

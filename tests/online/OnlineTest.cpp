@@ -1,0 +1,132 @@
+#include "tests/online/OnlineTest.h"
+
+#include <arpa/inet.h>
+#include <unistd.h>
+
+#include "online/client/Network.h"
+
+void Diary::Note(const std::string& line) {
+    lines.push_back(line);
+    if (onLine) onLine(line);
+}
+
+void Peer::Create(int n, bool transferable, const std::string& name) {
+    SendToRoom(Wire::Create{View(n), LocalActor(), transferable, name, {1, 2, 3}});
+}
+
+void Peer::Call(int view, const std::string& name, To target, NetValues arguments, int actor) {
+    SendToRoom(Wire::Call{view, name, std::move(arguments), target, actor, RoomTime()});
+}
+
+namespace {
+
+sockaddr_in Loopback(uint16_t port) {
+    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+}
+
+}  // namespace
+
+UdpRelay::UdpRelay(const NetAddress& server)
+    : socket_(socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0)), serverPort_(server.port) {
+    sockaddr_in address = Loopback(0);
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);
+    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+    port_ = ntohs(address.sin_port);
+}
+
+UdpRelay::~UdpRelay() { close(socket_); }
+
+void UdpRelay::Pump() {
+    uint8_t buffer[4096];
+    sockaddr_in from{};
+    socklen_t size = sizeof from;
+    for (ssize_t got;
+         (got = recvfrom(socket_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &size)) > 0;) {
+        const bool fromServer = ntohs(from.sin_port) == serverPort_;
+        if (!fromServer) clientPort_ = ntohs(from.sin_port);
+        if (static_cast<int>(random_() % 100) < trouble.lossPercent) continue;
+        onTheWay_.push_back({Bytes(buffer, buffer + got), fromServer ? clientPort_ : serverPort_,
+                             SteadySeconds() + trouble.lagMs / 1000.0});
+    }
+    for (; !onTheWay_.empty() && onTheWay_.front().due <= SteadySeconds(); onTheWay_.pop_front()) {
+        const Datagram& datagram = onTheWay_.front();
+        const sockaddr_in to = Loopback(datagram.to);
+        sendto(socket_, datagram.bytes.data(), datagram.bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to),
+               sizeof to);
+    }
+}
+
+void OnlineTest::StartServer(const ServerLimits& limits) {
+    server.emplace(RoomServer::Settings{.address = {.port = 0}, .limits = limits});
+}
+
+bool OnlineTest::Until(const std::function<bool()>& condition, double seconds) {
+    for (const double end = SteadySeconds() + seconds; !condition(); usleep(500)) {
+        if (SteadySeconds() > end) {
+            ADD_FAILURE() << "waited in vain";
+            return false;
+        }
+        Frame();
+        for (Peer& peer : peers) peer.Update();
+        if (relay) relay->Pump();
+    }
+    return true;
+}
+
+bool OnlineTest::Await(const Diary& diary, const std::string& line) {
+    SCOPED_TRACE(line);
+    const bool came = Until([&] { return diary.Has(line); });
+    EXPECT_TRUE(came) << testing::PrintToString(diary.lines);
+    return came;
+}
+
+void OnlineTest::Settle(RoomClient& sender) {
+    // A write of the sender's goes behind all it sent before, and is answered to all.
+    const int mark = ++lastMark_;
+    Diary echo;
+    sender.AddListener(&echo);
+    ASSERT_TRUE(sender.SetPlayerProperties({{"mark", mark}}));
+    const std::string line = sender.Nickname() + " changed";
+    const auto hasSeen = [&](const RoomClient& client) {
+        const NetPlayer* player = client.FindPlayer(sender.LocalActor());
+        return !player || client.IsQueuePaused() || player->properties.Get<int>("mark") == mark;
+    };
+    Until([&] { return echo.Has(line) && std::ranges::all_of(peers, hasSeen) && hasSeen(Net()); });
+    for (Peer& peer : peers) std::erase(peer.lines, line);
+}
+
+Peer& OnlineTest::NewPeer(const std::string& nickname) {
+    Peer& peer = peers.emplace_back();
+    peer.SetNickname(nickname);
+    peer.sendRate = 1000;
+    peer.settings->server = (relay ? relay->Address() : server->Address()).Text();
+    return peer;
+}
+
+Peer& OnlineTest::Connected(const std::string& nickname) {
+    Peer& peer = NewPeer(nickname);
+    peer.Connect();
+    Await(peer, "connected");
+    peer.lines.clear();
+    return peer;
+}
+
+void OnlineTest::EnterRoom(RoomClient& client, const RoomOptions& options) {
+    client.Connect();
+    Until([&] { return client.IsReady(); });
+    client.JoinOrCreateRoom("Room", options);
+    const auto knowsIt = [&](const RoomClient& other) {
+        return !other.InRoom() || other.IsQueuePaused() || other.FindPlayer(client.LocalActor());
+    };
+    Until([&] { return client.InRoom() && std::ranges::all_of(peers, knowsIt) && knowsIt(Net()); });
+    Settle(client);
+    for (Peer& peer : peers)
+        if (&peer != &client) peer.lines.clear();
+}
+
+Peer& OnlineTest::Member(const std::string& nickname) {
+    Peer& peer = Connected(nickname);
+    EnterRoom(peer);
+    return peer;
+}
