@@ -9,8 +9,8 @@ class PostVolume : public Component {
 public:
     static constexpr int kOrder = kEngineOrder;
 
-    float bloom = 1;           ///< strength; 0 is off
-    float bloomThreshold = 1;  ///< brightness above which things glow; 1 is white
+    float bloom = 1;              ///< strength; 0 is off
+    float bloomThreshold = 1.2f;  ///< brightness above which things glow; 1 is white
     float exposure = 1.05f;
     float contrast = 0.25f;  ///< 0..1: how much of a filmic S-curve the tone mapping gets
     float saturation = 1.08f;

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kSmallestWidth = 480, kSmallestHeight = 270;
+constexpr int kMinimizedFrameMs = 16;  ///< with no picture to wait for, the game would spin
 
 glm::ivec2 ScreenSize() { return {Screen::Width(), Screen::Height()}; }
 
@@ -81,7 +82,20 @@ bool Window::Handle(const SDL_Event& event) {
 bool Window::IsFullScreen() const { return SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN; }
 
 void Window::SetFullScreen(bool fullScreen) {
-    if (mode_ == Mode::OnScreen) SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (mode_ != Mode::OnScreen || fullScreen == IsFullScreen()) return;
+    // Full screen is only a request to the window manager. Placing the window too makes it work where there is none.
+    const int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
+    if (fullScreen) {
+        SDL_GetWindowSize(window_, &windowedSize_.x, &windowedSize_.y);
+        if (SDL_Rect area; SDL_GetDisplayBounds(display, &area) == 0) Center(display, {area.w, area.h});
+    }
+    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullScreen) Center(display, windowedSize_);
+}
+
+void Window::Center(int display, glm::ivec2 size) {
+    SDL_SetWindowSize(window_, size.x, size.y);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
 }
 
 Texture Window::Snapshot() {
@@ -103,12 +117,18 @@ void Window::OnDraw() {
     if (mode_ == Mode::Offscreen) {
         pipeline_->DrawFrame(pipeline_->Offscreen(ScreenSize()));
         glFinish();  // nothing else would keep frames from piling up
-    } else if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) {
-        const int interval = Graphics::Current().verticalSync ? 1 : 0;
-        if (SDL_GL_GetSwapInterval() != interval) SDL_GL_SetSwapInterval(interval);
-        pipeline_->DrawFrame({0, ScreenSize()});
-        SDL_GL_SwapWindow(window_);
+    } else if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) {
+        SDL_Delay(kMinimizedFrameMs);
+    } else {
+        Present();
     }
+}
+
+void Window::Present() {
+    const int interval = Graphics::Current().verticalSync ? 1 : 0;
+    if (SDL_GL_GetSwapInterval() != interval) SDL_GL_SetSwapInterval(interval);
+    pipeline_->DrawFrame({0, ScreenSize()});
+    SDL_GL_SwapWindow(window_);
 }
 
 void Window::FollowSize() {

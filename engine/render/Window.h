@@ -46,8 +46,11 @@ private:
     void OnFrameStart() override { FollowSize(); }
     void OnDraw() override;
     void FollowSize();
+    void Center(int display, glm::ivec2 size);
+    void Present();
 
     Mode mode_ = Mode::Offscreen;
+    glm::ivec2 windowedSize_;
     bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;

@@ -148,7 +148,9 @@ vec3 Shade(vec3 albedo, vec3 direction, out vec3 reflection) {
     float bare = 1.0 - coat;
     vec3 tint = mix(vec3(0.05 * gloss * bare), albedo, metal);
     reflection = (blurred + highlights) * tint + blurred * (grazing * gloss * gloss * bare * 0.4);
-    reflection += coat * (sharp * (0.04 + 0.4 * grazing) + sun * (Lobe(towardsSun, 140.0) * 2.0) + glints * 0.3);
+    // Glass mirrors more than the true 4%, or it would read as a black hole; paint would only look pale.
+    float headOn = 0.04 + 0.08 * Saturate(gloss * 10.0 - 8.5);
+    reflection += coat * (sharp * (headOn + 0.4 * grazing) + sun * (Lobe(towardsSun, 140.0) * 2.0) + glints * 0.3);
     diffuse *= (1.0 - 0.75 * metal) * (1.0 - 0.3 * coat * grazing);
 #endif
     return albedo * diffuse;
