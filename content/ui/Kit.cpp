@@ -19,10 +19,8 @@ Curve Settle(float from, float to, float seconds) { return {{{0, from, 0, 3 * (t
 Canvas& AddCanvas(std::string name, int order) { return MakeCanvas(SceneObject::Create(std::move(name)), order); }
 
 Canvas& MakeCanvas(SceneObject& object, int order) {
-    return object.Add<Canvas>([&](Canvas& canvas) {
-        canvas.order = order;
-        canvas.GetWidget().Invalidate();
-    });
+    object.GetOrAdd<Widget>();
+    return object.Add<Canvas>([&](Canvas& canvas) { canvas.order = order; });
 }
 
 Canvas& MakeWorldCanvas(SceneObject& object, Vec2 size, float metresPerUnit) {
@@ -94,7 +92,7 @@ ScrollView& AddScrollList(Parent parent, std::string name, const Spot& spot, boo
 Layout& AddListRow(Parent parent, std::string name) {
     const Spot spot{.minSize = {0, Theme::kControlHeight}};
     const Color color = Theme::raised.WithAlpha(0.08f);
-    return MakeRow(AddImage(parent, std::move(name), spot, color, Theme::kControlRadius), {16, Theme::kTight});
+    return MakeRow(AddImage(parent, std::move(name), spot, color, Theme::kControlRadius), {16, 8, 10, 8});
 }
 
 Layout& AddSetting(Parent parent, std::string caption) {

@@ -80,7 +80,7 @@ void AddPopup(Dropdown& dropdown) {
 
 Button& AddButton(Parent parent, std::string_view text, const ButtonOptions& options) {
     Image& face = AddImage(parent, options.name.empty() ? std::string(text) : options.name,
-                           WithControlHeight(options.spot, 96), {}, Theme::kControlRadius);
+                           WithControlHeight(options.spot, 112), {}, Theme::kControlRadius);
     MakeRow(face, {options.icon ? 16.f : 20.f, 0, 20, 0}, 8).EditStyle().align = Anchor::Center;
     if (options.icon) AddIcon(face, options.icon, 26);
     AddLabel(face, "Text", text, Theme::body.Bold().Centered());

@@ -1,5 +1,6 @@
 #include "content/ui/WidgetGallery.h"
 
+#include "content/cars/CarModel.h"
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Palette.h"
 #include "content/ui/Kit.h"
@@ -29,7 +30,7 @@ public:
     void Greet(const std::string& name) { Report(fmt::format("Hello, <b>{}</b>", Markup::Escape(name))); }
     void ShowDialog(bool shown) { dialog->SetActive(shown); }
     void SetShadows(bool on) { sun->shadowStrength = on; }
-    void SetTimeOfDay(int index) { sun->Object().SetEuler({index == 1 ? 62 : 24, 75 - 70 * index, 0}); }
+    void SetTimeOfDay(int index) { sun->Object().SetEuler({index == 1 ? 70 : 44, 35 - 35 * index, 0}); }
     void SetSpeed(float kmh) {
         speed->SetText(Text::Fixed(kmh, 0));
         dial->fillAmount = bar->fillAmount = kmh / kTopSpeed;
@@ -62,7 +63,7 @@ Shared<Mesh> StreetCorner() {
 
 void AddBackdrop(GalleryControls& controls) {
     SceneObject& eye = SceneObject::Create("Camera");
-    eye.SetPose({{0, 4, -14}, FromEuler(3, 0, 0)});
+    eye.SetPose({{0, 2.4f, -10}, FromEuler(11, 0, 0)});
     eye.Add<Camera>().antialiasing = Antialiasing::Fine;
     eye.Add<SoundListener>();
     controls.sun = &SceneObject::Create("Sun").Add<Light>();
@@ -70,9 +71,13 @@ void AddBackdrop(GalleryControls& controls) {
     controls.SetTimeOfDay(0);
     MeshRenderer::AddTo(SceneObject::Create("Street"), StreetCorner(), Material::Make(Colors::white)).isStatic = true;
 
+    SceneObject& car = SceneObject::Create("Car");
+    car.SetPose({{0.6f, 0.08f, -1}, FromEuler(0, 215, 0)});
+    BuildCarModel(car, "Coupe");
+
     SceneObject& sign = SceneObject::Create("Sign");
-    sign.SetPose({{0, 6.2f, 4}, FromEuler(0, 18, 0)});
-    Layout& board = AddCard(MakeWorldCanvas(sign, {300, 120}, 0.018f), "Board", Spot::Fill());
+    sign.SetPose({{0, 3.7f, 1}, FromEuler(0, 18, 0)});
+    Layout& board = AddCard(MakeWorldCanvas(sign, {300, 120}, 0.013f), "Board", Spot::Fill());
     AddLabel(board, "Kind", "IN THE WORLD", Theme::overline.Sized(17).In(Theme::accent).Centered());
     AddLabel(board, "Name", "Harbour Sprint", Theme::title.Centered());
 }
@@ -123,7 +128,7 @@ void AddRooms(Layout& card, GalleryControls& controls) {
 
 void AddDial(Canvas& canvas, GalleryControls& controls) {
     Image& face = AddImage(canvas, "Dial", Spot::At(Anchor::Bottom, {0, Theme::kMargin}, {250, 250}),
-                           Theme::glass.WithAlpha(0.8f), Image::kRound);
+                           Theme::panel, Image::kRound);
     face.outline = Theme::hairline;
     controls.dial = &AddProgressRing(face, "Ring", Spot::Fill(14), Theme::accent, 10, kDialSweep);
     const Spot needle = {.pivot = {0.5f, -3.3f}, .size = {4, 22}};

@@ -26,6 +26,7 @@ public:
 
     void AddBands(std::initializer_list<Stop> stops) {
         for (const Stop& stop : stops) {
+            if (&stop != stops.begin() && stop.inset - (&stop - 1)->inset < 1e-4f) continue;  // a hairline has no middle
             AddLoop(stop);
             if (&stop != stops.begin())
                 sketch_.AddBand(sketch_.Count() - 2 * LoopSize(), sketch_.Count() - LoopSize(), LoopSize());
@@ -67,6 +68,10 @@ private:
     int steps_;
 };
 
+Vec2 DirectionOf(Fill fill) {
+    return {(fill == Fill::Rightwards) - (fill == Fill::Leftwards), (fill == Fill::Upwards) - (fill == Fill::Downwards)};
+}
+
 }  // namespace
 
 void Image::Draw(Sketch& sketch, const Easel& easel, Color shown) {
@@ -76,7 +81,7 @@ void Image::Draw(Sketch& sketch, const Easel& easel, Color shown) {
     const float pixel = 1 / easel.density, blur = std::max(softness, pixel);
     Rect rect{easel.Snap(easel.rect.min), easel.Snap(easel.rect.max)};
     if (rect.IsEmpty() || cornerRadius >= kRound) rect = easel.rect;
-    Contours contours(sketch, rect, cornerRadius, hasShadow ? shadowSize : softness / 2, easel.density);
+    Contours contours(sketch, ShapeFilling(rect), cornerRadius, hasShadow ? shadowSize : softness / 2, easel.density);
 
     if (hasShadow) {
         const auto faded = [this](float share) { return shadow.WithAlpha(shadow.a * share); };
@@ -95,7 +100,7 @@ void Image::Draw(Sketch& sketch, const Easel& easel, Color shown) {
     }
     Shade(sketch, firstOfBody, rect);
     if (hasOutline) contours.AddRing(0, std::max(std::round(outlineWidth / pixel), 1.f) * pixel, pixel, outline);
-    CutToFill(sketch, rect);
+    CutToFill(sketch, rect, pixel);
 }
 
 void Image::Shade(Sketch& sketch, uint32_t first, const Rect& rect) const {
@@ -109,17 +114,22 @@ void Image::Shade(Sketch& sketch, uint32_t first, const Rect& rect) const {
     }
 }
 
-void Image::CutToFill(Sketch& sketch, const Rect& rect) const {
-    const float amount = Clamp01(fillAmount), end = fillStart + fillSweep * amount;
-    if (fill == Fill::Radial)
-        return sketch.CutToSector(rect.Center(), std::min(fillStart, end), std::max(fillStart, end));
-    if (fill == Fill::None || amount == 1) return;
+/// A rounded bar keeps both its round ends as it fills.
+Rect Image::ShapeFilling(const Rect& rect) const {
+    const Vec2 direction = DirectionOf(fill), size = rect.Size();
+    if (sprite || ringWidth > 0) return rect;
+    const float ends = std::min({2 * cornerRadius, size.x, size.y});
+    const Vec2 missing = direction * (size - glm::max(size * Clamp01(fillAmount), ends));
+    return {rect.min - glm::min(missing, 0.f), rect.max - glm::max(missing, 0.f)};
+}
 
-    const Vec2 direction = fill == Fill::Rightwards  ? Vec2(1, 0)
-                           : fill == Fill::Leftwards ? Vec2(-1, 0)
-                           : fill == Fill::Upwards   ? Vec2(0, 1)
-                                                     : Vec2(0, -1);
-    sketch.Cut(rect.At(0.5f + direction * (amount - 0.5f)), -direction);
+void Image::CutToFill(Sketch& sketch, const Rect& rect, float pixel) const {
+    const float amount = Clamp01(fillAmount), end = fillStart + fillSweep * amount;
+    const Vec2 direction = DirectionOf(fill);
+    if (fill == Fill::Radial)
+        sketch.CutToSector(rect.Center(), std::min(fillStart, end), std::max(fillStart, end), pixel);
+    else if (fill != Fill::None && amount < 1)
+        sketch.Cut(rect.At(0.5f + direction * (amount - 0.5f)), -direction);
 }
 
 size_t Image::LookFingerprint() const {

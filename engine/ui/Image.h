@@ -44,5 +44,6 @@ private:
     void Draw(Sketch& sketch, const Easel& easel, Color shown) override;
     size_t LookFingerprint() const override;
     void Shade(Sketch& sketch, uint32_t first, const Rect& rect) const;
-    void CutToFill(Sketch& sketch, const Rect& rect) const;
+    Rect ShapeFilling(const Rect& rect) const;
+void CutToFill(Sketch& sketch, const Rect& rect, float pixel) const;
 };

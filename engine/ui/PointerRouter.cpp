@@ -1,6 +1,7 @@
 #include "engine/ui/PointerRouter.h"
 
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Widgets.h"
 
@@ -27,6 +28,8 @@ void PointerRouter::Run() {
         Tell(ListenerAbove<WheelListener>(Widgets::At(Input::MousePosition())), &WheelListener::OnWheel, notches);
 }
 
+SceneObject* PointerRouter::NextAbove(const SceneObject& object) { return object.Get<Canvas>() ? nullptr : object.Parent(); }
+
 void PointerRouter::Handle(const PointerEvent& event) {
     using Phase = PointerEvent::Phase;
     Pointer& pointer = pointers_[event.id];
@@ -42,7 +45,7 @@ void PointerRouter::Handle(const PointerEvent& event) {
 void PointerRouter::Hover(Pointer& pointer, SceneObject* under, const PointerEvent& event) {
     if (pointer.hovered.empty() ? !under : under && pointer.hovered.front() == under) return;
     std::vector<Ref<SceneObject>> now;
-    for (SceneObject* object = under; object; object = object->Parent()) now.push_back(object);
+    for (SceneObject* object = under; object; object = NextAbove(*object)) now.push_back(object);
 
     const auto before = std::exchange(pointer.hovered, now);
     for (const auto& object : before)

@@ -13,7 +13,7 @@ public:
     template <class Listener>
     static SceneObject* ListenerAbove(SceneObject* object) {
         const auto listens = [](Component* component) { return component->As<Listener>() && component->IsRunning(); };
-        while (object && std::ranges::none_of(object->Components(), listens)) object = object->Parent();
+        while (object && std::ranges::none_of(object->Components(), listens)) object = NextAbove(*object);
         return object;
     }
 
@@ -25,7 +25,10 @@ private:
         bool dragging = false;
     };
 
-    void Handle(const PointerEvent& event);
+    /// Events stop at a canvas, so that a pop-up list does not move the scroll view it came from.
+static SceneObject* NextAbove(const SceneObject& object);
+
+void Handle(const PointerEvent& event);
     void Hover(Pointer& pointer, SceneObject* under, const PointerEvent& event);
     void Press(Pointer& pointer, SceneObject* under, const PointerEvent& event);
     void Drag(Pointer& pointer, PointerEvent event);

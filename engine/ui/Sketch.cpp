@@ -61,17 +61,35 @@ void Sketch::CutTo(const Rect& rect) {
     Cut(rect.max, {0, -1});
 }
 
-void Sketch::CutToSector(Vec2 center, float from, float to) {
+void Sketch::CutSoftly(Vec2 point, Vec2 inward, float blur) {
+    const Vec2 solidFrom = point + inward * blur / 2.f;
+    Sketch edge = *this;
+    edge.Cut(point - inward * blur / 2.f, inward);
+    edge.Cut(solidFrom, -inward);
+    for (Vertex& vertex : edge.vertices)
+        vertex.color.a *= Clamp01(0.5f + glm::dot(vertex.position - point, inward) / blur);
+    Cut(solidFrom, inward);
+    Append(edge);
+}
+
+void Sketch::CutToSector(Vec2 center, float from, float to, float blur) {
     if (to - from >= 360) return;
-    if (to - from <= 180) {
-        Cut(center, Bearing(from + 90));
-        return Cut(center, Bearing(to - 90));
+    // In two halves, since a sector of more than half a turn is not convex.
+    const Vec2 onwards = Bearing((from + to) / 2 + 90);
+    Sketch second = *this;
+    Cut(center, -onwards);
+    CutSoftly(center, Bearing(from + 90), blur);
+    second.Cut(center, onwards);
+    second.CutSoftly(center, Bearing(to - 90), blur);
+    Append(second);
+}
+
+/// Only the vertices in use, since cutting leaves the others behind.
+void Sketch::Append(const Sketch& other) {
+    for (const uint32_t index : other.indices) {
+        indices.push_back(Count());
+        vertices.push_back(other.vertices[index]);
     }
-    Sketch rest = *this;
-    Cut(center, Bearing(from + 90));
-    rest.Cut(center, -Bearing(from + 90));
-    rest.Cut(center, Bearing(to - 90));
-    rest.AppendTo(vertices, indices);
 }
 
 void Sketch::AppendTo(std::vector<Vertex>& toVertices, std::vector<uint32_t>& toIndices) const {

@@ -18,11 +18,14 @@ struct Sketch {
 
     /// Keeps the side of the line through `point` that `inward` points to.
     void Cut(Vec2 point, Vec2 inward);
+    /// The same with an edge that fades over `blur`. `inward` is a unit long.
+    void CutSoftly(Vec2 point, Vec2 inward, float blur);
     void CutTo(const Rect& rect);
     /// Keeps the sector that runs clockwise from one bearing to a greater one; in degrees, 0 is up.
-    void CutToSector(Vec2 center, float from, float to);
+    void CutToSector(Vec2 center, float from, float to, float blur);
 
-    void AppendTo(std::vector<Vertex>& toVertices, std::vector<uint32_t>& toIndices) const;
+    void Append(const Sketch& other);
+void AppendTo(std::vector<Vertex>& toVertices, std::vector<uint32_t>& toIndices) const;
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;

@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include "content/ui/Kit.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Widgets.h"
+#include "tests/kit/WidgetWorld.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct ControlsTest : testing::Test, WidgetWorld {
+    template <class T>
+    void Record(Event<T>& event, const char* prefix = "") {
+        event.Subscribe(&canvas, [=, this](T value) { heard.push_back(fmt::format("{}{}", prefix, value)); });
+    }
+    std::vector<std::string> Heard() { return std::exchange(heard, {}); }
+    void Press(const char* key) {
+        ASSERT_TRUE(SimulatedInput::Key(key, true) && SimulatedInput::Key(key, false));
+        Frame();
+    }
+    void Type(const char* text) {
+        SimulatedInput::Type(text);
+        Frame();
+    }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(ControlsTest, SettersNotifyOnlyOfRealChangesAndNeverSilentlyOrByRange) {
+    Slider& slider = Ui::AddSlider(canvas, "Slider", 0, 10, 5);
+    Toggle& toggle = Ui::AddToggle(canvas, "Toggle");
+    Dropdown& dropdown = Ui::AddDropdown(canvas, "Dropdown", {"A", "B", "C"});
+    TextField& field = Ui::AddTextField(canvas, "Field", "");
+    Record(slider.onChanged);
+    Record(toggle.onChanged);
+    Record(dropdown.onChanged);
+    Record(field.onChanged);
+    for (int twice = 0; twice < 2; ++twice) {
+        slider.SetValue(99);
+        toggle.SetOn(true);
+        dropdown.SetValue(99);
+        field.SetText("a\nb");
+    }
+    EXPECT_THAT(Heard(), ElementsAre("10", "true", "2", "ab"));
+
+    slider.SetRange(0, 4);
+    dropdown.SetOptions({"X", "Y"});
+    EXPECT_EQ(slider.Value(), 4);
+    EXPECT_EQ(dropdown.caption->GetText(), "Y");
+    slider.SetValueSilently(1);
+    toggle.SetOnSilently(false);
+    dropdown.SetValueSilently(0);
+    field.SetTextSilently("c");
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(ControlsTest, SliderFollowsAFingerBeyondItsEnds) {
+    Slider& slider = Ui::AddSlider(canvas, "Slider", 0, 10, 0, Box(86, 0, 228, 56));  // the track spans 100..300
+    slider.wholeNumbers = true;
+    Record(slider.onChanged);
+    for (const Vec2& pixel : {Vec2(141, 28), Vec2(143, 28), Vec2(900, 400)}) Point(pixel, true, 1);
+    EXPECT_THAT(Heard(), ElementsAre("2", "10"));
+    EXPECT_NEAR(Middle(*slider.handle).x, 300, 0.01);
+}
+
+TEST_F(ControlsTest, DropdownOpensOnScreenOutsideItsClipAndClosesOnPickOrElsewhere) {
+    ScrollView& list = Ui::AddScrollList(canvas, "List", Box(0, 0, 300, 60));
+    std::vector<std::string> options;
+    for (int i = 0; i < 30; ++i) options.push_back(fmt::format("No. {}", i));
+    Dropdown& dropdown = Ui::AddDropdown(*list.content, "Dropdown", options);
+    dropdown.SetValue(20);
+    Record(dropdown.onChanged);
+
+    Tap(Middle(dropdown));
+    Advance(0.3);
+    EXPECT_GE(dropdown.list->GetWidget().ScreenRect().min.y, 60) << "there is no room below";
+    EXPECT_FALSE(Widgets::PressPoint("No. 0")) << "it opens at the current option";
+    Tap(*Widgets::PressPoint("No. 22"));
+    EXPECT_FALSE(dropdown.IsOpen());
+
+    Tap(Middle(dropdown));
+    EXPECT_TRUE(dropdown.IsOpen());
+    Tap({900, 400});
+    EXPECT_FALSE(dropdown.IsOpen());
+    EXPECT_THAT(Heard(), ElementsAre("22"));
+}
+
+TEST_F(ControlsTest, TextFieldEditsCharactersAndSwallowsKeysWhileFocused) {
+    TextField& field = Ui::AddTextField(canvas, "Field", "Name");
+    field.characterLimit = 4;
+    Record(field.onSubmit, "submit ");
+    Record(field.onEndEdit, "end ");
+    Tap(Middle(field));
+    Type("Zoë😀 is too long");
+    Press("W");
+    EXPECT_FALSE(Input::KeyPressed("W"));
+    for (const char* key : {"Left", "Backspace", "Home", "Backspace", "Delete"}) Press(key);
+    Type("é");
+    Press("Return");
+    EXPECT_THAT(Heard(), ElementsAre("end éo😀", "submit éo😀"));
+    Press("W");
+    EXPECT_TRUE(Input::KeyPressed("W"));
+
+    field.SetText("");
+    field.accepts = TextField::Accepts::Number;
+    field.Focus();
+    Type("-1x.-.5");
+    Tap({10, 10});
+    EXPECT_THAT(Heard(), ElementsAre("end -1.5"));
+    field.Focus();
+    field.Object().SetActive(false);
+    EXPECT_FALSE(Input::AreKeysCaptured());
+}
+
+TEST_F(ControlsTest, CaretStaysInViewAndGoesWhereTheTextIsTapped) {
+    TextField& field = Ui::AddTextField(canvas, "Field", "", Box(0, 0, 200, 56));
+    field.Focus();
+    Type("A line that is far longer than its field");
+    EXPECT_NEAR(Middle(*field.caret).x, 180, 3);
+    Press("Home");
+    Tap({18 + 13, 28});
+    Type("!");
+    EXPECT_THAT(field.GetText(), testing::StartsWith("A! line"));
+}
+
+TEST_F(ControlsTest, EachCloneOfATemplateWorksItsOwnWidgets) {
+    const Template row("Row", [](SceneObject& object) {
+        Ui::MakeRow(object);
+        Dropdown& dropdown = Ui::AddDropdown(object, "Dropdown", {"A", "B"});
+        Toggle& toggle = Ui::AddToggle(object, "Toggle");
+        toggle.onChanged.Bind(&dropdown, &Dropdown::SetValue, 1);
+    });
+    Layout& column = Ui::AddColumn(canvas, "Rows");
+    SceneObject& first = row.Instantiate({.parent = &column.Object()});
+    SceneObject& second = row.Instantiate({.parent = &column.Object()});
+
+    Tap(Middle(*second.FindChild("Toggle")->Get<Toggle>()));
+    Advance(0.3);
+    EXPECT_EQ(first.GetInChildren<Label>()->GetText(), "A");
+    EXPECT_EQ(second.GetInChildren<Label>()->GetText(), "B");
+    EXPECT_NEAR(Middle(*second.GetInChildren<Toggle>()->knob).x - Middle(*first.GetInChildren<Toggle>()->knob).x, 28, 0.01);
+}
+
+}  // namespace
