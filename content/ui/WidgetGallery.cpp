@@ -30,7 +30,7 @@ public:
     void Greet(const std::string& name) { Report(fmt::format("Hello, <b>{}</b>", Markup::Escape(name))); }
     void ShowDialog(bool shown) { dialog->SetActive(shown); }
     void SetShadows(bool on) { sun->shadowStrength = on; }
-    void SetTimeOfDay(int index) { sun->Object().SetEuler({index == 1 ? 70 : 44, 35 - 35 * index, 0}); }
+    void SetTimeOfDay(int index) { sun->Object().SetEuler({index == 1 ? 70 : 52, 80 - 80 * index, 0}); }
     void SetSpeed(float kmh) {
         speed->SetText(Text::Fixed(kmh, 0));
         dial->fillAmount = bar->fillAmount = kmh / kTopSpeed;
@@ -50,7 +50,7 @@ Shared<Mesh> StreetCorner() {
     box(Palette::pavement, {}, {15, 0.04f, 400});
     box(Palette::asphalt, {}, {9, 0.08f, 400});
     for (int i = 0; i < 24; ++i) {
-        const float side = i % 2 ? 1 : -1, z = 7.f * i - 6, height = 7 + i * 7 % 5 * 3;
+        const float side = i % 2 ? 1 : -1, z = 7.f * i + 4, height = 7 + i * 7 % 5 * 3;
         box(Palette::markingWhite, {0, 0, z}, {0.2f, 0.1f, 3});
         box(Palette::walls[i % Palette::walls.size()], {side * 17, 0, z}, {10, height, 11});
         for (float y = 1.5f; y + 2 < height; y += 3) box(Palette::window, {side * 17, y, z}, {10.1f, 1.4f, 9});
@@ -72,7 +72,7 @@ void AddBackdrop(GalleryControls& controls) {
     MeshRenderer::AddTo(SceneObject::Create("Street"), StreetCorner(), Material::Make(Colors::white)).isStatic = true;
 
     SceneObject& car = SceneObject::Create("Car");
-    car.SetPose({{0.6f, 0.08f, -1}, FromEuler(0, 215, 0)});
+    car.SetPose({{0, 0.08f, -1}, FromEuler(0, 215, 0)});
     BuildCarModel(car, "Coupe");
 
     SceneObject& sign = SceneObject::Create("Sign");
@@ -127,8 +127,8 @@ void AddRooms(Layout& card, GalleryControls& controls) {
 }
 
 void AddDial(Canvas& canvas, GalleryControls& controls) {
-    Image& face = AddImage(canvas, "Dial", Spot::At(Anchor::Bottom, {0, Theme::kMargin}, {250, 250}),
-                           Theme::panel, Image::kRound);
+    Image& face = AddImage(canvas, "Dial", Spot::At(Anchor::Bottom, {0, Theme::kMargin}, {250, 250}), Theme::panel,
+                           Image::kRound);
     face.outline = Theme::hairline;
     controls.dial = &AddProgressRing(face, "Ring", Spot::Fill(14), Theme::accent, 10, kDialSweep);
     const Spot needle = {.pivot = {0.5f, -3.3f}, .size = {4, 22}};

@@ -26,7 +26,8 @@ public:
 
     void AddBands(std::initializer_list<Stop> stops) {
         for (const Stop& stop : stops) {
-            if (&stop != stops.begin() && stop.inset - (&stop - 1)->inset < 1e-4f) continue;  // a hairline has no middle
+            if (&stop != stops.begin() && stop.inset - (&stop - 1)->inset < 1e-4f)
+                continue;  // a hairline has no middle
             AddLoop(stop);
             if (&stop != stops.begin())
                 sketch_.AddBand(sketch_.Count() - 2 * LoopSize(), sketch_.Count() - LoopSize(), LoopSize());
@@ -69,7 +70,8 @@ private:
 };
 
 Vec2 DirectionOf(Fill fill) {
-    return {(fill == Fill::Rightwards) - (fill == Fill::Leftwards), (fill == Fill::Upwards) - (fill == Fill::Downwards)};
+    return {(fill == Fill::Rightwards) - (fill == Fill::Leftwards),
+            (fill == Fill::Upwards) - (fill == Fill::Downwards)};
 }
 
 }  // namespace

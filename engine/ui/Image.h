@@ -45,5 +45,5 @@ private:
     size_t LookFingerprint() const override;
     void Shade(Sketch& sketch, uint32_t first, const Rect& rect) const;
     Rect ShapeFilling(const Rect& rect) const;
-void CutToFill(Sketch& sketch, const Rect& rect, float pixel) const;
+    void CutToFill(Sketch& sketch, const Rect& rect, float pixel) const;
 };

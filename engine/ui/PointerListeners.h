@@ -22,6 +22,8 @@ protected:
 /// A drag stays with the object on which it began.
 class DragListener {
 public:
+    /// False leaves a finger's drag that sets out this way to the next listener above, if there is one.
+    virtual bool WantsDrag(Vec2 /*direction*/) const { return true; }
     virtual void OnDragBegin(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnDragEnd(const PointerEvent&) {}

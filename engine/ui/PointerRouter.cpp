@@ -28,7 +28,9 @@ void PointerRouter::Run() {
         Tell(ListenerAbove<WheelListener>(Widgets::At(Input::MousePosition())), &WheelListener::OnWheel, notches);
 }
 
-SceneObject* PointerRouter::NextAbove(const SceneObject& object) { return object.Get<Canvas>() ? nullptr : object.Parent(); }
+SceneObject* PointerRouter::NextAbove(const SceneObject& object) {
+    return object.Get<Canvas>() ? nullptr : object.Parent();
+}
 
 void PointerRouter::Handle(const PointerEvent& event) {
     using Phase = PointerEvent::Phase;
@@ -65,15 +67,23 @@ void PointerRouter::Press(Pointer& pointer, SceneObject* under, const PointerEve
 void PointerRouter::Drag(Pointer& pointer, PointerEvent event) {
     if (!pointer.dragged) return;
     if (!pointer.dragging) {
-        const bool takesOver = pointer.pressed && pointer.pressed != pointer.dragged;
         event.delta = event.position - pointer.downAt;
-        if (Length(event.delta) <= (takesOver ? kDragThreshold * Screen::Height() : 0)) return;
-
-        pointer.dragging = true;
-        if (takesOver) Tell(std::exchange(pointer.pressed, nullptr), &PressListener::OnPointerUp, event);
-        Tell(pointer.dragged, &DragListener::OnDragBegin, event);
+        BeginDragIfFarEnough(pointer, event);
     }
-    Tell(pointer.dragged, &DragListener::OnDrag, event);
+    if (pointer.dragging) Tell(pointer.dragged, &DragListener::OnDrag, event);
+}
+
+void PointerRouter::BeginDragIfFarEnough(Pointer& pointer, const PointerEvent& event) {
+    const auto takesOver = [&] { return pointer.pressed && pointer.pressed != pointer.dragged; };
+    const auto declines = [&](DragListener* listener) { return !listener->WantsDrag(event.delta); };
+    SceneObject* outer =
+        event.id == PointerEvent::kMouse ? nullptr : ListenerAbove<DragListener>(NextAbove(*pointer.dragged));
+    if (Length(event.delta) <= (outer || takesOver() ? kDragThreshold * Screen::Height() : 0)) return;
+
+    if (outer && std::ranges::any_of(pointer.dragged->GetAll<DragListener>(), declines)) pointer.dragged = outer;
+    pointer.dragging = true;
+    if (takesOver()) Tell(std::exchange(pointer.pressed, nullptr), &PressListener::OnPointerUp, event);
+    Tell(pointer.dragged, &DragListener::OnDragBegin, event);
 }
 
 void PointerRouter::Release(Pointer& pointer, SceneObject* under, const PointerEvent& event) {

@@ -26,12 +26,13 @@ private:
     };
 
     /// Events stop at a canvas, so that a pop-up list does not move the scroll view it came from.
-static SceneObject* NextAbove(const SceneObject& object);
+    static SceneObject* NextAbove(const SceneObject& object);
 
-void Handle(const PointerEvent& event);
+    void Handle(const PointerEvent& event);
     void Hover(Pointer& pointer, SceneObject* under, const PointerEvent& event);
     void Press(Pointer& pointer, SceneObject* under, const PointerEvent& event);
     void Drag(Pointer& pointer, PointerEvent event);
+    void BeginDragIfFarEnough(Pointer& pointer, const PointerEvent& event);
     void Release(Pointer& pointer, SceneObject* under, const PointerEvent& event);
     void FollowRestingMouse();
 

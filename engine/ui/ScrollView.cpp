@@ -5,7 +5,8 @@ constexpr float kUnitsPerNotch = 64;
 constexpr float kFriction = 4;          // per second
 constexpr float kSpeedFollowRate = 20;  // per second
 constexpr float kRestingSpeed = 5;      // units a second
-constexpr float kShortestThumb = 0.1f;
+constexpr float kShortestThumb = 0.1f;  // of the bar
+constexpr float kThumbReach = 8;        // units
 }  // namespace
 
 float ScrollView::Offset() { return content ? content->Position()[Axis()] * Direction() : 0; }
@@ -41,15 +42,19 @@ void ScrollView::OnDisable() {
     speed_ = 0;
 }
 
-void ScrollView::OnDragBegin(const PointerEvent&) {
+void ScrollView::OnDragBegin(const PointerEvent& event) {
     held_ = true;
     speed_ = 0;
+    heldByThumb_ = event.id == PointerEvent::kMouse && thumb &&
+                   thumb->LocalRect().Inset(-kThumbReach).Contains(thumb->FromScreen(event.position - event.delta));
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
     const Vec2 moved = GetWidget().FromScreen(event.position) - GetWidget().FromScreen(event.position - event.delta);
-    draggedThisFrame_ += moved[Axis()] * Direction();
-    MoveTo(Offset() + moved[Axis()] * Direction());
+    const float distance = moved[Axis()] * Direction();
+    if (heldByThumb_) return MoveTo(Offset() - distance * (1 + Travel() / GetWidget().Size()[Axis()]));
+    draggedThisFrame_ += distance;
+    MoveTo(Offset() + distance);
 }
 
 void ScrollView::OnWheel(float notches) { SetOffset(Offset() - notches * kUnitsPerNotch); }

@@ -28,7 +28,10 @@ private:
     void OnCreate() override;
     void OnLateFrame() override;
     void OnDisable() override;
-    void OnDragBegin(const PointerEvent&) override;
+    bool WantsDrag(Vec2 direction) const override {
+        return std::abs(direction[Axis()]) >= std::abs(direction[1 - Axis()]);
+    }
+    void OnDragBegin(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnd(const PointerEvent&) override { held_ = false; }
     void OnWheel(float notches) override;
@@ -40,7 +43,7 @@ private:
     void MoveTo(float offset);
     void ShowThumb();
 
-    bool held_ = false;
+    bool held_ = false, heldByThumb_ = false;
     float speed_ = 0;  ///< units a second
     float draggedThisFrame_ = 0;
 };

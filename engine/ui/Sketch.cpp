@@ -84,7 +84,7 @@ void Sketch::CutToSector(Vec2 center, float from, float to, float blur) {
     Append(second);
 }
 
-/// Only the vertices in use, since cutting leaves the others behind.
+/// By index, so as to leave out the vertices that cutting has orphaned.
 void Sketch::Append(const Sketch& other) {
     for (const uint32_t index : other.indices) {
         indices.push_back(Count());

@@ -25,7 +25,7 @@ struct Sketch {
     void CutToSector(Vec2 center, float from, float to, float blur);
 
     void Append(const Sketch& other);
-void AppendTo(std::vector<Vertex>& toVertices, std::vector<uint32_t>& toIndices) const;
+    void AppendTo(std::vector<Vertex>& toVertices, std::vector<uint32_t>& toIndices) const;
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;

@@ -1,5 +1,7 @@
 #include "engine/ui/Slider.h"
 
+#include "engine/ui/ScrollView.h"
+
 void Slider::SetValue(float value) {
     const float before = value_;
     SetValueSilently(value);
@@ -21,7 +23,8 @@ void Slider::SetRange(float min, float max) {
 
 void Slider::OnPointerDown(const PointerEvent& event) {
     Interactive::OnPointerDown(event);
-    OnDrag(event);
+    // A finger may only be on its way to scroll the list that this is in.
+    if (event.id == PointerEvent::kMouse || !Object().GetInParents<ScrollView>()) OnDrag(event);
 }
 
 void Slider::OnDrag(const PointerEvent& event) {

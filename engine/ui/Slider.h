@@ -30,6 +30,8 @@ public:
 private:
     void OnEnable() override { SetValueSilently(value_); }
     void OnPointerDown(const PointerEvent& event) override;
+    void OnUsed(const PointerEvent& event) override { OnDrag(event); }
+    bool WantsDrag(Vec2 direction) const override { return std::abs(direction.x) >= std::abs(direction.y); }
     void OnDrag(const PointerEvent& event) override;
 
     float value_ = 0, min_ = 0, max_ = 1;

@@ -65,6 +65,22 @@ TEST_F(ControlsTest, SliderFollowsAFingerBeyondItsEnds) {
     EXPECT_NEAR(Middle(*slider.handle).x, 300, 0.01);
 }
 
+TEST_F(ControlsTest, SwipeOverASliderScrollsItsListAndTheMouseDragsTheBar) {
+    ScrollView& list = Ui::AddScrollList(canvas, "List", Box(0, 0, 400, 200));
+    Slider& slider = Ui::AddSlider(*list.content, "Slider");
+    Ui::AddBox(*list.content, "More", Spot::Sized(0, 738));  // 800 in all
+    for (const Vec2& pixel : {Vec2(194, 170), Vec2(197, 172), Vec2(199, 200)}) Point(pixel, true, 1);
+    Point({199, 200}, false, 1);
+    EXPECT_GE(list.Offset(), 30);
+    EXPECT_EQ(slider.Value(), 0);
+
+    list.ScrollToStart();
+    Tap({194, 170}, 1);
+    EXPECT_NEAR(slider.Value(), 0.5f, 0.01f);
+    for (const float y : {190, 165}) Point({397, y}, true);
+    EXPECT_NEAR(list.Offset(), 100, 0.1);
+}
+
 TEST_F(ControlsTest, DropdownOpensOnScreenOutsideItsClipAndClosesOnPickOrElsewhere) {
     ScrollView& list = Ui::AddScrollList(canvas, "List", Box(0, 0, 300, 60));
     std::vector<std::string> options;
@@ -140,7 +156,8 @@ TEST_F(ControlsTest, EachCloneOfATemplateWorksItsOwnWidgets) {
     Advance(0.3);
     EXPECT_EQ(first.GetInChildren<Label>()->GetText(), "A");
     EXPECT_EQ(second.GetInChildren<Label>()->GetText(), "B");
-    EXPECT_NEAR(Middle(*second.GetInChildren<Toggle>()->knob).x - Middle(*first.GetInChildren<Toggle>()->knob).x, 28, 0.01);
+    EXPECT_NEAR(Middle(*second.GetInChildren<Toggle>()->knob).x - Middle(*first.GetInChildren<Toggle>()->knob).x, 28,
+                0.01);
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ TEST_F(DrawingTest, ShapesAndFillsCoverTheirAreaOnTheRightSide) {
     Image& image = Make<Image>(canvas, Spot::Sized(100, 100));
     for (const Case& c : cases) {
         SCOPED_TRACE(&c - cases);
-        std::tie(image.cornerRadius, image.ringWidth, image.fill, image.fillAmount) = std::tie(c.radius, c.ring, c.fill, c.amount);
+        std::tie(image.cornerRadius, image.ringWidth, image.fill, image.fillAmount) =
+            std::tie(c.radius, c.ring, c.fill, c.amount);
         const Texture picture = Picture();
         EXPECT_NEAR(Ink(picture), c.area, c.area * 0.01f);
         EXPECT_GT(picture.Get(c.lit.x, c.lit.y).r, 0.98f);
