@@ -2,7 +2,7 @@
 
 #include "content/cars/CarGallery.h"
 #include "content/cars/CarModel.h"
-#include "content/city/City.h"
+#include "content/city/CityScene.h"
 #include "content/sound/Sounds.h"
 #include "content/ui/WidgetGallery.h"
 #include "engine/scene/Scenes.h"
@@ -14,6 +14,8 @@ namespace {
 /// The order gives each scene its index.
 void RegisterScenes() {
     Scenes::Add("Empty", [] {});
+    Scenes::Add("Ostrel_City", [] { BuildCityScene(TimeOfDay::Day); });
+    Scenes::Add("Ostrel_CityNight", [] { BuildCityScene(TimeOfDay::Night); });
     Scenes::Add("CarGallery", BuildCarGallery);
     Scenes::Add("WidgetGallery", BuildWidgetGallery);
 }

@@ -62,7 +62,8 @@ struct CityLayout : Asset {
     Vec2 pond;
     std::vector<Vec2> boundary;  ///< a clockwise loop, all of which can be seen from the centre
     Vec2 coast;                  ///< the bearings from the centre between which the boundary meets the sea
+    Vec2 harbour;                ///< those between which the coast is a quay
 
     FIELDS(centre, profiles, pavementWidth, kerbHeight, cornerRadius, streets, zones, sites, ramps, landmarks,
-           parkPaths, pond, boundary, coast)
+           parkPaths, pond, boundary, coast, harbour)
 };

@@ -1,0 +1,58 @@
+#include "content/city/CityCanvas.h"
+
+#include "content/city/CityLayout.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/storage/Resources.h"
+
+MeshBuilder& CityCanvas::Use(MeshBuilder& builder, Color color, Finish finish) {
+    builder.transform = glm::mat4_cast(frame_.rotation);
+    builder.transform[3] = Vec4(frame_.position, 1);
+    builder.color = color;
+    builder.section = static_cast<int>(finish);
+    builder.smoothAngle = 0;
+    return builder;
+}
+
+void CityCanvas::Solid(const Outline& outline, float height) {
+    std::vector<Vec3>& hull = solids_.emplace_back();
+    for (Vec2 corner : outline)
+        for (float y : {-1.f, height}) hull.push_back(frame_.ToWorld(OnGround(corner, y)));
+}
+
+void CityCanvas::Post(Vec3 foot, float radius, float height) {
+    Obstacle().Cylinder(foot, foot + kUp * height, radius, 4, MeshBuilder::Ends::Open);
+}
+
+void CityCanvas::LightPool(Vec3 point, float radius, Color color) {
+    if (!IsNight()) return;
+    // Just above the pavement, so that one patch lights both it and the road.
+    point.y = CityLayout::Get().kerbHeight + 0.02f - frame_.position.y;
+    const Vec3 x = kRight * radius, z = kForward * radius;
+    Paint(color, Finish::LightPool).Quad(point - x - z, point - x + z, point + x + z, point + x - z, Vec2(0), Vec2(1));
+}
+
+void CityCanvas::Build(SceneObject& root) const {
+    const auto show = [&](const char* name, const MeshBuilder& builder, bool castShadows, float drawDistance) {
+        MeshRenderer& renderer = MeshRenderer::AddTo(root.AddChild(name), builder.Build(), CityMaterials::All(time_));
+        renderer.isStatic = true;
+        renderer.castShadows = castShadows;
+        renderer.drawDistance = drawDistance;
+    };
+    show("Buildings", masses_, true, 0);
+    show("Props", props_, true, 420);
+    show("Details", details_, true, 170);
+    show("Ground", ground_, false, 0);
+    show("Paint", paint_, false, 260);
+
+    const auto collide = [&](const char* name, const MeshBuilder& builder, const char* surface) {
+        MeshCollider& collider = root.AddChild(name).Add<MeshCollider>();
+        collider.material = Resources::Load<SurfaceMaterial>(surface);
+        collider.SetMesh(builder.Build());
+    };
+    collide("Paved Ground", paved_, "Surfaces/Asphalt");
+    collide("Grassy Ground", grassy_, "Surfaces/Grass");
+    collide("Obstacles", obstacles_, "Surfaces/Asphalt");
+    SceneObject& walls = root.AddChild("Walls");
+    for (const std::vector<Vec3>& hull : solids_) walls.Add<MeshCollider>().SetHull(hull);
+}
