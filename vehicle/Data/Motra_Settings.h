@@ -28,7 +28,7 @@ struct Motra_Settings : Asset {
 
     bool multithreading = true;
     bool overrideFPS = true, overrideFixedTimeStep = true;
-    float fixedTimeStep = 0.02f;  ///< s
+    float fixedTimeStep = 0.02f;   ///< s
     float maxAngularVelocity = 6;  ///< rad/s; for the builders of vehicles
     int maxFPS = 120;
 

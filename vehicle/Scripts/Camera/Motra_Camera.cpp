@@ -262,8 +262,9 @@ std::optional<Vec3> Motra_Camera::OccludeRay() const {
     const Motra_Settings& settings = MotraSettings();
     const LayerMask seeThrough =
         LayerMask::Named({settings.MotraLayer, settings.MotraPropLayer, settings.MotraDetachablePartLayer});
-    const std::optional<RayHit> hit = Physics::CastSphere(
-        from, kClearance, way, Length(way), {.layers = occlusionLayerMask & ~seeThrough, .ignore = &Vehicle().Object()});
+    const std::optional<RayHit> hit =
+        Physics::CastSphere(from, kClearance, way, Length(way),
+                            {.layers = occlusionLayerMask & ~seeThrough, .ignore = &Vehicle().Object()});
     if (!hit) return {};
     return hit->point + hit->normal * kClearance;
 }

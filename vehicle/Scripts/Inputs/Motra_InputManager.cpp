@@ -85,7 +85,8 @@ void Motra_InputManager::OnPress(InputMap& map, std::string_view action, std::fu
 
 void Motra_InputManager::WhileHeld(InputMap& map, std::string_view action, void (*raise)(bool)) {
     OnPress(map, action, [raise] { raise(true); });
-    if (InputAction* found = map.Find(action)) found->onCancelled.Subscribe(&*subscriptions_, [raise] { raise(false); });
+    if (InputAction* found = map.Find(action))
+        found->onCancelled.Subscribe(&*subscriptions_, [raise] { raise(false); });
 }
 
 void Motra_InputManager::OverrideInputs(Shared<Motra_Inputs> sample) {

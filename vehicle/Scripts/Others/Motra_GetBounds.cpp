@@ -10,7 +10,8 @@ Bounds TurnedBounds(const SceneObject& object, Quat turn) {
     Bounds bounds;
     for (const MeshRenderer* renderer : object.GetAllInChildren<MeshRenderer>())
         if (renderer->mesh)
-            bounds.Include(renderer->mesh->LocalBounds().Transformed(glm::mat4_cast(turn) * renderer->Object().Matrix()));
+            bounds.Include(
+                renderer->mesh->LocalBounds().Transformed(glm::mat4_cast(turn) * renderer->Object().Matrix()));
     return bounds;
 }
 

@@ -16,8 +16,7 @@ SceneObject& Motra_AeroDynamics::COM() {
 
 void Motra_AeroDynamics::RecalculateCOM() {
     const Bounds bounds = CarController() ? Motra_GetBounds::GetWorldBounds(Car().Object()) : Bounds();
-    const float height =
-        bounds.IsEmpty() ? -0.25f : Car().Object().ToLocal(bounds.Center()).y - 0.2f * bounds.Size().y;
+    const float height = bounds.IsEmpty() ? -0.25f : Car().Object().ToLocal(bounds.Center()).y - 0.2f * bounds.Size().y;
     COM().SetLocalPosition({0, height, 0});
 }
 

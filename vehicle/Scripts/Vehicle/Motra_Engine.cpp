@@ -172,8 +172,8 @@ void Motra_Engine::UpdateTurbo() {
         return;
     }
     const float spool = std::pow(InverseLerp(1.5f * minEngineRPM, 0.8f * maxEngineRPM, engineRPM), 1.5f);
-    turboChargePsi = Approach(turboChargePsi, spool * maxTurboChargePsi * fuelInput,
-                              Clock::FrameTime() * Lerp(10, 20, fuelInput));
+    turboChargePsi =
+        Approach(turboChargePsi, spool * maxTurboChargePsi * fuelInput, Clock::FrameTime() * Lerp(10, 20, fuelInput));
     turboBlowOut =
         lastFuel >= throttleLiftThreshold && fuelInput < throttleLiftThreshold && turboChargePsi > turboBlowOffMinPsi;
 }

@@ -15,7 +15,9 @@ constexpr float kStandstill = 3;  // km/h
 
 void Motra_Input::FileInto(Motra_CarController& car) { car.Inputs.Set(this); }
 
-void Motra_Input::ApplyDefaults() { steeringCurve = {{{0, 1, 0, -0.0045f}, {100, 0.55f, -0.003f, -0.002f}, {200, 0.35f}}}; }
+void Motra_Input::ApplyDefaults() {
+    steeringCurve = {{{0, 1, 0, -0.0045f}, {100, 0.55f, -0.003f, -0.002f}, {200, 0.35f}}};
+}
 
 void Motra_Input::OverrideInputs(Shared<Motra_Inputs> overridedInputs) {
     inputs = std::move(overridedInputs);

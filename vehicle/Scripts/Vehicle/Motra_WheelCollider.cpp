@@ -132,7 +132,8 @@ void Motra_WheelCollider::ApplySteering(float steeringAngle) {
     // Both wheels aim square to the same centre, which lies wheelbase / tangent to the right.
     const float tangent = std::tan(steeringAngle * kDegToRad);
     const float toTheLeft = IsLeft() ? trackWidth / 2 : -trackWidth / 2;
-    wheelCollider_->steerAngle = std::atan(SafeDivide(wheelbase * tangent, wheelbase + toTheLeft * tangent)) * kRadToDeg;
+    wheelCollider_->steerAngle =
+        std::atan(SafeDivide(wheelbase * tangent, wheelbase + toTheLeft * tangent)) * kRadToDeg;
 }
 
 void Motra_WheelCollider::OnPhysicsStep() {

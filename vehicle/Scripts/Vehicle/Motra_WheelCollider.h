@@ -16,10 +16,10 @@ public:
     static constexpr int kOrder = Motra_StepOrder::kWheel;
 
     Ref<Motra_Axle> connectedAxle;
-    Ref<SceneObject> wheelModel;  ///< from the first frame on, a pivot around the model that was given
-    bool alignWheels = true;      ///< the model follows the physical wheel
-    float camber = 0, caster = 0;  ///< degrees, for the eye only
-    float offset = 0;              ///< m inwards, likewise
+    Ref<SceneObject> wheelModel;                 ///< from the first frame on, a pivot around the model that was given
+    bool alignWheels = true;                     ///< the model follows the physical wheel
+    float camber = 0, caster = 0;                ///< degrees, for the eye only
+    float offset = 0;                            ///< m inwards, likewise
     float wheelbase = 2.55f, trackWidth = 1.5f;  ///< m, for the steering geometry
 
     bool drawSkid = true;
