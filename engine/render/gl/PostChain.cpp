@@ -47,7 +47,9 @@ void main() {
     float range = Metres(DepthAt(here));
     float pixels = min(kRadius * uProjection.y * 0.5 / range, 0.06) * float(size.y);
     float radius = pixels * range * 2.0 / (uProjection.y * float(size.y));
-    float noise = fract(dot(gl_FragCoord.xy, vec2(0.7549, 0.5698))), shade = 0.0;
+    // The pattern repeats every three pixels, so the blur that follows wipes it out.
+    ivec2 tile = ivec2(gl_FragCoord.xy) % 3;
+    float noise = float((tile.x * 4 + tile.y * 3) % 9) / 9.0, shade = 0.0;
     vec2 turn = vec2(cos(noise * 6.283), sin(noise * 6.283));
     for (int i = 0; i < 4; ++i) {
         ivec2 offset = clamp(ivec2(turn * pixels * (float(i) + 0.5 + noise) / 4.5), -room, room);
@@ -174,7 +176,9 @@ void PostChain::Blur(const RenderTarget& from, const RenderTarget& to, uint32_t 
     to.Area().Bind();
     Gl::Bind(Gl::Unit::Main, from.ColorTexture());
     blur_.Use(variant);
+    // At equal size, four taps two thirds of a texel out average exactly three by three.
+    const float step = from.Area().size == to.Area().size ? 2.f / 3 : 0.9f;
     // The glow is dimmed, to leave room for the sum of the levels.
-    blur_.Set("uStep", Vec4(0.9f / Vec2(from.Area().size), variant == kGlowOnly ? 0.7f : 1, 0));
+    blur_.Set("uStep", Vec4(step / Vec2(from.Area().size), variant == kGlowOnly ? 0.7f : 1, 0));
     Gl::DrawFullScreen();
 }

@@ -21,7 +21,7 @@ vec3 Hash(vec3 p) {
 float Stars(vec3 direction) {
     vec3 point = direction * 70.0, cell = floor(point), random = Hash(cell);
     float spot = Saturate(1.0 - length(point - cell - 0.25 - 0.5 * random) * 6.0);
-    return spot * random.x * 1.8 * Saturate(direction.y * 6.0);
+    return spot * pow(fract(random.x * 17.0), 3.0) * 1.8 * Saturate(direction.y * 6.0);
 }
 
 void main() {
