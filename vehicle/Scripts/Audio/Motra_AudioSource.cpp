@@ -2,15 +2,11 @@
 
 #include "engine/scene/SceneObject.h"
 
-namespace {
-
-SceneObject& SourceHolder(SceneObject& owner) {
+SceneObject& Motra_AudioSource::SourceHolder(SceneObject& owner) {
     constexpr const char* kName = "All Audio Sources";
     SceneObject* holder = owner.FindChild(kName);
     return holder ? *holder : owner.AddChild(kName);
 }
-
-}  // namespace
 
 SoundSource& Motra_AudioSource::NewAudioSource(SceneObject& owner, std::string audioName, const Options& options) {
     SceneObject& object = SourceHolder(owner).AddChild(std::move(audioName));

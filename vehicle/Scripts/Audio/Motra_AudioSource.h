@@ -17,6 +17,8 @@ struct Options {
     bool destroyAfterFinished = false;
 };
 
+/// The child that gathers them, made if it is missing.
+SceneObject& SourceHolder(SceneObject& owner);
 SoundSource& NewAudioSource(SceneObject& owner, std::string audioName, const Options& options);
 void NewHighPassFilter(SoundSource* source, float frequency, float level);
 void NewLowPassFilter(SoundSource* source, float frequency);

@@ -50,6 +50,9 @@ public:
     void KillEngine() { SetEngine(false); }
     /// Clears the mirrored state.
     void ResetVehicle();
+    /// A wheel reports its tyre.
+    void OnWheelDeflated();
+    void OnWheelInflated();
 
     /// An inactive differential counts as a ratio of 0; 1 without any.
     float GetFinalDriveRatio() const;

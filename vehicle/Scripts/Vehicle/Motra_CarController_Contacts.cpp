@@ -1,8 +1,10 @@
 #include "vehicle/Scripts/Event/Motra_Events.h"
+#include "vehicle/Scripts/Vehicle/Motra_Audio.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
 
 void Motra_CarController::OnContactBegin(const Contact& contact) {
     Motra_Events::Event_OnMotraCollision(*this, contact);
+    if (Motra_Audio* audio = Audio()) audio->OnCollision(contact);
 }
 
 void Motra_CarController::OnContactStay(const Contact& contact) {
@@ -10,3 +12,11 @@ void Motra_CarController::OnContactStay(const Contact& contact) {
 }
 
 void Motra_CarController::OnContactEnd([[maybe_unused]] const Contact& contact) {}
+
+void Motra_CarController::OnWheelDeflated() {
+    if (Motra_Audio* audio = Audio()) audio->DeflateWheel();
+}
+
+void Motra_CarController::OnWheelInflated() {
+    if (Motra_Audio* audio = Audio()) audio->InflateWheel();
+}

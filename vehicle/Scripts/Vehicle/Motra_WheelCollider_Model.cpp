@@ -61,6 +61,7 @@ void Motra_WheelCollider::Deflate() {
     wheelCollider_->radius = deflatedRadiusMultiplier * defRadius;
     if (Motra_CarController* car = CarController()) {
         car->Rigid().AddForceAt(Object().Right() * Random().Range(-25, 25), Object().Position(), Push::Acceleration);
+        car->OnWheelDeflated();
     }
 }
 
@@ -68,6 +69,7 @@ void Motra_WheelCollider::Inflate() {
     if (!IsAttached() || !deflated) return;
     deflated = false;
     if (defRadius >= 0) wheelCollider_->radius = defRadius;
+    if (Motra_CarController* car = CarController()) car->OnWheelInflated();
 }
 
 void Motra_WheelCollider::DetachWheel() {

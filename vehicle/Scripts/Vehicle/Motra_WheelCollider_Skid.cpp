@@ -1,5 +1,6 @@
 #include "vehicle/Scripts/Audio/Motra_AudioSource.h"
 #include "vehicle/Scripts/Others/Motra_Math.h"
+#include "vehicle/Scripts/Vehicle/Motra_Audio.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
 #include "vehicle/Scripts/Vehicle/Motra_WheelCollider.h"
 
@@ -31,6 +32,10 @@ void Motra_WheelCollider::CreateAudioSource() {
     skidAudioSource_ = &Motra_AudioSource::NewAudioSource(
         Car().Object(), "Skid Sound AudioSource",
         {.minDistance = 3, .maxDistance = 50, .volume = 0, .loop = true, .playNow = true});
+    if (const Motra_Audio* audio = Car().Audio()) {
+        skidAudioSource_->group = audio->audioMixer;
+        skidAudioSource_->Object().SetParent(&Motra_AudioSource::SourceHolder(audio->Object()));
+    }
 }
 
 void Motra_WheelCollider::PlaySkidSound(const Ground& ground) {
