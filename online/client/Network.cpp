@@ -10,7 +10,10 @@ using namespace Protocol;
 Network::Network() : System(Rank::Network) {
     Tracked* const self = this;
     Scenes::onBuilt.Subscribe(self, [this](std::span<SceneObject* const> roots) { NumberSceneViews(roots); });
-    Scenes::onLoaded.Subscribe(self, [this] { loading_ = false; });
+    Scenes::onLoaded.Subscribe(self, [this] {
+        loading_ = false;
+        GiveUpLostRoom();  // the new scene never heard of it
+    });
 }
 
 // Views

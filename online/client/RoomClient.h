@@ -113,6 +113,9 @@ protected:
     /// False outside a room, and for a message that is too long, which is logged.
     bool SendToRoom(const Wire::Request& request);
 
+    /// After a time-out: there will be no rejoin, and no word that the room was left.
+    void GiveUpLostRoom();
+
     // The room's objects, calls, streams and levels are for a subclass.
     virtual void Handle(const Wire::Create&) {}
     virtual void Handle(const Wire::Destroy&) {}

@@ -48,8 +48,7 @@ void RoomClient::Apply(Wire::RoomList& notice) {
     if (lobby_ == Lobby::Out) return;
     const bool isFirst = std::exchange(lobby_, Lobby::In) == Lobby::Asked;
     roomList_ = notice.rooms;
-    if (!IsIdle()) return;  // a room is being entered
-    BecomeIdle();
+    if (IsIdle()) BecomeIdle();
     if (isFirst) Tell(&RoomListener::OnLobbyJoined);
     Tell(&RoomListener::OnRoomList, notice.rooms);
 }
@@ -91,6 +90,7 @@ bool RoomClient::Enter(Wire::Enter request) {
 
 void RoomClient::Apply(Wire::Entered& notice) {
     if (state_ != ClientState::JoiningRoom || notice.players.empty()) return;
+    if (const int actor = notice.players.back().actor; actor < 1 || actor > Protocol::kLastActor) return;
     state_ = ClientState::InRoom;
     lobby_ = Lobby::Out;
     roomList_.clear();
@@ -143,6 +143,10 @@ void RoomClient::ReportRoomLeft() {
     if (!std::exchange(roomLeftOwed_, false)) return;
     OnRoomSettled();
     Tell(&RoomListener::OnRoomLeft);
+}
+
+void RoomClient::GiveUpLostRoom() {
+    if (!IsConnected()) roomLeftOwed_ = mayRejoin_ = false;
 }
 
 bool RoomClient::SendToRoom(const Wire::Request& request) {
@@ -220,7 +224,7 @@ const NetProperties& RoomClient::RefreshProperties(int holder) {
 void RoomClient::ApplyInRoom(Wire::PropertiesSet& notice) {
     NetPlayer* const player = PlayerToEdit(notice.holder);
     if (notice.holder == Protocol::kRoom || notice.holder == actor_) {
-        (player ? ownProperties_ : roomProperties_).Confirm(notice.changes, notice.writer == actor_);
+        (notice.holder == actor_ ? ownProperties_ : roomProperties_).Confirm(notice.changes, notice.writer == actor_);
         const NetProperties& current = RefreshProperties(notice.holder);
         for (auto& [key, value] : notice.changes) value = current.at(key);  // a newer write may be on its way
     } else if (player) {

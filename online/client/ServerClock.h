@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 #include "online/protocol/Protocol.h"
 
 /// The server's time and the round trip to it, estimated from pings.
 class ServerClock {
 public:
+    /// A first guess. It errs behind, since a clock that had run ahead would have to stand still.
+    void Start(double serverTime, double roundTrip) {
+        offset_ = serverTime - SteadySeconds();
+        roundTrip_ = roundTrip;
+    }
+
     /// The server read `serverTime` somewhere between these two moments of `SteadySeconds`.
     void AddSample(double askedAt, double serverTime, double answeredAt) {
         constexpr size_t kKept = 8;
@@ -19,8 +26,9 @@ public:
             std::ranges::min(samples_, {}, &Sample::roundTrip).offset;  // the quickest has the least room for error
     }
 
-    /// Never runs backwards; 0 before the first sample.
-    double Now() const { return samples_.empty() ? 0 : latest_ = std::max(latest_, SteadySeconds() + offset_); }
+    bool IsStarted() const { return offset_.has_value(); }
+    /// Never runs backwards; 0 until started.
+    double Now() const { return offset_ ? latest_ = std::max(latest_, SteadySeconds() + *offset_) : 0; }
     double RoundTrip() const { return roundTrip_; }
     size_t SampleCount() const { return samples_.size(); }
 
@@ -30,6 +38,7 @@ private:
     };
 
     std::deque<Sample> samples_;
-    double offset_ = 0, roundTrip_ = 0;
+    std::optional<double> offset_;
+    double roundTrip_ = 0;
     mutable double latest_ = 0;
 };

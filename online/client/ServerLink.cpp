@@ -108,11 +108,7 @@ void ServerLink::Accept(const Bytes& bytes, bool held, double now) {
     }
     if (const auto* pong = std::get_if<Wire::Pong>(&*notice))
         return clock_.AddSample(pong->clientTime, pong->serverTime, now);
-    if (const auto* welcome = std::get_if<Wire::Welcome>(&*notice)) {
-        // A frame may have stalled since the greeting. Running behind is soon made good; running ahead would stop the
-        // clock.
-        clock_.AddSample(greetedAt_, welcome->serverTime - (now - greetedAt_) / 2, now);
-    }
+    if (const auto* welcome = std::get_if<Wire::Welcome>(&*notice)) clock_.Start(welcome->serverTime, now - greetedAt_);
     if (held && std::holds_alternative<Wire::Streamed>(*notice)) return;
     notices_.emplace_back(std::move(*notice), bytes.size() + kWeightPerMessage);
     queuedBytes_ += notices_.back().second;
@@ -127,7 +123,7 @@ std::optional<Wire::Notice> ServerLink::TakeNotice() {
 }
 
 void ServerLink::PingWhenDue(double now) {
-    if (clock_.SampleCount() == 0 || now < nextPing_) return;
+    if (!clock_.IsStarted() || now < nextPing_) return;
     constexpr size_t kQuickSamples = 5;
     nextPing_ = now + (clock_.SampleCount() < kQuickSamples ? 0.1 : 1);
     // Sent at once, so that the wait for the next flush does not count as travel.

@@ -197,6 +197,7 @@ Room::Verdict Room::Handle(int actor, const Wire::LoadLevel& request) {
 
 Room::Verdict Room::Handle(int actor, Wire::Call& request) {
     if (request.name.size() > kMaxName) return Offence(actor, "sent an overlong name");
+    if (request.arguments.size() > kMaxArguments) return Offence(actor, "sent too many arguments");
     if (!Exists(request.view)) return {};
 
     const NetMessageInfo info{actor, request.sentAt, actor == Master(), Controls(actor, request.view)};

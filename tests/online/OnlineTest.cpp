@@ -90,7 +90,8 @@ void OnlineTest::Settle(RoomClient& sender) {
     const std::string line = sender.Nickname() + " changed";
     const auto hasSeen = [&](const RoomClient& client) {
         const NetPlayer* player = client.FindPlayer(sender.LocalActor());
-        return !player || client.IsQueuePaused() || player->properties.Get<int>("mark") == mark;
+        return !client.InRoom() || client.CurrentRoom()->name != "Room" || client.IsQueuePaused() ||
+               (player && player->properties.Get<int>("mark") == mark);
     };
     Until([&] { return echo.Has(line) && std::ranges::all_of(peers, hasSeen) && hasSeen(Net()); });
     for (Peer& peer : peers) std::erase(peer.lines, line);
@@ -116,10 +117,7 @@ void OnlineTest::EnterRoom(RoomClient& client, const RoomOptions& options) {
     client.Connect();
     Until([&] { return client.IsReady(); });
     client.JoinOrCreateRoom("Room", options);
-    const auto knowsIt = [&](const RoomClient& other) {
-        return !other.InRoom() || other.IsQueuePaused() || other.FindPlayer(client.LocalActor());
-    };
-    Until([&] { return client.InRoom() && std::ranges::all_of(peers, knowsIt) && knowsIt(Net()); });
+    Until([&] { return client.InRoom(); });
     Settle(client);
     for (Peer& peer : peers)
         if (&peer != &client) peer.lines.clear();

@@ -1,0 +1,173 @@
+#include "tests/online/OnlineTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+namespace {
+
+class PublicPort : public OnlineTest {
+protected:
+    using Sender = std::function<void(const Bytes&)>;
+
+    /// Joins the room over a bare connection, does its worst, and gives the cause with which it is dropped.
+    std::optional<DisconnectCause> Intrude(const std::function<void(const Sender&)>& attack,
+                                           uint32_t version = Protocol::kVersion) {
+        Transport transport({.maxQueued = 64 << 20});
+        const PeerId peer = transport.Connect(server->Address(), version);
+        const Sender send = [&](const Bytes& bytes) { transport.Send(peer, bytes, Delivery::Reliable); };
+        std::optional<DisconnectCause> cause;
+        Until([&] {
+            std::vector<TransportEvent> events;
+            transport.Poll(events);
+            for (const TransportEvent& event : events) {
+                if (event.kind == TransportEvent::Kind::Closed) cause = event.cause;
+                if (event.kind != TransportEvent::Kind::Connected) continue;
+                send(Wire::EncodeRequest(Wire::Hello{"Eve"}));
+                send(Wire::EncodeRequest(Wire::Enter{.name = "Room"}));
+                attack(send);
+            }
+            return cause.has_value();
+        });
+        return cause;
+    }
+};
+
+TEST_F(PublicPort, OffendersAreDroppedWhileTheOthersPlayOn) {
+    StartServer({.objectsPerPlayer = 10, .bufferedBytesPerRoom = 10'000, .messagesPerSecond = 100});
+    Peer &ann = Member("Ann"), &bob = Member("Bob");
+    ann.Call(1, "Honest", To::AllBuffered);
+    Settle(ann);
+
+    int eve = bob.LocalActor();
+    const auto view = [&](int n) { return eve * Protocol::kViewsPerActor + n; };
+    const auto encode = Wire::EncodeRequest;
+    const struct {
+        const char* what;
+        int count;
+        std::function<Bytes(int)> message;
+    } offences[] = {
+        {"garbage", 1,
+         [](int) {
+             return Bytes{0xDD, 0xFF, 0xFF, 0xFF, 0xFF};
+         }},
+        {"an oversized call", 1,
+         [&](int) {
+             return encode(Wire::Call{1, "Big", {std::string(40'000, 'x')}});
+         }},
+        {"a flood", 10'000, [&](int) { return encode(Wire::Destroy{}); }},
+        {"an overlong name", 1, [&](int) { return encode(Wire::Rename{std::string(100, 'x')}); }},
+        {"another's properties", 1,
+         [&](int) {
+             return encode(Wire::SetProperties{1, {{"hits", 9}}});
+         }},
+        {"a kick", 1, [&](int) { return encode(Wire::Kick{2}); }},
+        {"a level", 1, [&](int) { return encode(Wire::LoadLevel{0}); }},
+        {"a room object", 1,
+         [&](int) {
+             return encode(Wire::Create{view(1), Protocol::kRoom});
+         }},
+        {"another's view id", 1,
+         [&](int) {
+             return encode(Wire::Create{ann.View(1), eve});
+         }},
+        {"too many objects", 11,
+         [&](int n) {
+             return encode(Wire::Create{view(n), eve});
+         }},
+        {"too many buffered calls", 100,
+         [&](int) {
+             return encode(Wire::Call{1, "Kept", {}, To::AllBuffered});
+         }},
+    };
+    for (const auto& offence : offences) {
+        SCOPED_TRACE(offence.what);
+        ++eve;
+        const auto attack = [&](const Sender& send) {
+            for (int n = 0; n < offence.count; ++n) send(offence.message(n));
+        };
+        EXPECT_EQ(Intrude(attack), DisconnectCause::Misbehaved);
+    }
+    EXPECT_EQ(Intrude([](const Sender&) {}, Protocol::kVersion + 1), DisconnectCause::WrongVersion);
+
+    Peer& late = Member("Late");
+    EXPECT_THAT(late.lines, ElementsAre("joined", "Honest"));
+    EXPECT_EQ(late.Players().size(), 3u);
+    EXPECT_FALSE(late.FindPlayer(1)->properties.contains("hits"));
+}
+
+TEST_F(PublicPort, NobodyTouchesAnothersObjectsOrForgesAStamp) {
+    Peer &master = Member("Master"), &owner = Member("Owner"), &other = Member("Other");
+    const int fixed = owner.View(1), transferable = owner.View(2), scene = 1;
+    owner.Create(1);
+    owner.Create(2, true);
+    Settle(owner);
+    other.Create(1);
+    Settle(other);
+    owner.lines.clear();
+
+    for (Peer* thief : {&master, &other}) {
+        thief->SendToRoom(Wire::Destroy{fixed});
+        thief->SendToRoom(Wire::Destroy{scene});
+        thief->SendToRoom(Wire::SetOwner{fixed, thief->LocalActor()});
+        thief->SendToRoom(Wire::SetOwner{transferable, thief == &master ? other.LocalActor() : master.LocalActor()});
+        Settle(*thief);
+    }
+    EXPECT_THAT(owner.lines, IsEmpty());
+
+    other.SendToRoom(Wire::Streams{{{fixed}, {scene}, {other.View(1)}}, -1e9});
+    Until([&] { return !master.streams.empty(); });
+    ASSERT_EQ(master.streams[0].frames.size(), 1u);
+    EXPECT_EQ(master.streams[0].frames[0].view, other.View(1));
+    EXPECT_GE(master.streams[0].info.sentAt, -1);
+}
+
+TEST_F(PublicPort, APeerThatReadsNothingIsClosedBeforeItsQueueGrowsWithoutEnd) {
+    Transport sender({.listenOn = NetAddress{.port = 0}, .timeout = 1000, .maxQueued = 100'000}), deaf({});
+    deaf.Connect({.port = sender.Port()});
+    std::vector<TransportEvent> events, ignored;
+    Until([&] { return deaf.Poll(ignored), sender.Poll(events), !events.empty(); });
+    for (int i = 0; i < 200; ++i) sender.Send(events.at(0).peer, Bytes(1000), Delivery::Reliable);
+    Until([&] { return sender.Poll(events), sender.PeerCount() == 0; });
+}
+
+TEST_F(PublicPort, TheBusiestHonestPlayFitsTheBounds) {
+    struct Nowhere : Outbox {
+        void Send(PeerId, const Bytes&, Delivery) override {}
+        void Close(PeerId, DisconnectCause) override {}
+        void Log(const std::string&) override {}
+    } outbox;
+    RoomService service({}, outbox);
+    const auto send = [&](PeerId peer, const Wire::Request& request) {
+        service.OnReceived(peer, Wire::EncodeRequest(request));
+    };
+    constexpr PeerId kPlayers = 20;
+    for (PeerId peer = 1; peer <= kPlayers; ++peer) {
+        service.OnConnected(peer, Protocol::kVersion);
+        send(peer, Wire::Hello{"Player", peer});
+        send(peer, Wire::Enter{Wire::Enter::Mode::JoinOrCreate, "Room", {.maxPlayers = kPlayers}});
+        for (int respawn = 0; respawn < 100; ++respawn)
+            for (int n = 0; n < 4; ++n)
+                send(peer, Wire::Call{1, "RPC_ReserveSpawnPosition", {1, Vec3()}, To::AllBuffered});
+    }
+    NetProperties statistics;
+    for (int i = 0; i < 25; ++i) statistics[fmt::format("a statistic's name {}", i)] = 1.f;
+    for (int car = 0; car < 100; ++car) send(1, Wire::Create{Protocol::kViewsPerActor + car, 1});
+
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        service.Advance(frame / 60.0);
+        send(1, Wire::Call{1, "RPC_TriggerBustingRPC"});
+        if (frame % 30 == 0) send(1, Wire::SetProperties{1, statistics});
+        for (int batch = 0; batch < 10 && frame % 2 == 0; ++batch)
+            send(1, Wire::Streams{std::vector(10, Wire::StreamFrame{Protocol::kViewsPerActor, 0, Bytes(110)})});
+    }
+    EXPECT_EQ(service.ClientCount(), kPlayers);
+}
+
+TEST_F(PublicPort, APortInUseIsAClearError) {
+    EXPECT_THAT([&] { RoomServer({.address = server->Address()}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(server->Address().Text() + ": Address already in use")));
+}
+
+}  // namespace
