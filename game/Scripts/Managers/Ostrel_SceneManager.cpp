@@ -1,0 +1,54 @@
+#include "game/Scripts/Managers/Ostrel_SceneManager.h"
+
+#include "engine/audio/SoundListener.h"
+#include "engine/render/Camera.h"
+#include "game/Scripts/Managers/Ostrel_MarkerManager.h"
+#include "game/Scripts/Managers/Ostrel_MissionObjectiveManager.h"
+#include "game/Scripts/Managers/Ostrel_MissionObjectivePositionsManager.h"
+
+namespace {
+
+constexpr std::string_view kCameraRigs[] = {"Ostrel_Minimap_Camera", "Motra_Camera", "Ostrel_Camera_Orbit",
+                                            "Motra_CinematicCamera", "Motra_FixedCamera"};
+
+bool IsRig(const Component* component) {
+    return std::ranges::any_of(kCameraRigs, [&](std::string_view rig) { return component->Type().IsA(rig); });
+}
+
+bool IsStray(const Camera* camera) {
+    for (const SceneObject* object = &camera->Object(); object; object = object->Parent())
+        if (std::ranges::any_of(object->Components(), IsRig)) return false;
+    return true;
+}
+
+}  // namespace
+
+Ostrel_SceneManager::Errors Ostrel_SceneManager::CheckMisconfigurations() {
+    Errors errors;
+    if (levelType == LevelType::Gameplay) CheckGameplay(errors);
+    CheckCamerasAndListeners(errors);
+    return errors;
+}
+
+void Ostrel_SceneManager::CheckGameplay(Errors& errors) {
+    if (const auto* registry = MarkerManager()) {
+        const auto& markers = registry->allMultiplayerMissionMarkers;
+        if (markers.empty()) errors.push_back("No 'Markers' on Marker Manager, add one marker at least!");
+        if (HasMissingEntry(markers)) errors.push_back("Missing 'Marker' on Marker Manager!");
+    }
+    if (const auto* registry = MissionManager()) {
+        const auto& missions = registry->allMissions;
+        if (missions.empty()) errors.push_back("No 'Missions' on Mission Manager, add one mission at least!");
+        if (HasMissingEntry(missions)) errors.push_back("Missing 'Missions' on Mission Manager!");
+    }
+    if (const auto* registry = MissionPositions(); registry && HasMissingEntry(registry->allPositions))
+        errors.push_back("Missing 'Position' on Mission Positions Manager!");
+}
+
+void Ostrel_SceneManager::CheckCamerasAndListeners(Errors& errors) {
+    const std::vector<Camera*> cameras = Scenes::FindAll<Camera>();
+    if (cameras.size() > 1 && std::ranges::any_of(cameras, IsStray))
+        errors.push_back("Multiple cameras found in the scene, be sure to delete other cameras!");
+    if (Scenes::FindAll<SoundListener>().size() > 1)
+        errors.push_back("Multiple audiolisteners found in the scene, be sure to delete other audiolisteners!");
+}

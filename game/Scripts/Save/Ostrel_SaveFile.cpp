@@ -1,0 +1,189 @@
+#include "game/Scripts/Save/Ostrel_SaveFile.h"
+
+#include <unistd.h>
+
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+#include "engine/storage/Json.h"
+#include "game/Data/Ostrel_Settings.h"
+#include "game/Scripts/Ostrel.h"
+
+using Ostrel::DebugLog;
+using Ostrel::DebugLogError;
+using Ostrel::DebugLogWarning;
+
+namespace {
+
+constexpr const char* kRequiredFields[] = {"playerName", "playerMoney", "selectedVehicle"};
+
+void StartNewGame(Ostrel_SaveData& record, const Ostrel_Settings& settings) {
+    record.playerName = fmt::format("{} {:03}", settings.defaultPlayerName, Random().Int(0, 999));
+    record.playerMoney = settings.defaultMoney;
+    record.selectedVehicle = settings.defaultSelectedVehicleIndex;
+    record.selectedScene = settings.defaultSelectedSceneIndex;
+    record.audioVolume = settings.defaultAudioVolume;
+    record.musicVolume = settings.defaultMusicVolume;
+    record.imageEffects = settings.defaultImageEffects;
+    record.shadows = settings.defaultShadows;
+    record.drawDistance = settings.defaultDrawDistance;
+    record.shadowResolution = settings.defaultShadowResolution;
+    record.maxRealtimeLights = settings.defaultMaxRealtimeLights;
+    record.antialiasingMode = settings.defaultAntialiasingMode;
+    record.softShadows = settings.defaultSoftShadows;
+    record.autoHandbrakeEnabled = settings.defaultAutoHandbrakeEnabled;
+    record.trafficDensity = settings.defaultTrafficDensity;
+    record.multiplayerLevel = settings.defaultMultiplayerLevel;
+    record.firstGameplay = true;
+    record.AddOwnedVehicle(record.selectedVehicle);
+}
+
+}  // namespace
+
+Files::Path Ostrel_SaveFile::Path() {
+    const Ostrel_Settings* settings = Ostrel_Settings::Instance();
+    const bool perProcess = settings && settings->useProcessIdForSaveFile;
+    return Files::DataFolder() / (perProcess ? fmt::format("Ostrel_SaveData_{}.json", getpid()) : "Ostrel_SaveData.json");
+}
+
+void Ostrel_SaveFile::Load() {
+    isInitialized = true;
+    nextBackup_.clear();
+    if (!Files::Exists(Path())) {
+        DebugLog("Ostrel Save Manager: No save file found, using default data.");
+        SetDefaultValues();
+        return Save(false);
+    }
+
+    const Result<std::string> text = Files::Read(Path());
+    if (!text) {
+        // The file may be sound, so it is not overwritten before there is something to save.
+        DebugLogError("Ostrel Save Manager: Failed to load game data: {}", text.Error());
+        if (!LoadBackup()) SetDefaultValues();
+        return;
+    }
+
+    std::string parseError;
+    if (const Damage damage = Adopt(*text, parseError); damage != Damage::None) return Recover(*text, damage, parseError);
+    nextBackup_ = *text;
+    DebugLog("Ostrel Save Manager: Game loaded successfully from {}", Path().string());
+}
+
+Ostrel_SaveFile::Damage Ostrel_SaveFile::Adopt(const std::string& text, std::string& parseError) {
+    if (text.empty()) return Damage::Empty;
+    if (!std::ranges::all_of(kRequiredFields, [&](const char* field) { return Text::Contains(text, field); }))
+        return Damage::MissingFields;
+    if (Text::Trim(text).starts_with('[')) return Damage::NoRecord;
+
+    Ostrel_SaveData loaded;
+    if (const Status read = Json::Read(text, loaded); !read) {
+        parseError = read.Error();
+        return Damage::Unparsable;
+    }
+    saveData = std::move(loaded);
+    Migrate();
+    return Damage::None;
+}
+
+void Ostrel_SaveFile::Recover(const std::string& text, Damage damage, const std::string& parseError) {
+    if (damage == Damage::MissingFields)
+        DebugLogWarning("Ostrel Save Manager: Save file appears corrupted (missing required fields), attempting backup.");
+    if (damage == Damage::NoRecord) DebugLogError("Ostrel Save Manager: Failed to deserialize save data, attempting backup.");
+    if (damage == Damage::Unparsable) DebugLogError("Ostrel Save Manager: Failed to load game data: {}", parseError);
+    if (LoadBackup()) return;
+
+    if (damage == Damage::Empty) DebugLogWarning("Ostrel Save Manager: Save file is empty, using default data.");
+    nextBackup_ = text;  // no good backup is lost by this, and the damaged text may still be mended by hand
+    SetDefaultValues();
+    Save(damage != Damage::Empty);
+}
+
+bool Ostrel_SaveFile::LoadBackup() {
+    const Result<std::string> text = Files::Read(BackupPath());
+    std::string parseError;
+    if (!text || Adopt(*text, parseError) != Damage::None) return false;
+    DebugLog("Ostrel Save Manager: Loaded from backup file.");
+    return true;
+}
+
+void Ostrel_SaveFile::Migrate() {
+    if (saveData.version == 0) {
+        DebugLog("Ostrel Save Manager: Migrating save data from version 0 to version 1.");
+        saveData.version = 1;
+        isDirty = true;
+    }
+    if (saveData.version == CURRENT_SAVE_VERSION)
+        DebugLog("Ostrel Save Manager: Save data is current version ({}).", CURRENT_SAVE_VERSION);
+    if (saveData.version > CURRENT_SAVE_VERSION)
+        DebugLogWarning("Ostrel Save Manager: Save data version ({}) is newer than current version ({}). "
+                        "This may cause compatibility issues.", saveData.version, CURRENT_SAVE_VERSION);
+}
+
+void Ostrel_SaveFile::SetDefaultValues() {
+    if (const Ostrel_Settings* settings = Ostrel_Settings::Instance()) {
+        StartNewGame(saveData, *settings);
+        DebugLog("Ostrel Save Manager: Default values set. Player name: {}, Money: ${}", saveData.playerName,
+                 saveData.playerMoney);
+        return;
+    }
+    DebugLogWarning("Ostrel Save Manager: Settings not available, using fallback defaults.");
+    Ostrel_Settings fallback;
+    fallback.defaultPlayerName = "Player";
+    StartNewGame(saveData, fallback);
+}
+
+void Ostrel_SaveFile::Save(bool force) {
+    if (!force && !isDirty) return DebugLog("Ostrel Save Manager: No changes to save, skipping.");
+    if (!force && Json::Write(saveData, Json::Style::Pretty) == lastSavedText_) {
+        isDirty = false;
+        return DebugLog("Ostrel Save Manager: Data hash unchanged, skipping save.");
+    }
+    Write("Failed to save game data");
+}
+
+void Ostrel_SaveFile::Finish() {
+    Files::Flush();
+    if (isDirty && !saveData.firstGameplay) Write("Failed to save on destroy");
+}
+
+void Ostrel_SaveFile::Write(const char* failureMessage) {
+    saveData.lastSaveTime = Text::LocalTime("%Y-%m-%d %H:%M:%S");
+    saveData.version = CURRENT_SAVE_VERSION;
+    WriteBackup();
+    nextBackup_ = lastSavedText_ = Json::Write(saveData, Json::Style::Pretty);
+    isDirty = false;
+
+    Files::WriteInBackground(Path(), lastSavedText_, [this, failureMessage](const Status& written) {
+        if (written) return DebugLog("Ostrel Save Manager: Game saved successfully to {}", Path().string());
+        isDirty = true;
+        lastSavedText_.clear();
+        DebugLogError("Ostrel Save Manager: {}: {}", failureMessage, written.Error());
+        if (std::error_code ignored; std::filesystem::exists(BackupPath(), ignored))
+            DebugLogWarning("Ostrel Save Manager: Attempting to restore from backup due to save failure.");
+    });
+}
+
+void Ostrel_SaveFile::WriteBackup() {
+    if (!createBackup || nextBackup_.empty()) return;
+    Files::WriteInBackground(BackupPath(), nextBackup_, [](const Status& written) {
+        if (written)
+            DebugLog("Ostrel Save Manager: Backup created.");
+        else
+            DebugLogWarning("Ostrel Save Manager: Failed to create backup: {}", written.Error());
+    });
+}
+
+void Ostrel_SaveFile::Delete() {
+    if (Files::Exists(Path())) {
+        Status removed = Files::Remove(Path());
+        if (removed) removed = Files::Remove(BackupPath());
+        if (removed)
+            DebugLog("Ostrel Save Manager: Save file deleted successfully.");
+        else
+            DebugLogError("Ostrel Save Manager: Failed to delete save file: {}", removed.Error());
+    }
+    lastSavedText_.clear();
+    nextBackup_.clear();
+    saveData = {};
+    SetDefaultValues();
+    isInitialized = true;
+}
