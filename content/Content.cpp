@@ -3,6 +3,7 @@
 #include "content/cars/CarGallery.h"
 #include "content/cars/CarModel.h"
 #include "content/city/CityScene.h"
+#include "content/game/GameManagers.h"
 #include "content/sound/Sounds.h"
 #include "content/ui/WidgetGallery.h"
 #include "engine/scene/Scenes.h"
@@ -32,6 +33,7 @@ void RegisterContent(const LaunchOptions& options) {
     RegisterOnlineSettings(options);
     RegisterSounds();
     AddCarShapes();
+    RegisterGameData();
     RegisterCity();
     RegisterScenes();
 }

@@ -25,8 +25,9 @@ T& AddManager() {
 
 void DefineLayers() {
     const Ostrel_Settings names;
-    for (const std::string& name : {names.layerOstrelMap, names.layerOstrelMinimapItem, names.layerOstrelTrailblazerObstacle,
-                                    names.layerOstrelCheckpoint, names.layerOstrelMarker, names.layerOstrelProp})
+    for (const std::string& name :
+         {names.layerOstrelMap, names.layerOstrelMinimapItem, names.layerOstrelTrailblazerObstacle,
+          names.layerOstrelCheckpoint, names.layerOstrelMarker, names.layerOstrelProp})
         Layers::Define(name);
 }
 

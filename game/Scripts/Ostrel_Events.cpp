@@ -74,9 +74,7 @@ void Event_OnMainMenu() {
     DebugLog("Returned to the main menu.");
 }
 
-void Event_OnDebugLog(const std::string& message, LogLevel level) {
-    OnDebugLog(message, level);
-}
+void Event_OnDebugLog(const std::string& message, LogLevel level) { OnDebugLog(message, level); }
 
 void Event_OnNetworkConnectionStarted() {
     OnNetworkConnectionStarted();

@@ -30,7 +30,8 @@ void SetLayerRecursively(SceneObject* object, std::string_view layerName, bool r
         MoveToLayer(*object, GetLayerIndex(layerName), recursive);
     else
         DebugLogWarning(*object, fmt::format("SetLayerRecursively: Layer '{}' does not exist in the project. "
-                                             "Please add it to Tags and Layers.", layerName));
+                                             "Please add it to Tags and Layers.",
+                                             layerName));
 }
 
 bool EnsureLayer(SceneObject* object, std::string_view layerName, bool recursive) {

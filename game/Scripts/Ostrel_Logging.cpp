@@ -25,7 +25,9 @@ void DebugLog(const std::string& message) {
 }
 
 void DebugLogWarning(const std::string& message) { Write(LogLevel::Warning, message); }
-void DebugLogWarning(const Tracked& context, const std::string& message) { Write(LogLevel::Warning, message, &context); }
+void DebugLogWarning(const Tracked& context, const std::string& message) {
+    Write(LogLevel::Warning, message, &context);
+}
 void DebugLogError(const std::string& message) { Write(LogLevel::Error, message); }
 void DebugLogError(const Tracked& context, const std::string& message) { Write(LogLevel::Error, message, &context); }
 

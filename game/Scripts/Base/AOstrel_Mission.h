@@ -11,8 +11,8 @@ public:
     bool startMissionInstantly = false;                            ///< without the countdown
     Ref<Ostrel_MissionObjectivePosition> transportToThisLocation;  ///< its children are the start slots
     std::string missionStartInfo = "Get Ready!";
-    std::string missionCompletedInfo = "Success!";  ///< empty: no toast
-    std::string missionFailedInfo = "Failed!";      ///< empty: no toast
+    std::string missionCompletedInfo = "Success!";                            ///< empty: no toast
+    std::string missionFailedInfo = "Failed!";                                ///< empty: no toast
     std::vector<Ref<SceneObject>> gameobjectsToEnable, gameobjectsToDisable;  ///< while it runs
     bool reenableMarkerAfterMission = true;
     float reenableMarkerInSeconds = 0;

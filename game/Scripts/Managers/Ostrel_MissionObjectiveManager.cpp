@@ -11,7 +11,9 @@ void Ostrel_MissionObjectiveManager::OnCreate() {
 
 void Ostrel_MissionObjectiveManager::GetAllMissions() { Collect(allMissions); }
 
-void Ostrel_MissionObjectiveManager::AddNewMission(AOstrel_Mission* newMission) { allMissions.emplace_back(newMission); }
+void Ostrel_MissionObjectiveManager::AddNewMission(AOstrel_Mission* newMission) {
+    allMissions.emplace_back(newMission);
+}
 
 void Ostrel_MissionObjectiveManager::DeactivateAllMissions() {
     for (AOstrel_Mission* mission : allMissions)

@@ -6,6 +6,7 @@
 #include "game/Data/Ostrel_Settings.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Ostrel_Events.h"
+#include "vehicle/Scripts/Audio/Motra_AudioSource.h"
 
 void Ostrel_SoundtrackManager::OnCreate() {
     if (!KeepOnly(Instance())) return;
@@ -42,10 +43,9 @@ SoundSource& Ostrel_SoundtrackManager::SoundtrackSource() {
 }
 
 SoundSource& Ostrel_SoundtrackManager::CreateSource() {
-    SoundSource& source = Object().AddChild("Ostrel_SountrackSource").Add<SoundSource>();
-    source.loop = true;
-    if (const Ostrel_Settings* settings = Ostrel_Settings::Instance()) source.volume = settings->defaultMusicVolume;
-    return source;
+    const Ostrel_Settings* settings = Ostrel_Settings::Instance();
+    return Motra_AudioSource::NewAudioSource(Object(), "Ostrel_SountrackSource",
+                                             {.volume = settings ? settings->defaultMusicVolume : 1, .loop = true});
 }
 
 void Ostrel_SoundtrackManager::PlayClip(Shared<SoundClip> newClip) {
@@ -71,7 +71,8 @@ Ostrel_SoundtrackManager::Errors Ostrel_SoundtrackManager::CheckErrors() {
     Errors errors;
     const auto check = [&](const std::string& name, const Tracks& tracks) {
         if (HasMissingEntry(tracks))
-            errors.push_back(name + " Soundtracks list contains null AudioClips! The list will be refreshed automatically.");
+            errors.push_back(name +
+                             " Soundtracks list contains null AudioClips! The list will be refreshed automatically.");
     };
     check("Garage", garageSountracks);
     check("Casual", casualSountracks);

@@ -19,7 +19,8 @@ std::vector<Ostrel_MissionObjectivePosition*> Ostrel_MissionObjectivePosition::S
 void Ostrel_MissionObjectivePosition::CreateChildPositions() {
     if (const SceneObject* parent = Object().Parent(); parent && parent->Get<Self>())
         return Ostrel::DebugLogWarning(
-            "Cannot create child positions on a child position! This operation is only allowed on root/parent positions.");
+            "Cannot create child positions on a child position! This operation is only allowed on root/parent "
+            "positions.");
 
     ClearChildPositions();
     for (int i = 0; i < kSlotCount; ++i) AddSlot(i).SetLocalPosition(kGrid[i] * gridSpacing);

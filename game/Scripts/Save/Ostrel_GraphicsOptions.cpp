@@ -34,7 +34,8 @@ void ApplyToCameras(const Ostrel_SaveData& options) {
         camera->shadows = options.shadows;
         camera->antialiasing = AntialiasingOf(options.antialiasingMode);
     }
-    for (PostVolume* volume : Scenes::FindAll<PostVolume>(Search::InactiveToo)) volume->SetEnabled(options.imageEffects);
+    for (PostVolume* volume : Scenes::FindAll<PostVolume>(Search::InactiveToo))
+        volume->SetEnabled(options.imageEffects);
 }
 
 /// Null in the garage.

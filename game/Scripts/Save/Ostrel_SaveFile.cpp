@@ -42,7 +42,8 @@ void StartNewGame(Ostrel_SaveData& record, const Ostrel_Settings& settings) {
 Files::Path Ostrel_SaveFile::Path() {
     const Ostrel_Settings* settings = Ostrel_Settings::Instance();
     const bool perProcess = settings && settings->useProcessIdForSaveFile;
-    return Files::DataFolder() / (perProcess ? fmt::format("Ostrel_SaveData_{}.json", getpid()) : "Ostrel_SaveData.json");
+    return Files::DataFolder() /
+           (perProcess ? fmt::format("Ostrel_SaveData_{}.json", getpid()) : "Ostrel_SaveData.json");
 }
 
 void Ostrel_SaveFile::Load() {
@@ -63,7 +64,8 @@ void Ostrel_SaveFile::Load() {
     }
 
     std::string parseError;
-    if (const Damage damage = Adopt(*text, parseError); damage != Damage::None) return Recover(*text, damage, parseError);
+    if (const Damage damage = Adopt(*text, parseError); damage != Damage::None)
+        return Recover(*text, damage, parseError);
     nextBackup_ = *text;
     DebugLog("Ostrel Save Manager: Game loaded successfully from {}", Path().string());
 }
@@ -86,8 +88,10 @@ Ostrel_SaveFile::Damage Ostrel_SaveFile::Adopt(const std::string& text, std::str
 
 void Ostrel_SaveFile::Recover(const std::string& text, Damage damage, const std::string& parseError) {
     if (damage == Damage::MissingFields)
-        DebugLogWarning("Ostrel Save Manager: Save file appears corrupted (missing required fields), attempting backup.");
-    if (damage == Damage::NoRecord) DebugLogError("Ostrel Save Manager: Failed to deserialize save data, attempting backup.");
+        DebugLogWarning(
+            "Ostrel Save Manager: Save file appears corrupted (missing required fields), attempting backup.");
+    if (damage == Damage::NoRecord)
+        DebugLogError("Ostrel Save Manager: Failed to deserialize save data, attempting backup.");
     if (damage == Damage::Unparsable) DebugLogError("Ostrel Save Manager: Failed to load game data: {}", parseError);
     if (LoadBackup()) return;
 
@@ -114,8 +118,10 @@ void Ostrel_SaveFile::Migrate() {
     if (saveData.version == CURRENT_SAVE_VERSION)
         DebugLog("Ostrel Save Manager: Save data is current version ({}).", CURRENT_SAVE_VERSION);
     if (saveData.version > CURRENT_SAVE_VERSION)
-        DebugLogWarning("Ostrel Save Manager: Save data version ({}) is newer than current version ({}). "
-                        "This may cause compatibility issues.", saveData.version, CURRENT_SAVE_VERSION);
+        DebugLogWarning(
+            "Ostrel Save Manager: Save data version ({}) is newer than current version ({}). "
+            "This may cause compatibility issues.",
+            saveData.version, CURRENT_SAVE_VERSION);
 }
 
 void Ostrel_SaveFile::SetDefaultValues() {

@@ -12,8 +12,14 @@
 
 namespace {
 
-constexpr const char* kPreferenceKeys[] = {Ostrel_GraphicsOptions::kQualityLevelKey, "Ostrel_AudioVolume", "Ostrel_MusicVolume", "Ostrel_Shadows",
-                                           "Ostrel_ImageEffects", "Ostrel_Language", "rebinds", "SelectedMotraVehicle"};
+constexpr const char* kPreferenceKeys[] = {Ostrel_GraphicsOptions::kQualityLevelKey,
+                                           "Ostrel_AudioVolume",
+                                           "Ostrel_MusicVolume",
+                                           "Ostrel_Shadows",
+                                           "Ostrel_ImageEffects",
+                                           "Ostrel_Language",
+                                           "rebinds",
+                                           "SelectedMotraVehicle"};
 
 Ostrel_SaveFile& File() { return Service<Ostrel_SaveFile>(); }
 
@@ -128,10 +134,11 @@ void Ostrel_SaveGameManager::ApplyLoadedSettings() {
 
 std::string Ostrel_SaveGameManager::GetSaveDataInfo() {
     const Ostrel_SaveData& record = LoadedData();
-    return fmt::format("Save Data Info:\nPlayer: {}\nMoney: ${}\nVehicle: {}\nOwned Vehicles: {}\nFirst Gameplay: {}\n"
-                       "Network Stats - Wins: {}, Losses: {}",
-                       record.playerName, record.playerMoney, record.selectedVehicle, record.ownedVehicles.size(),
-                       Text::Of(record.firstGameplay), record.multiplayerWins, record.multiplayerLosses);
+    return fmt::format(
+        "Save Data Info:\nPlayer: {}\nMoney: ${}\nVehicle: {}\nOwned Vehicles: {}\nFirst Gameplay: {}\n"
+        "Network Stats - Wins: {}, Losses: {}",
+        record.playerName, record.playerMoney, record.selectedVehicle, record.ownedVehicles.size(),
+        Text::Of(record.firstGameplay), record.multiplayerWins, record.multiplayerLosses);
 }
 
 float Ostrel_SaveGameManager::GetWinRate() {

@@ -93,8 +93,9 @@ SceneObject* Ostrel_TutorialManager::GetPopupParent() {
     }
     SceneObject& parent = Widget::Create(canvas->Object(), "Ostrel_TutorialPopupParent", Spot::Fill()).Object();
     parent.Add<Ostrel_TutorialPopupParent>();
-    Ostrel::DebugLogWarning("Ostrel Tutorial Manager: Auto-created fallback tutorial popup parent. For better control, "
-                            "manually add Ostrel_TutorialPopupParent component to your Canvas prefabs.");
+    Ostrel::DebugLogWarning(
+        "Ostrel Tutorial Manager: Auto-created fallback tutorial popup parent. For better control, "
+        "manually add Ostrel_TutorialPopupParent component to your Canvas prefabs.");
     return &parent;
 }
 
@@ -137,7 +138,9 @@ bool Ostrel_TutorialManager::IsCategoryCompleted(TutorialCategory category) cons
 }
 
 float Ostrel_TutorialManager::GetCompletionPercentage() const {
-    const auto isCompleted = [&](const auto& tutorial) { return tutorial && IsTutorialCompleted(tutorial->tutorialID); };
+    const auto isCompleted = [&](const auto& tutorial) {
+        return tutorial && IsTutorialCompleted(tutorial->tutorialID);
+    };
     return allTutorials.empty() ? 0 : 100.f * std::ranges::count_if(allTutorials, isCompleted) / allTutorials.size();
 }
 

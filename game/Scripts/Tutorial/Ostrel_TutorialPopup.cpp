@@ -39,7 +39,8 @@ Routine Ostrel_TutorialPopup::AutoDismissRoutine(float delay) {
     const float actual = std::max(delay, kShortestDelay);
     if (actual != delay)
         Ostrel::DebugLogWarning(
-            "Ostrel Tutorial Popup: Auto-dismiss delay was too short ({}s). Using minimum of {}s instead.", delay, actual);
+            "Ostrel Tutorial Popup: Auto-dismiss delay was too short ({}s). Using minimum of {}s instead.", delay,
+            actual);
     co_await RealSeconds(actual);
     Ostrel::DebugLog("Ostrel Tutorial Popup: Auto-dismissing after {} seconds.", actual);
     ClosePopup();
