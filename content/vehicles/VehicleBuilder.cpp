@@ -1,0 +1,20 @@
+#include "content/vehicles/VehicleBuilder.h"
+
+#include "content/vehicles/Chassis.h"
+#include "engine/storage/Resources.h"
+
+VehicleBuild BuildVehicle(SceneObject& root, const std::string& name, VehicleRole role) {
+    const Shared<VehicleSetup> setup = Resources::Load<VehicleSetup>("Cars/" + name);
+    if (!setup) throw std::invalid_argument("No car is named " + name);
+    VehicleBuild build{root, name, role, *setup, BuildCarModel(root, name), root.Add<Motra_CarController>()};
+
+    AddBody(build);
+    AddAxles(build);
+    AddDrivetrain(build);
+    AddControls(build);
+    AddAerodynamics(build);
+    build.AddModule<Motra_OtherAddons>();
+
+    if (role == VehicleRole::Player) AddCameraAnchors(build);
+    return build;
+}

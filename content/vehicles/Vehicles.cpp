@@ -1,0 +1,50 @@
+#include "content/vehicles/Vehicles.h"
+
+#include "content/vehicles/CameraRig.h"
+#include "content/vehicles/VehicleBuilder.h"
+#include "vehicle/Data/Motra_ChangableWheels.h"
+#include "vehicle/Data/Motra_GroundMaterials.h"
+#include "vehicle/Data/Motra_InputActions.h"
+#include "vehicle/Data/Motra_Settings.h"
+
+namespace {
+
+void RegisterData() {
+    Resources::AddData<Motra_Settings>("Motra_Settings");
+    Resources::AddData<Motra_GroundMaterials>("Motra_GroundMaterials");
+    Resources::AddData<Motra_ChangableWheels>("Motra_ChangableWheels");
+    Resources::AddData<Motra_InputActions>("Motra_InputActions");
+}
+
+/// The friction is what bodies feel; tyres go by the ground materials.
+void AddSurface(const std::string& name, float friction) {
+    Resources::Add("Surfaces/" + name, [friction] {
+        auto surface = std::make_shared<SurfaceMaterial>();
+        surface->friction = friction;
+        return surface;
+    });
+}
+
+void RegisterSurfaces() {
+    for (const char* ground : {"Asphalt", "Grass", "Gravel", "Terrain"}) AddSurface(ground, 0.6f);
+    // So that a car glances off a wall instead of sticking to it.
+    AddSurface("CarBody", 0);
+}
+
+void RegisterCars() {
+    Resources::AddData<VehicleSetup>("Cars/Police");
+    for (const std::string name : kPlayerCars) {
+        Resources::AddData<VehicleSetup>("Cars/" + name);
+        Template::Register("Player Vehicles/" + name,
+                           [name](SceneObject& root) { BuildVehicle(root, name, VehicleRole::Player); });
+    }
+}
+
+}  // namespace
+
+void RegisterVehicles() {
+    RegisterData();
+    RegisterSurfaces();
+    RegisterCameras();
+    RegisterCars();
+}
