@@ -1,14 +1,19 @@
 #include "content/Content.h"
 
+#include "content/GameLayers.h"
 #include "content/cars/CarGallery.h"
 #include "content/cars/CarModel.h"
 #include "content/city/CityScene.h"
 #include "content/game/GameManagers.h"
+#include "content/proving/ProvingGround.h"
 #include "content/sound/Sounds.h"
 #include "content/ui/WidgetGallery.h"
+#include "content/vehicles/Vehicles.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Resources.h"
 #include "online/client/Network.h"
+#include "vehicle/Scripts/Manager/Motra_SceneManager.h"
+#include "vehicle/Scripts/Vehicle/Motra_CarController.h"
 
 namespace {
 
@@ -17,6 +22,7 @@ void RegisterScenes() {
     Scenes::Add("Empty", [] {});
     Scenes::Add("Ostrel_City", [] { BuildCityScene(TimeOfDay::Day); });
     Scenes::Add("Ostrel_CityNight", [] { BuildCityScene(TimeOfDay::Night); });
+    Scenes::Add("ProvingGround", ProvingGround::BuildScene);
     Scenes::Add("CarGallery", BuildCarGallery);
     Scenes::Add("WidgetGallery", BuildWidgetGallery);
 }
@@ -31,11 +37,17 @@ void RegisterOnlineSettings(const LaunchOptions& options) {
 
 void RegisterContent(const LaunchOptions& options) {
     RegisterOnlineSettings(options);
+    DefineLayers();
     RegisterSounds();
     AddCarShapes();
+    RegisterVehicles();
     RegisterGameData();
     RegisterCity();
+    ProvingGround::Register();
     RegisterScenes();
 }
 
-SceneObject* FindPlayer() { return nullptr; }
+SceneObject* FindPlayer() {
+    const Motra_SceneManager* registry = Motra_SceneManager::Existing();
+    return registry && registry->activePlayerVehicle ? &registry->activePlayerVehicle->Object() : nullptr;
+}

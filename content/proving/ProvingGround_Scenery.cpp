@@ -105,7 +105,8 @@ void Gantry(CityCanvas& canvas, float z, const std::string& text) {
     }
     for (float y : {kLow, kHigh}) Shapes::Beam(canvas.Mass(Palette::white), {-kReach, y, 0}, {kReach, y, 0}, 0.25f);
     for (float x = -kReach; x < kReach; x += 4)
-        for (float end : {0.f, 4.f}) Shapes::Beam(canvas.Mass(Palette::white), {x + end, kLow, 0}, {x + 2, kHigh, 0}, 0.14f);
+        for (float end : {0.f, 4.f})
+            Shapes::Beam(canvas.Mass(Palette::white), {x + end, kLow, 0}, {x + 2, kHigh, 0}, 0.14f);
     Sign(canvas, text, {0, (kLow + kHigh) / 2, 0.3f}, {15, 2.6f}, Palette::darkSteel);
 }
 
@@ -239,7 +240,8 @@ void Hills(CityCanvas& canvas) {
     const auto hill = [&](Vec3 foot) {
         const float radius = random.Range(170, 260), height = random.Range(45, 120);
         Shapes::Turned(canvas.Ground(Lerp(Palette::grass, Palette::leaves[2], random.Value()), Finish::Plain), foot,
-                       {{radius, -1}, {radius * 0.7f, height * 0.35f}, {radius * 0.3f, height * 0.88f}, {0, height}}, 11);
+                       {{radius, -1}, {radius * 0.7f, height * 0.35f}, {radius * 0.3f, height * 0.88f}, {0, height}},
+                       11);
     };
     for (float z = kNearEnd - 500; z < kFarEnd + 600; z += 210)
         for (float side : {-1.f, 1.f}) hill({side * random.Range(570, 760), 0, z});

@@ -9,7 +9,7 @@ struct VehicleSetup : Asset {
     struct Engine {
         float torque = 200;  ///< N m, before any boost
         float idleRpm = 750, peakRpm = 4000, maxRpm = 7000;
-        float topSpeed = 240;  ///< km/h
+        float topSpeed = 240;    ///< km/h
         float response = 0.75f;  ///< how eagerly it revs
         float coupling = 1.5f;   ///< how closely the revs follow the wheels
         bool turbo = false;
@@ -34,10 +34,10 @@ struct VehicleSetup : Asset {
         FIELDS(spring, damper, antiRoll, brakeTorque, powerMultiplier)
     };
 
-    float mass = 1200;        ///< kg
-    Vec3 centerOfMass;        ///< m from the ground midway between the axles
-    float yawRadius = 1.2f;   ///< of gyration, m; smaller turns in faster
-    float drag = 0.005f;      ///< share of the speed lost each second; it decides whether top speed is reached
+    float mass = 1200;       ///< kg
+    Vec3 centerOfMass;       ///< m from the ground midway between the axles
+    float yawRadius = 1.2f;  ///< of gyration, m; smaller turns in faster
+    float drag = 0.005f;     ///< share of the speed lost each second; it decides whether top speed is reached
     float downforce = 10;
     float rollingResistance = 10;
     Drive drive = Drive::Rear;
