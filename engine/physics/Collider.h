@@ -28,6 +28,7 @@ public:
     ~Collider() override;
 
     Shared<SurfaceMaterial> material;
+    LayerMask excludedLayers;  ///< colliders and wheels on these pass through, whatever the layer table says
 
     bool IsTrigger() const { return isTrigger_; }
     void SetTrigger(bool isTrigger) { Change(isTrigger_, isTrigger); }
@@ -39,7 +40,7 @@ public:
     Bounds WorldBounds() const;
 
     void OnFieldsWritten() override { Reshape(); }
-    FIELDS(material, isTrigger_, center_)
+    FIELDS(material, excludedLayers, isTrigger_, center_)
 
     /// Internal to the physics folder; null while the collider is not running.
     ColliderState* State() const { return state_.get(); }

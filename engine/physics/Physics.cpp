@@ -17,6 +17,7 @@ Simulation& UpToDate() {
 
 bool Passes(const ColliderState& state, const QueryFilter& filter) {
     return filter.layers.Has(state.layer) && (filter.triggers || !state.isTrigger) &&
+           !state.collider.excludedLayers.Has(filter.ownLayer) &&
            !(filter.ignore && state.collider.Object().IsUnder(*filter.ignore));
 }
 

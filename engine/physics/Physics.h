@@ -21,6 +21,7 @@ struct QueryFilter {
     LayerMask layers = LayerMask::All().Without(Layers::kIgnoreRaycast);
     bool triggers = false;
     const SceneObject* ignore = nullptr;  ///< nothing at or under this
+    int ownLayer = -1;                    ///< nothing that excludes this layer
 };
 
 /// Questions to the physics world. They see every pose written so far. A cast ignores colliders that it starts inside,

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "vehicle/Scripts/Manager/Motra_SceneManager.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
+#include "vehicle/Scripts/Vehicle/Motra_Damage.h"
 
 namespace {
 
@@ -69,4 +70,12 @@ void Motra::Transport(Motra_CarController* vehicle, Vec3 position, Quat rotation
 
 void Motra::Transport(Motra_CarController* vehicle, Vec3 position, Quat rotation, bool resetVelocity) {
     Registry().Transport(vehicle, position, rotation, resetVelocity);
+}
+
+void Motra::Repair() {
+    if (Motra_CarController* vehicle = Registry().activePlayerVehicle) Repair(*vehicle);
+}
+
+void Motra::Repair(Motra_CarController& vehicle) {
+    if (Motra_Damage* damage = vehicle.Damage()) damage->repairNow = true;
 }

@@ -30,4 +30,8 @@ void Transport(Vec3 position, Quat rotation);
 void Transport(Motra_CarController* vehicle, Vec3 position, Quat rotation);
 void Transport(Motra_CarController* vehicle, Vec3 position, Quat rotation, bool resetVelocity);
 
+/// Asks for a repair of the player's vehicle, or of the one given.
+void Repair();
+void Repair(Motra_CarController& vehicle);
+
 }  // namespace Motra

@@ -100,7 +100,8 @@ void ColliderState::FollowBody(Vec3 motion) {
 
 bool ColliderState::MayTouch(const ColliderState& other) const {
     const auto& ignored = collider.ignored_;
-    return Layers::CollidingWith(layer).Has(other.layer) &&
+    return Layers::CollidingWith(layer).Has(other.layer) && !collider.excludedLayers.Has(other.layer) &&
+           !other.collider.excludedLayers.Has(layer) &&
            std::find(ignored.begin(), ignored.end(), &other.collider) == ignored.end();
 }
 

@@ -115,7 +115,8 @@ void TriggerReports::Gather(const Simulation& simulation) {
     for (const ColliderState* trigger : triggers_) {
         const auto test = [&](const ColliderState& other) {
             if (other.body == trigger->body || !trigger->bounds.Intersects(other.bounds)) return;
-            if (other.isTrigger && other.serial < trigger->serial) return;  // that one finds the pair
+            if (!other.isTrigger && other.body && other.body->carrier) return;  // what rides along touches nothing
+            if (other.isTrigger && other.serial < trigger->serial) return;      // that one finds the pair
             if (!trigger->MayTouch(other) || !(HearsTriggers(*trigger) || HearsTriggers(other))) return;
             if (Overlap(trigger->Placed(), other.Placed()))
                 pairs_.push_back({std::minmax(trigger->serial, other.serial), &trigger->collider, &other.collider});

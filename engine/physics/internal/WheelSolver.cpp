@@ -123,7 +123,8 @@ void WheelSolver::ShareMass(BodyState& body) {
 void WheelSolver::FindGround(BodyState& body, Wheel& wheel, const Pose& mount, float seconds) {
     const Vec3 up = mount.rotation * kUp;
     const float travel = std::max(wheel.suspensionDistance, 1e-3f);
-    const QueryFilter filter{.layers = Layers::CollidingWith(wheel.Object().Layer()), .ignore = &body.Object()};
+    const int layer = wheel.Object().Layer();
+    const QueryFilter filter{.layers = Layers::CollidingWith(layer), .ignore = &body.Object(), .ownLayer = layer};
     const auto ray = Physics::CastRay(mount.position, -up, travel + Radius(wheel), filter);
     const float lean = ray ? Dot(ray->normal, up) : 0;
 

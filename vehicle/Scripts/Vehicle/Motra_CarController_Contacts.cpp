@@ -1,9 +1,11 @@
 #include "vehicle/Scripts/Event/Motra_Events.h"
 #include "vehicle/Scripts/Vehicle/Motra_Audio.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
+#include "vehicle/Scripts/Vehicle/Motra_Damage.h"
 
 void Motra_CarController::OnContactBegin(const Contact& contact) {
     Motra_Events::Event_OnMotraCollision(*this, contact);
+    if (Motra_Damage* damage = Damage()) damage->OnCollision(contact);
     if (Motra_Audio* audio = Audio()) audio->OnCollision(contact);
 }
 
