@@ -2,6 +2,7 @@
 
 #include "content/sound/Music.h"
 #include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundGroup.h"
 #include "engine/storage/Resources.h"
 
 namespace {
@@ -26,6 +27,8 @@ void AddClip(const std::string& folder, const std::string& name, float seconds, 
 }  // namespace
 
 void RegisterSounds() {
+    Resources::Add("Mixers/Vehicles", [] { return std::make_shared<SoundGroup>(); });
+
     for (const auto& recipes : {EngineRecipes(), CarRecipes(), InterfaceRecipes()})
         for (const SoundRecipe& recipe : recipes)
             AddClip("Sounds/", recipe.name, recipe.seconds, 1, [recipe] { return Synthesise(recipe); });

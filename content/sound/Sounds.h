@@ -5,7 +5,7 @@
 
 #include "content/sound/Signal.h"
 
-/// Registers every "Sounds/<Name>" and "Music/<Name>".
+/// Registers every "Sounds/<Name>" and "Music/<Name>", and the group "Mixers/Vehicles".
 void RegisterSounds();
 
 /// How one mono sound is made.

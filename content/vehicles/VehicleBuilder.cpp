@@ -1,6 +1,7 @@
 #include "content/vehicles/VehicleBuilder.h"
 
 #include "content/vehicles/Chassis.h"
+#include "content/vehicles/VehicleAudio.h"
 #include "engine/storage/Resources.h"
 
 VehicleBuild BuildVehicle(SceneObject& root, const std::string& name, VehicleRole role) {
@@ -13,6 +14,7 @@ VehicleBuild BuildVehicle(SceneObject& root, const std::string& name, VehicleRol
     AddDrivetrain(build);
     AddControls(build);
     AddAerodynamics(build);
+    AddAudio(build);
     build.AddModule<Motra_OtherAddons>();
 
     if (role == VehicleRole::Player) AddCameraAnchors(build);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/sound/EngineSounds.h"
 #include "engine/core/Fields.h"
 
 /// How one model of car drives: assets/Cars/<name>.json. Tyres and steering come from the behaviour preset.
@@ -13,8 +14,9 @@ struct VehicleSetup : Asset {
         float response = 0.75f;  ///< how eagerly it revs
         float coupling = 1.5f;   ///< how closely the revs follow the wheels
         bool turbo = false;
+        EngineVoice voice = EngineVoice::Six;
 
-        FIELDS(torque, idleRpm, peakRpm, maxRpm, topSpeed, response, coupling, turbo)
+        FIELDS(torque, idleRpm, peakRpm, maxRpm, topSpeed, response, coupling, turbo, voice)
     };
     struct Transmission {
         std::vector<float> ratios;  ///< empty: the stock six

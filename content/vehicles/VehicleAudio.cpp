@@ -1,5 +1,6 @@
-#include "content/sound/VehicleAudio.h"
+#include "content/vehicles/VehicleAudio.h"
 
+#include "content/vehicles/VehicleBuilder.h"
 #include "engine/storage/Resources.h"
 #include "vehicle/Scripts/Vehicle/Motra_Audio.h"
 
@@ -37,12 +38,11 @@ void CarryToTheCamera(Motra_Audio::Emitter& emitter, float volume) {
 
 }  // namespace
 
-Motra_Audio& AddVehicleAudio(SceneObject& vehicle, EngineVoice voice, float maxRpm) {
-    return vehicle.AddChild("Motra_Audio").Add<Motra_Audio>([&](Motra_Audio& audio) {
-        audio.ApplyDefaults();
-        audio.engineSounds = EngineLayers(voice, maxRpm);
-        audio.windSound.maxVolume = 1;
-        CarryToTheCamera(audio.gearboxSound, 0.4f);
-        CarryToTheCamera(audio.blowSound, 0.55f);
-    });
+void AddAudio(const VehicleBuild& build) {
+    Motra_Audio& audio = build.AddModule<Motra_Audio>();
+    audio.ApplyDefaults();
+    audio.engineSounds = EngineLayers(build.setup.engine.voice, build.setup.engine.maxRpm);
+    audio.windSound.maxVolume = 1;
+    CarryToTheCamera(audio.gearboxSound, 0.4f);
+    CarryToTheCamera(audio.blowSound, 0.55f);
 }
