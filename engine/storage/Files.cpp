@@ -66,15 +66,20 @@ public:
     struct Job {
         Path path;
         std::string content;
-        std::function<void(const Status&)> done;
+        std::vector<std::function<void(const Status&)>> done;  ///< one for each call that it stands for
         Status status;
     };
 
     ~BackgroundWriter() { Flush(); }
 
-    void Add(Job job) {
+    void Add(Path path, std::string content, std::function<void(const Status&)> done) {
         const std::lock_guard lock(mutex_);
-        waiting_.push_back(std::move(job));
+        // A file that is written faster than the disk takes it keeps one place in the queue. The first job is under
+        // way.
+        const auto same = std::ranges::find(waiting_.begin() + !waiting_.empty(), waiting_.end(), path, &Job::path);
+        Job& job = same == waiting_.end() ? waiting_.emplace_back(Job{std::move(path)}) : *same;
+        job.content = std::move(content);
+        job.done.push_back(std::move(done));
         changed_.notify_all();
     }
 
@@ -89,10 +94,12 @@ public:
         const std::vector<Job> finished = std::exchange(finished_, {});
         lock.unlock();
         for (const Job& job : finished) {
-            if (job.done)
-                job.done(job.status);
-            else if (!job.status)
-                Log::Error("{}", job.status.Error());
+            for (const auto& done : job.done) {
+                if (done)
+                    done(job.status);
+                else if (!job.status)
+                    Log::Error("{}", job.status.Error());
+            }
         }
         return !finished.empty();
     }
@@ -180,7 +187,7 @@ Status Remove(const Path& path) {
 }
 
 void WriteInBackground(Path path, std::string content, std::function<void(const Status&)> done) {
-    Service<BackgroundWriter>().Add({std::move(path), std::move(content), std::move(done)});
+    Service<BackgroundWriter>().Add(std::move(path), std::move(content), std::move(done));
 }
 
 void Poll() {

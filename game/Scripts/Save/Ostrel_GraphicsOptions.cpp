@@ -10,8 +10,6 @@
 namespace Ostrel_GraphicsOptions {
 namespace {
 
-constexpr float kShortestDrawDistance = 100;  ///< m; a damaged file must not blind the player
-
 int ShadowMapSize(int resolution) { return resolution >= 0 && resolution <= 3 ? 256 << resolution : 1024; }
 
 Antialiasing AntialiasingOf(int mode) {
