@@ -15,6 +15,11 @@ glm::ivec2 ScreenSize() { return {Screen::Width(), Screen::Height()}; }
 /// Without a desktop SDL falls back to a driver that shows nothing.
 bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy" || driver == "evdev"; }
 
+/// Trying Wayland there would make its library print a complaint of its own.
+bool LacksWayland() {
+    return std::string_view(SDL_GetPlatform()) == "Linux" && !SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY");
+}
+
 void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -46,8 +51,9 @@ Window::~Window() { Close(); }
 Status Window::Create(const std::string& title) {
     const bool onScreen = mode_ == Mode::OnScreen;
     if (!onScreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (onScreen && LacksWayland()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
     videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!onScreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (!videoStarted_) return Fail("There is no display to open a window on ({}).", SDL_GetError());
     if (onScreen && ShowsNothing(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER"))
         return Fail("There is no display to open a window on.");
