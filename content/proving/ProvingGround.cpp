@@ -8,15 +8,22 @@ namespace {
 
 struct Choices : Asset {
     Shared<Template> car;
-    FIELDS(car)
+    Shared<Template> rival;  ///< none leaves the skid pad empty
+    FIELDS(car, rival)
 };
 
 }  // namespace
 
-void ProvingGround::Register() { Resources::AddData<Choices>("ProvingGround"); }
+void ProvingGround::Register() {
+    Resources::AddData<Choices>("ProvingGround");
+    RegisterRival();
+}
 
 void ProvingGround::BuildScene() {
     BuildScenery();
     AddDrivingCamera();
     if (const Shared<Template>& car = Resources::Load<Choices>("ProvingGround")->car) car->Instantiate();
+    const Pose loopStart = BuildLoop();
+    if (const Shared<Template>& rival = Resources::Load<Choices>("ProvingGround")->rival)
+        rival->Instantiate({.pose = loopStart});
 }

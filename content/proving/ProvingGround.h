@@ -21,5 +21,9 @@ void Register();
 void BuildScene();
 /// Ground, scenery and sky, with their colliders.
 SceneObject& BuildScenery();
+/// A computer-driven car for the loop: --set 'ProvingGround.rival="ProvingGround/Rival"'.
+void RegisterRival();
+/// The waypoint loop on the skid pad, with its navigation mesh. Gives its start.
+Pose BuildLoop();
 
 }  // namespace ProvingGround

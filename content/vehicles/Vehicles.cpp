@@ -1,6 +1,7 @@
 #include "content/vehicles/Vehicles.h"
 
 #include "content/vehicles/CameraRig.h"
+#include "content/vehicles/ComputerDriver.h"
 #include "content/vehicles/VehicleBuilder.h"
 #include "vehicle/Data/Motra_ChangableWheels.h"
 #include "vehicle/Data/Motra_GroundMaterials.h"
@@ -47,4 +48,5 @@ void RegisterVehicles() {
     RegisterSurfaces();
     RegisterCameras();
     RegisterCars();
+    RegisterComputerDrivers();
 }

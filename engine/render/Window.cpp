@@ -17,7 +17,8 @@ bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || dri
 
 /// Trying Wayland there would make its library print a complaint of its own.
 bool LacksWayland() {
-    return std::string_view(SDL_GetPlatform()) == "Linux" && !SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY");
+    return std::string_view(SDL_GetPlatform()) == "Linux" && !SDL_getenv("XDG_RUNTIME_DIR") &&
+           !SDL_getenv("WAYLAND_DISPLAY");
 }
 
 void RequestContext() {

@@ -66,9 +66,10 @@ TEST(Programs, RefuseABadStartWithOneLineThatNamesTheFault) {
     const TemporaryFolder folder;
     const auto messageFile = folder.Path() / "message";
     for (const auto& [command, named] : cases) {
-        const int status = std::system(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY '{}'/{} --data '{}' </dev/null 2>'{}'",
-                                                   Files::ProgramFolder().string(), command, folder.Path().string(),
-                                                   messageFile.string()).c_str());
+        const int status = std::system(
+            fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY '{}'/{} --data '{}' </dev/null 2>'{}'",
+                        Files::ProgramFolder().string(), command, folder.Path().string(), messageFile.string())
+                .c_str());
         const std::string message = *Files::Read(messageFile);
         EXPECT_THAT(WEXITSTATUS(status), testing::AnyOf(1, 2)) << command;
         EXPECT_THAT(message, HasSubstr(named));

@@ -1,0 +1,77 @@
+#include "content/vehicles/ComputerDriver.h"
+
+#include "engine/storage/Resources.h"
+#include "vehicle/Scripts/AI/Motra_AIDynamicObstacleAvoidance.h"
+#include "vehicle/Scripts/AI/Motra_AIWaypointsContainer.h"
+
+namespace {
+
+struct ComputerDrivers : Asset {
+    struct Style {
+        Motra_AI::BehaviourType behaviour = Motra_AI::BehaviourType::RaceWaypoints;
+        float throttle = 1;    ///< the most that it uses
+        float grip = 1;        ///< that it counts on in bends
+        float foresight = 80;  ///< m; it must be able to brake within this
+        float boldness = 3;    ///< 0..3
+        float evasion = 6;     ///< how hard it steers round other vehicles
+
+        FIELDS(behaviour, throttle, grip, foresight, boldness, evasion)
+    };
+
+    float waypointSpacing = 8, waypointReach = 14;   ///< m
+    float steering = 1.5f;                           ///< for each radian off course
+    float minLookAhead = 9, lookAheadPerKph = 0.3f;  ///< m
+    float pedalGain = 2;
+    float obstacleRange = 30, obstacleFan = 24;  ///< m, degrees
+    int obstacleRays = 13;
+    std::map<std::string, Style> styles;
+
+    FIELDS(waypointSpacing, waypointReach, steering, minLookAhead, lookAheadPerKph, pedalGain, obstacleRange,
+           obstacleFan, obstacleRays, styles)
+};
+
+const ComputerDrivers& Drivers() { return *Resources::Load<ComputerDrivers>("ComputerDrivers"); }
+
+void AddAvoidance(SceneObject& driver, float evasion) {
+    auto& avoidance = driver.Add<Motra_AIDynamicObstacleAvoidance>();
+    avoidance.dynamicObstacleLayers = LayerMask::Named({"Motra_Vehicle", "Motra_Obstacle"});
+    avoidance.detectionRadius = Drivers().obstacleRange;
+    avoidance.raySpreadAngle = Drivers().obstacleFan;
+    avoidance.forwardRayCount = Drivers().obstacleRays;
+    avoidance.poolUpdateInterval = 0.1f;
+    avoidance.steerSensitivity = evasion;
+}
+
+}  // namespace
+
+void RegisterComputerDrivers() { Resources::AddData<ComputerDrivers>("ComputerDrivers"); }
+
+Motra_AI& AddComputerDriver(const VehicleBuild& build, const std::string& styleName) {
+    const ComputerDrivers& drivers = Drivers();
+    const auto found = drivers.styles.find(styleName);
+    const ComputerDrivers::Style style = found == drivers.styles.end() ? ComputerDrivers::Style() : found->second;
+
+    auto& driver = build.AddAddon<Motra_AI>();
+    driver.behaviour = style.behaviour;
+    driver.maxThrottle = style.throttle;
+    driver.roadGrip = style.grip;
+    driver.raceLookAhead = style.foresight;
+    driver.agressiveness = style.boldness;
+    driver.waypointReachThreshold = drivers.waypointReach;
+    driver.steerSensitivity = drivers.steering;
+    driver.minLookAhead = drivers.minLookAhead;
+    driver.lookAheadPerKph = drivers.lookAheadPerKph;
+    driver.kp = drivers.pedalGain;
+    // The integral is never reset: one long straight would leave the driver deaf to the next bend.
+    driver.ki = driver.kd = 0;
+    if (style.evasion > 0) AddAvoidance(driver.Object(), style.evasion);
+    return driver;
+}
+
+Motra_AIWaypointsContainer& AddRoute(SceneObject& object, const Polyline& loop) {
+    auto& route = object.Add<Motra_AIWaypointsContainer>();
+    Polyline points = Polylines::Resampled(loop, Drivers().waypointSpacing);
+    if (Distance(points.front(), points.back()) < 1) points.pop_back();
+    for (Vec3 point : points) route.AddWaypoint(point);
+    return route;
+}

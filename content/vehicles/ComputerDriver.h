@@ -1,0 +1,12 @@
+#pragma once
+
+#include "content/city/Polyline.h"
+#include "content/vehicles/VehicleBuilder.h"
+#include "vehicle/Scripts/Vehicle/Motra_AI.h"
+
+/// Registers assets/ComputerDrivers.json.
+void RegisterComputerDrivers();
+/// Adds a driver that avoids other vehicles. `style` names an entry of that file.
+Motra_AI& AddComputerDriver(const VehicleBuild& build, const std::string& style);
+/// Makes `object` a route along `loop`, with its waypoints as close together as the drivers are tuned for.
+Motra_AIWaypointsContainer& AddRoute(SceneObject& object, const Polyline& loop);

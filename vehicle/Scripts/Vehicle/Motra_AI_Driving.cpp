@@ -1,0 +1,103 @@
+#include "engine/navigation/NavAgent.h"
+#include "vehicle/Scripts/AI/Motra_AIWaypointsContainer.h"
+#include "vehicle/Scripts/AI/Motra_PathPoint.h"
+#include "vehicle/Scripts/Vehicle/Motra_AI.h"
+#include "vehicle/Scripts/Vehicle/Motra_CarController.h"
+
+namespace {
+
+constexpr float kChaseSpeed = 60;  ///< m/s; a chaser leads its target by the time that this would take
+constexpr float kPredictionSeconds = 0.5f;
+constexpr float kStraightRadius = 1000, kTightestRadius = 5;
+constexpr float kNoBrakingBelow = 25;  ///< km/h
+
+Pose PredictedPose(const Body& body) {
+    const Pose& now = body.Object().WorldPose();
+    return {now.position + body.Velocity() * kPredictionSeconds,
+            now.rotation * FromEuler(body.AngularVelocity() * (kRadToDeg * kPredictionSeconds))};
+}
+
+}  // namespace
+
+std::optional<Vec3> Motra_AI::NextWaypointDestination() {
+    if (!waypointsContainer || waypointsContainer->waypoints.empty()) return {};
+    const Motra_AIWaypointsContainer& route = *waypointsContainer;
+    currentWaypointIndex =
+        route.FirstUnreached(currentWaypointIndex, Car().Object().Position(), waypointReachThreshold);
+
+    if (behaviour == BehaviourType::RaceWaypoints)
+        return route.PointAlong(Object().Position(), currentWaypointIndex, raceLookAhead);
+    const Motra_Waypoint* next = route.waypoints[currentWaypointIndex];
+    return next ? std::optional(next->Object().Position()) : std::nullopt;
+}
+
+std::optional<Vec3> Motra_AI::NextTargetDestination() {
+    if (!target) return {};
+    if (behaviour == BehaviourType::FollowTarget) {
+        const Vec3 goal = target->Position() - target->Forward() * followTargetDistance;
+        stopNow = Distance(Car().Object().Position(), goal) < followTargetDistance;
+        return goal;
+    }
+    const Body* quarry = target->Get<Body>();
+    const float lead = Clamp(Distance(Object().Position(), target->Position()) / kChaseSpeed, 0, chasePredictionTime);
+    return target->Position() + (quarry ? quarry->Velocity() * lead : Vec3());
+}
+
+void Motra_AI::Drive() {
+    inputs->Clear();
+    if (stopNow || !Agent().HasPath()) {
+        inputs->brakeInput = maxBrake;
+        return;
+    }
+    if (reverseNow) {
+        inputs->brakeInput = 1;  // with automatic reverse on, this backs the vehicle up
+        return;
+    }
+
+    const float speed = std::max(Car().speed, 0.f);
+    const float lookAhead = std::max(minLookAhead, lookAheadPerKph * speed);
+    const Vec3 aim = PredictedPose(Car().Rigid()).ToLocal(LookAheadPoint(lookAhead));
+    inputs->steerInput = Clamp(std::atan2(aim.x, aim.z) * steerSensitivity, -1, 1);
+
+    const bool hurries = behaviour == BehaviourType::RaceWaypoints || behaviour == BehaviourType::ChaseTarget;
+    const float radius = TightestRadius(Agent().Corners(), hurries ? raceLookAhead : lookAhead);
+    WorkPedals(speed, std::sqrt(std::max(roadGrip, 0.f) * 9.81f * radius) * kKmhPerMps, Angle(aim, kForward));
+}
+
+Vec3 Motra_AI::LookAheadPoint(float distance) {
+    if (UsesWaypoints() && waypointsContainer)
+        return waypointsContainer->PointAlong(Car().Object().Position(), currentWaypointIndex, distance);
+    return PointAlongPath(Agent().Corners(), distance);
+}
+
+float Motra_AI::TightestRadius(const std::vector<Vec3>& corners, float scanLength) {
+    std::optional<float> tightest;
+    for (size_t i = 1; i + 1 < corners.size(); ++i) {
+        const Vec3 in = corners[i] - corners[i - 1], out = corners[i + 1] - corners[i];
+        if ((scanLength -= Length(in)) < 0) break;
+        const float turn = Angle(in, out) * kDegToRad;
+        if (std::min({Length(in), Length(out), Length(in + out)}) <= 0.1f || turn <= 0.01f) continue;
+        tightest = std::min(tightest.value_or(INFINITY), Length(in) / (2 * std::sin(turn / 2)));
+    }
+    return tightest ? std::max(*tightest, kTightestRadius) : kStraightRadius;
+}
+
+void Motra_AI::WorkPedals(float speed, float targetSpeed, float degreesOffCourse) {
+    const float error = targetSpeed - speed;
+    pidIntegral_ += error * Clock::FrameTime();
+    const float derivative = (error - std::exchange(lastSpeedError_, error)) / Clock::FrameTime();
+    const float boldness = Clamp01(agressiveness / 3);
+    const float demand = (kp * error + ki * pidIntegral_ + kd * derivative) / (30 - 20 * boldness);
+
+    const float overSpeed = error < 0 ? Clamp01(-error / std::max(targetSpeed, 1.f)) : 0;
+    const float cornerBrake = maxBrake * Clamp01(degreesOffCourse / (20 + 55 * boldness));
+    const float brake = speed < kNoBrakingBelow
+                            ? 0
+                            : std::max({maxBrake * Clamp01(-demand), overSpeed * brakeFeedForwardFactor, cornerBrake});
+    const float throttle = maxThrottle * Clamp01(demand);
+
+    if (brake >= 0.3f)
+        inputs->brakeInput = Clamp01(brake);
+    else
+        inputs->throttleInput = Clamp01((throttle > 0.95f ? 1 : throttle) - brake);
+}
