@@ -3,13 +3,14 @@
 #include "content/city/Shapes.h"
 
 using namespace Shapes;
+using CityMaterials::kShopGrid;
 
 namespace {
 
 constexpr float kShopHeight = CityMaterials::kShopSize.y;
 constexpr Color kRoofFelt = Color::Hex(0x7d7f86), kStone = Color::Hex(0xe6e0d2);
-constexpr std::array kGlassTints{Color::Hex(0x6fa8d6), Color::Hex(0x62b0b5), Color::Hex(0x5479ad), Color::Hex(0x9cc0d8),
-                                 Color::Hex(0x4d6a80)};
+constexpr std::array kGlassTints{Color::Hex(0x6fa8d6), Color::Hex(0x62b0b5), Color::Hex(0x5f8fd0), Color::Hex(0x9cc0d8),
+                                 Color::Hex(0x7fa39c)};
 constexpr std::array kTerraceColors{Color::Hex(0xf3e3c3), Color::Hex(0xf0c583), Color::Hex(0xe39a76),
                                     Color::Hex(0xc9705a), Color::Hex(0xb4d2bd), Color::Hex(0xaac6e0),
                                     Color::Hex(0xf2efe8), Color::Hex(0xe8b4a8), Color::Hex(0xb98468)};
@@ -25,16 +26,32 @@ void ForEachSide(CityCanvas& canvas, const Outline& outline, Draw draw) {
     }
 }
 
-void Awning(CityCanvas& canvas, float x, float width, Color color) {
-    const float left = x - width / 2, right = x + width / 2;
-    MeshBuilder& mesh = canvas.Detail(color);
-    mesh.Quad({right, 2.55f, 1.2f}, {right, 3.05f, 0}, {left, 3.05f, 0}, {left, 2.55f, 1.2f});
-    Panel(canvas.Detail(Lerp(color, Colors::white, 0.7f)), {x, 2.44f, 1.2f}, {width, 0.22f});
-    canvas.Detail(color.Scaled(0.7f))
-        .Quad({left, 2.55f, 1.2f}, {left, 3.05f, 0}, {right, 3.05f, 0}, {right, 2.55f, 1.2f});
+void Awning(CityCanvas& canvas, float width, Color color) {
+    constexpr int kStripes = 7;
+    const auto edge = [&](float stripe) { return Vec3(width * (stripe / kStripes - 0.5f), 2.4f, 1.2f); };
+    const Vec3 toWall(0, 0.62f, -1.2f);
+    for (int i = 0; i < kStripes; ++i)
+        canvas.Detail(i % 2 ? Palette::white : color)
+            .Quad(edge(i + 1), edge(i + 1) + toWall, edge(i) + toWall, edge(i));
+    canvas.Detail(color).Quad(edge(0), edge(0) + toWall, edge(kStripes) + toWall, edge(kStripes));
 }
 
-void Plant(CityCanvas& canvas, Vec2 roof, float height) {
+/// Sticks out over the pavement, with its letters one above the other.
+void BladeSign(CityCanvas& canvas, Vec3 top) {
+    constexpr std::array<std::string_view, 6> kWords{"HOTEL", "BAR", "CINEMA", "CLUB", "JAZZ", "GRILL"};
+    constexpr float kLine = 1.15f;
+    const std::string_view word = canvas.Pick(kWords);
+    const Color neon = canvas.Pick(kNeon);
+    const float height = word.size() * kLine + 0.4f;
+    canvas.Detail(Color::Hex(0x262b3d)).Box(top + Vec3(0, -height / 2, 0.8f), {0.3f, height, 1.3f});
+    for (float yaw : {90.f, -90.f}) {
+        const auto frame = canvas.At(top + kForward * 0.8f, yaw);
+        for (size_t i = 0; i < word.size(); ++i)
+            Text(canvas.Detail(neon, Finish::Glow), word.substr(i, 1), {0, -0.75f - i * kLine, 0.18f}, {1, 0.8f});
+    }
+}
+
+void RoofPlant(CityCanvas& canvas, Vec2 roof, float height) {
     RandomSource& random = canvas.random;
     const Vec3 size(roof.x * random.Range(0.25f, 0.45f), random.Range(2.2f, 4), roof.y * random.Range(0.25f, 0.45f));
     Block(canvas.Prop(Palette::concrete), OnGround(random.InCircle() * roof * 0.2f, height), size);
@@ -67,7 +84,7 @@ struct Shaft {
     }
     void Chamfered(Vec2 size, float bottom, float top) const {
         Stage(Rectangle(size, {}, size.x * 0.18f), bottom, top);
-        Plant(canvas, size, top);
+        RoofPlant(canvas, size, top);
     }
     void Round(Vec2 size, float bottom, float top) const {
         const float radius = std::min(size.x, size.y) / 2;
@@ -102,7 +119,7 @@ void Buildings::Walls(CityCanvas& canvas, const Outline& outline, float bottom, 
         const Vec2 first{canvas.random.Int(0, grid.count), canvas.random.Int(0, grid.count)};
         const Vec2 from = first / float(grid.count), to = (first + windows) / float(grid.count);
         // Less of the sky reaches the foot of a wall.
-        const Color low = color.Scaled(Lerp(0.86f, 1, bottom / top));
+        const Color low = color.Scaled(Lerp(0.88f, 1, bottom / top));
         const float x = length / 2;
         const MeshBuilder::Vertex a{{x, bottom, 0}, kForward, from, low}, c{{-x, top, 0}, kForward, to, color};
         MeshBuilder& mesh = canvas.Mass(color, facade);
@@ -111,19 +128,24 @@ void Buildings::Walls(CityCanvas& canvas, const Outline& outline, float bottom, 
     });
 }
 
+void Buildings::Shop(CityCanvas& canvas, int shop, float width) {
+    const Vec2 cell(shop % kShopGrid.x, shop / kShopGrid.x);
+    const float x = width / 2;
+    canvas.Mass(Colors::white, Finish::Shops)
+        .Quad({x, 0, 0}, {x, kShopHeight, 0}, {-x, kShopHeight, 0}, {-x, 0, 0}, cell / Vec2(kShopGrid),
+              (cell + 1.f) / Vec2(kShopGrid));
+    if (shop % 3 == 0) Awning(canvas, width * 0.9f, CityMaterials::ShopColor(shop));
+}
+
 void Buildings::Shops(CityCanvas& canvas, const Outline& outline) {
-    using CityMaterials::kShopGrid;
+    int shop = canvas.random.Int(0, kShopGrid.x * kShopGrid.y);
     ForEachSide(canvas, outline, [&](float length) {
-        // Neighbours in the atlas are neighbours in the street, so that one quad does for a whole side.
         const int count = std::max(RoundToInt(length / CityMaterials::kShopSize.x), 1);
-        const glm::ivec2 first{canvas.random.Int(0, kShopGrid.x), canvas.random.Int(0, kShopGrid.y)};
-        const float x = length / 2, width = length / count;
-        canvas.Mass(Colors::white, Finish::Shops)
-            .Quad({x, 0, 0}, {x, kShopHeight, 0}, {-x, kShopHeight, 0}, {-x, 0, 0}, Vec2(first) / Vec2(kShopGrid),
-                  Vec2(first + glm::ivec2(count, 1)) / Vec2(kShopGrid));
-        for (int i = 0; i < count; ++i)
-            if (const int shop = first.y * kShopGrid.x + (first.x + i) % kShopGrid.x; shop % 2 == 0)
-                Awning(canvas, x - (i + 0.5f) * width, width * 0.9f, CityMaterials::ShopColor(shop));
+        for (int i = 0; i < count; ++i) {
+            const auto frame = canvas.At({length * ((i + 0.5f) / count - 0.5f), 0, 0});
+            shop = (shop + canvas.random.Int(1, 6)) % (kShopGrid.x * kShopGrid.y);
+            Shop(canvas, shop, length / count);
+        }
     });
 }
 
@@ -176,7 +198,7 @@ void Buildings::Tower(CityCanvas& canvas, const Plot& plot, float height) {
     const auto frame = canvas.At(plot.pose);
     const Outline outline = Rectangle(plot.size);
     const Finish facade = canvas.Pick(kFacades);
-    const Color stone = canvas.Pick(Palette::walls).Scaled(1.06f);
+    const Color stone = Lerp(canvas.Pick(Palette::walls), Colors::white, 0.3f);
     const float podium = kShopHeight + 3.6f * canvas.random.Int(1, 4);
     canvas.Solid(outline, podium);
     Shops(canvas, outline);
@@ -200,6 +222,7 @@ void Buildings::Terrace(CityCanvas& canvas, const Plot& plot, int storeys) {
     canvas.Solid(outline, top);
     Shops(canvas, outline);
     Walls(canvas, outline, kShopHeight, top, facade, color);
+    if (storeys > 2 && random.Chance(0.3f)) BladeSign(canvas, {0.5f - plot.size.x / 2, 12.5f, plot.size.y / 2});
     if (facade == Finish::Flats && random.Chance(0.4f))
         Balconies(canvas, plot.size, storeys, Lerp(color, kStone, 0.7f));
     if (facade == Finish::Flats && storeys < 5 && random.Chance(0.55f))
@@ -209,5 +232,5 @@ void Buildings::Terrace(CityCanvas& canvas, const Plot& plot, int storeys) {
     if (storeys < 5 && random.Chance(0.25f))
         Billboard(canvas, {0, top + 0.8f, plot.size.y / 2 - 1.5f}, 1.2f);
     else
-        Plant(canvas, plot.size, top + 0.8f);
+        RoofPlant(canvas, plot.size, top + 0.8f);
 }

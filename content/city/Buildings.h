@@ -13,11 +13,15 @@ void House(CityCanvas& canvas, const Plot& plot);
 void Warehouse(CityCanvas& canvas, const Plot& plot);
 void Tanks(CityCanvas& canvas, const Plot& plot);
 void Containers(CityCanvas& canvas, const Plot& plot);
+/// Crates and drums.
+void Stockpile(CityCanvas& canvas, const Plot& plot);
 
 // Parts, in the canvas's current frame. Outlines are clockwise.
 
 /// With a whole number of windows on each side.
 void Walls(CityCanvas& canvas, const CityCanvas::Outline& outline, float bottom, float top, Finish facade, Color color);
+/// One front from the atlas, facing +z.
+void Shop(CityCanvas& canvas, int shop, float width);
 /// A ground floor of shops all round.
 void Shops(CityCanvas& canvas, const CityCanvas::Outline& outline);
 /// A flat roof with a cornice.

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float kStorey = 2.9f, kFrontGarden = 5.5f, kGarageWidth = 4;
 constexpr std::array kBoards{Color::Hex(0xfaf3e1), Color::Hex(0xf7dc9a), Color::Hex(0xb9d8e8), Color::Hex(0xf2bfa8),
-                             Color::Hex(0xc5ddb9), Color::Hex(0xffffff), Color::Hex(0xd98d73)};
+                             Color::Hex(0xc5ddb9), Color::Hex(0xffffff), Color::Hex(0xe8a98c)};
 constexpr std::array kTiles{Palette::roofTile, Palette::slate, Color::Hex(0xc46f45), Color::Hex(0x6e5247)};
 
 /// In a frame on the middle of the house.
@@ -44,7 +44,7 @@ void Garage(CityCanvas& canvas, float x, float front, Color boards, Color tiles)
 
 void Hedge(CityCanvas& canvas, float fromX, float toX, float z, Color color) {
     const Vec3 foot((fromX + toX) / 2, 0, z), size(std::abs(toX - fromX), 0.95f, 0.7f);
-    Block(canvas.Detail(color), foot, size);
+    canvas.Detail(color).BevelledBox(foot + kUp * 0.35f, size + kUp * 0.3f, 0.2f);
     Block(canvas.Obstacle(), foot, size);
 }
 
@@ -65,10 +65,11 @@ void Buildings::House(CityCanvas& canvas, const Plot& plot) {
     Patch(canvas.Paint(Palette::pavement, Finish::PavingOver), {garage, 0.01f, path}, {3.2f, kFrontGarden + 2.4f});
     Patch(canvas.Paint(Palette::sand, Finish::PavingOver), {0, 0.01f, path}, {1.3f, kFrontGarden + 2.4f});
     if (random.Chance(0.7f)) {
-        const Color color = random.Chance(0.7f) ? Color::Hex(0x4c8544) : Palette::white;
+        const Color color = Lerp(Color::Hex(0x4c8544), Color::Hex(0x74a34a), random.Value());
         Hedge(canvas, side, garage - side * 2, gate - 0.4f, color);
         Hedge(canvas, -side, -side * (plot.size.x - kGarageWidth) / 2, gate - 0.4f, color);
     }
+    if (random.Chance(0.5f)) Trees::Any(canvas, {side * (size.x / 2 + 3), 0, -size.y / 2 - 3});
     Trees::Bush(canvas, {-side * 3.4f, 0, front + 1.2f}, random.Range(0.8f, 1.3f),
                 random.Chance(0.4f) ? Color::Hex(0xd9749a) : canvas.Pick(Palette::leaves));
 }

@@ -31,6 +31,8 @@ void LoadingDoors(CityCanvas& canvas, Vec2 size) {
         Panel(canvas.Detail(color), {x, 2.2f, z + 0.24f}, {4.8f, 4.4f});
         canvas.Detail(Palette::lampLight, Finish::Glow).Box({x, 5, z + 0.3f}, {0.9f, 0.2f, 0.5f});
         canvas.LightPool({x, 0, z + 3}, 8, Color::Hex(0x3d4a55));
+        for (float side : {-2.6f, 2.6f})
+            Patch(canvas.Paint(Palette::markingYellow), {x + side, 0.01f, z + 2.9f}, {0.22f, 5.4f});
     }
     canvas.Prop(Color::Hex(0x2b3a52)).Box({0, 7, z}, {11, 2.2f, 0.4f});
     Text(canvas.Detail(Palette::white, Finish::Glow), canvas.Pick(kFirms), {0, 7, z + 0.25f}, {9.6f, 1.2f});
@@ -47,9 +49,29 @@ void Buildings::Warehouse(CityCanvas& canvas, const Plot& plot) {
     canvas.Solid(Rectangle(size), eaves);
     Walls(canvas, Rectangle(size), 0, eaves, Finish::Cladding, color);
     LoadingDoors(canvas, size);
+    Stockpile(canvas, {{{0, 0, size.y / 2 + 1.2f}, {}}, {size.x / 2 - 7, 2}});
     if (canvas.random.Chance(0.45f)) return SawtoothRoof(canvas, size, eaves, color.Scaled(0.85f));
     const auto turned = canvas.At({}, 90);
     PitchedRoof(canvas, kUp * eaves, {size.y, 4, size.x}, 0, Palette::steel, color.Scaled(0.85f));
+}
+
+void Buildings::Stockpile(CityCanvas& canvas, const Plot& plot) {
+    constexpr float kPitch = 1.7f;
+    const auto frame = canvas.At(plot.pose);
+    const int count = static_cast<int>(plot.size.x / kPitch);
+    const Color paint = canvas.Pick(kFreight);
+    canvas.Solid(Rectangle({count * kPitch, 1.4f}), 1.3f);
+    for (int i = 0; i < count; ++i) {
+        const Vec3 foot((i - (count - 1) / 2.f) * kPitch, 0, 0);
+        if (canvas.random.Chance(0.4f)) {
+            Turned(canvas.Detail(paint), foot, {{0.6f, 0}, {0.6f, 1.4f}, {0, 1.4f}}, 7);
+            continue;
+        }
+        for (int level = canvas.random.Int(0, 2); level >= 0; --level) {
+            const auto crate = canvas.At(foot + kUp * (1.3f * level), canvas.random.Range(-10, 10));
+            Block(canvas.Detail(Palette::wood.Scaled(canvas.random.Range(1, 1.3f))), {}, {1.4f, 1.3f, 1.4f});
+        }
+    }
 }
 
 void Buildings::Tanks(CityCanvas& canvas, const Plot& plot) {

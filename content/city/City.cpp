@@ -14,11 +14,17 @@ void AddSky(SceneObject& city, TimeOfDay time) {
     Light& sun = city.AddChild(night ? "Moon" : "Sun", {}, FromEuler(46, 62, 0)).Add<Light>();
     sun.kind = Light::Kind::Sun;
     sun.color = Color::Hex(night ? 0xb4c8ff : 0xfff0d6);
-    sun.intensity = night ? 0.25f : 1;
+    sun.intensity = night ? 0.25f : 0.88f;
 
     Environment::Look& look = city.Add<Environment>().look;
-    if (night) look = Environment::Look::Night();
-    look.fogStart = 120;
+    if (night) {
+        look = Environment::Look::Night();
+    } else {
+        // Downtown is mostly in shade, which should not be gloomy.
+        look.ambientAbove = Color::Hex(0xb9c4dc);
+        look.ambientBelow = Color::Hex(0xb5aca4);
+    }
+    look.fogStart = 220;
     look.fogEnd = 1300;
 }
 

@@ -1,6 +1,5 @@
 #include "content/city/CityCanvas.h"
 
-#include "content/city/CityLayout.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Resources.h"
@@ -24,15 +23,8 @@ void CityCanvas::Post(Vec3 foot, float radius, float height) {
     Obstacle().Cylinder(foot, foot + kUp * height, radius, 4, MeshBuilder::Ends::Open);
 }
 
-void CityCanvas::LightPool(Vec3 point, float radius, Color color) {
-    if (!IsNight()) return;
-    // Just above the pavement, so that one patch lights both it and the road.
-    point.y = CityLayout::Get().kerbHeight + 0.02f - frame_.position.y;
-    const Vec3 x = kRight * radius, z = kForward * radius;
-    Paint(color, Finish::LightPool).Quad(point - x - z, point - x + z, point + x + z, point + x - z, Vec2(0), Vec2(1));
-}
-
-void CityCanvas::Build(SceneObject& root) const {
+void CityCanvas::Build(SceneObject& root) {
+    ApplyCoats();
     const auto show = [&](const char* name, const MeshBuilder& builder, bool castShadows, float drawDistance) {
         MeshRenderer& renderer = MeshRenderer::AddTo(root.AddChild(name), builder.Build(), CityMaterials::All(time_));
         renderer.isStatic = true;

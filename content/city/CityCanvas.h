@@ -59,15 +59,26 @@ public:
     void Post(Vec3 foot, float radius, float height = 4);
     /// At night, a patch of lamplight on the ground under a point.
     void LightPool(Vec3 point, float radius, Color color);
+    /// Covers the grass inside a convex, clockwise loop, however it rolls.
+    void Gravel(const Polyline& loop);
 
     /// Adds renderers and colliders under `root`.
-    void Build(SceneObject& root) const;
+    void Build(SceneObject& root);
 
 private:
+    /// Paint that takes the shape of the ground, and so waits until all of that is drawn.
+    struct Coat {
+        Polyline loop;
+        Color color;
+        Finish finish;
+    };
+
+    void ApplyCoats();
     MeshBuilder& Use(MeshBuilder& builder, Color color = Colors::white, Finish finish = Finish::Plain);
 
     TimeOfDay time_;
     Pose frame_;
     MeshBuilder ground_, paint_, masses_, props_, details_, paved_, grassy_, obstacles_;
     std::vector<std::vector<Vec3>> solids_;
+    std::vector<Coat> coats_;
 };

@@ -61,7 +61,7 @@ Shared<Material> LightPool() {
 
 std::vector<Shared<Material>> Make(TimeOfDay time) {
     std::vector<Shared<Material>> materials{Material::Make(Colors::white), Glow(time),
-                                            Material::Make(Colors::white, 0.8f)};
+                                            Material::Make(Colors::white, 0.6f)};
     const Shared<Texture> asphalt = AsphaltTexture(), paving = PavingTexture(), grass = GrassTexture();
     for (int over : {0, 1})
         materials.insert(materials.end(),

@@ -40,6 +40,7 @@ inline constexpr Vec2 kShopSize{8.4f, 4.2f};  ///< m
 /// In the order of `Finish`.
 std::vector<Shared<Material>> All(TimeOfDay time);
 WindowGrid GridOf(Finish facade);
+int ShopNamed(std::string_view name);
 Color ShopColor(int shop);
 
 Shared<Material> Facade(Finish facade, TimeOfDay time);

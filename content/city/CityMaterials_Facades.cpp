@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr Color kDeepGlass = Color::Hex(0x35506b), kSkyGlass = Color::Hex(0x8fb9d9), kCoolLight = Color::Hex(0xcfe6ff);
+constexpr Color kDeepGlass = Color::Hex(0x42648c), kSkyGlass = Color::Hex(0x9cd0ff), kCoolLight = Color::Hex(0xcfe6ff);
 
 constexpr Color Grey(float level) { return Colors::white.Scaled(level); }
 constexpr Color Shade(float strength) { return Colors::black.WithAlpha(strength); }
@@ -65,8 +65,8 @@ struct Window {
 };
 
 void CurtainWall(CellPainter& cell, Window window) {
-    const Color glass = Grey(Lerp(0.7f, 0.86f, window.tone));
-    cell.Fill({0, 0}, {1, 1}, Grey(0.55f));
+    const Color glass = Grey(Lerp(0.8f, 0.92f, window.tone));
+    cell.Fill({0, 0}, {1, 1}, Grey(0.66f));
     cell.Pane({0, 0.26f}, {1, 1}, glass.Scaled(0.86f), glass, window.light);
     for (float x : {0.f, 0.5f}) cell.Fill({x, 0}, {x + 0.04f, 1}, Grey(1));
     cell.Fill({0, 0.24f}, {1, 0.28f}, Grey(1));
@@ -166,6 +166,8 @@ void ShopFront(CellPainter& cell, int shop, RandomSource& random) {
 }  // namespace
 
 CityMaterials::WindowGrid CityMaterials::GridOf(Finish facade) { return StyleOf(facade).grid; }
+
+int CityMaterials::ShopNamed(std::string_view name) { return std::ranges::find(kShopNames, name) - kShopNames.begin(); }
 
 Color CityMaterials::ShopColor(int shop) {
     constexpr std::array kColors{0xb8402fu, 0x23615au, 0xd9892bu, 0x27508fu, 0x7d3f7au, 0x3d8a47u, 0x33373fu};

@@ -2,15 +2,13 @@
 
 #include "content/city/CitySites.h"
 #include "content/game/GameManagers.h"
-#include "engine/render/Camera.h"
-#include "engine/render/PostVolume.h"
-#include "engine/scene/SceneObject.h"
+#include "content/vehicles/CameraRig.h"
+#include "engine/scene/Template.h"
+#include "engine/storage/Resources.h"
 
 void BuildCityScene(TimeOfDay time) {
     AddGameManagers(Ostrel_SceneManager::LevelType::Gameplay);
     BuildCity(time);
-    SceneObject& camera = SceneObject::Create("Camera");
-    camera.SetPose(Within(CitySites::OfCity().spawn, {0, 2.4f, -6}));
-    camera.Add<Camera>();
-    camera.Add<PostVolume>();
+    AddDrivingCamera();
+    Resources::Load<Template>("Player Vehicles/Hatchback")->Instantiate({.pose = CitySites::OfCity().spawn});
 }

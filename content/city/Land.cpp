@@ -34,7 +34,7 @@ std::vector<Plot> Land::TakeFrontage(const std::function<Vec2()>& nextSize, Vec2
     return plots;
 }
 
-std::vector<Plot> Land::TakeGrid(Vec2 size, float gap) {
+std::vector<Plot> Land::TakeGrid(Vec2 size, float gap, size_t most) {
     Vec3 longest;
     for (size_t i = 1; i < edge_.size(); ++i)
         if (Distance(edge_[i], edge_[i - 1]) > Length(longest)) longest = edge_[i] - edge_[i - 1];
@@ -46,7 +46,7 @@ std::vector<Plot> Land::TakeGrid(Vec2 size, float gap) {
     for (float x = bounds.min.x; x < bounds.max.x; x += (size.x + gap) / 3) {
         for (float z = bounds.min.z; z < bounds.max.z; z += (size.y + gap) / 3) {
             const Plot plot{Within(frame, {x, 0, z}), size};
-            if (Take(plot.Grown(gap / 2 - 0.01f))) plots.push_back(plot);
+            if (plots.size() < most && Take(plot.Grown(gap / 2 - 0.01f))) plots.push_back(plot);
         }
     }
     return plots;

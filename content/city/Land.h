@@ -15,7 +15,7 @@ public:
     /// Goes round the edge and takes plots of the sizes that `nextSize` gives, or smaller ones where those do not fit.
     std::vector<Plot> TakeFrontage(const std::function<Vec2()>& nextSize, Vec2 smallest, float gap);
     /// Takes what plots are free on a grid that is square to the block's longest side.
-    std::vector<Plot> TakeGrid(Vec2 size, float gap);
+    std::vector<Plot> TakeGrid(Vec2 size, float gap, size_t most = SIZE_MAX);
 
 private:
     Polyline edge_;

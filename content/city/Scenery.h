@@ -34,6 +34,6 @@ void Lantern(CityCanvas& canvas, Vec3 foot);
 /// Faces +z.
 void Bench(CityCanvas& canvas, const Pose& pose);
 /// Its arm reaches along +z.
-void StreetLamp(CityCanvas& canvas, const Pose& pose);
+void StreetLamp(CityCanvas& canvas, const Pose& pose, float reach = 2.7f);
 
 }  // namespace Scenery

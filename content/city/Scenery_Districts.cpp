@@ -26,6 +26,15 @@ float Centrality(Vec3 point) {
     return InverseLerp(240, 40, Distance(point, OnGround(middle)));
 }
 
+/// What is left between the buildings becomes lawns with a tree.
+void Courtyards(CityCanvas& canvas, Land& land) {
+    for (const Plot& plot : land.TakeGrid({9, 9}, 5)) {
+        const auto frame = canvas.At(plot.pose);
+        canvas.Paint(Palette::grass, Finish::GrassOver).Floor(MeshBuilder::Rectangle(plot.size, 2), 0.01f);
+        if (canvas.random.Chance(0.6f)) Trees::Broadleaf(canvas, {}, canvas.random.Range(7, 10));
+    }
+}
+
 void Downtown(CityCanvas& canvas, Land& land) {
     for (const Plot& plot : land.TakeFrontage(Sizes(canvas, {22, 26}, {38, 34}), {13, 16}, 0)) {
         const float narrowest = std::min(plot.size.x, plot.size.y);
@@ -35,13 +44,14 @@ void Downtown(CityCanvas& canvas, Land& land) {
         else
             Buildings::Terrace(canvas, plot, canvas.random.Int(3, 9));
     }
+    Courtyards(canvas, land);
 }
 
 void Midtown(CityCanvas& canvas, Land& land) {
     for (const Plot& plot : land.TakeFrontage(Sizes(canvas, {16, 15}, {28, 19}), {11, 12}, 0))
         Buildings::Terrace(canvas, plot, canvas.random.Int(2, 6));
-    for (const Plot& plot : land.TakeGrid({24, 22}, 14))
-        if (canvas.random.Chance(0.35f)) Buildings::Tower(canvas, plot, canvas.random.Range(34, 52));
+    for (const Plot& plot : land.TakeGrid({24, 22}, 14, 1)) Buildings::Tower(canvas, plot, canvas.random.Range(32, 54));
+    Courtyards(canvas, land);
 }
 
 void Residential(CityCanvas& canvas, Land& land) {
@@ -55,8 +65,8 @@ void Residential(CityCanvas& canvas, Land& land) {
 void Industrial(CityCanvas& canvas, Land& land) {
     for (const Plot& plot : land.TakeFrontage(Sizes(canvas, {30, 28}, {52, 38}), {22, 20}, 9))
         (canvas.random.Chance(0.82f) ? Buildings::Warehouse : Buildings::Tanks)(canvas, plot);
-    for (const Plot& plot : land.TakeGrid({13, 9}, 8))
-        if (canvas.random.Chance(0.55f)) Buildings::Containers(canvas, plot);
+    for (const Plot& plot : land.TakeGrid({13, 9}, 5))
+        (canvas.random.Chance(0.65f) ? Buildings::Containers : Buildings::Stockpile)(canvas, plot);
 }
 
 void Cover(CityCanvas& canvas, const Polyline& edge, District district) {
@@ -67,7 +77,7 @@ void Cover(CityCanvas& canvas, const Polyline& edge, District district) {
     if (grassy)
         canvas.Ground(Palette::grass, Finish::Grass).Floor(outline, height);
     else if (district == District::Industrial)
-        canvas.Ground(Palette::concrete.Scaled(0.92f), Finish::Asphalt).Floor(outline, height);
+        canvas.Ground(Color::Hex(0xa9a398), Finish::Asphalt).Floor(outline, height);
     else
         canvas.Ground(Palette::pavement.Scaled(0.94f), Finish::Paving).Floor(outline, height);
 }

@@ -53,7 +53,7 @@ void Margin(CityCanvas& canvas) {
         const Vec3 a = inner[i], b = outer[o],
                    c = nextBearing(inner, i) < nextBearing(outer, o) ? inner[++i] : outer[++o];
         canvas.Floor(IsHarbour(b) ? CityCanvas::Footing::Paved : CityCanvas::Footing::Grassy).Triangle(a, b, c);
-        (IsHarbour(b) ? canvas.Ground(Palette::concrete.Scaled(0.85f), Finish::Asphalt)
+        (IsHarbour(b) ? canvas.Ground(Color::Hex(0xa39f96), Finish::Asphalt)
                       : canvas.Ground(Palette::grass, Finish::Grass))
             .Triangle(a, b, c);
     }
@@ -65,7 +65,7 @@ Color LandColor(CityCanvas& canvas, Vec3 a, Vec3 b, Vec3 c) {
     const Color grass =
         Lerp(Color::Hex(0x6c9c4e), Color::Hex(0x9bb35e), Noise(middle.x / 90, middle.z / 90) * 2 - 0.5f);
     const float steepness = Angle(Cross(b - a, c - a), kUp);
-    return Lerp(grass, Color::Hex(0x9c9684), (steepness - 27) / 12).Scaled(canvas.random.Range(0.96f, 1.04f));
+    return Lerp(grass, Color::Hex(0x9c9684), (steepness - 36) / 10).Scaled(canvas.random.Range(0.96f, 1.04f));
 }
 
 void HillsAndSea(CityCanvas& canvas) {
@@ -104,32 +104,62 @@ void HillsAndSea(CityCanvas& canvas) {
 /// A low wall, with an unseen one on top for cars in the air.
 void Barrier(CityCanvas& canvas) {
     const Polyline& boundary = Boundary();
-    canvas.Ground(Palette::kerb, Finish::Plain).Ribbon({{0, kSeaBed}, {0, 1}, {0.45f, 1}, {0.7f, 0}}, boundary);
+    canvas.Ground(Palette::kerb, Finish::Plain).Ribbon({{0, kSeaBed}, {0, 0.8f}, {0.5f, 0.8f}, {0.7f, 0}}, boundary);
     Band(canvas.Obstacle(), boundary, {0.7f, kUnseenWallHeight}, {0.7f, -1});
     const Polyline stripes = Resampled(Offset(boundary, 0.02f), 6);
     for (size_t i = 1; i < stripes.size(); i += 2) {
         if (IsCoast(stripes[i]) && !IsHarbour(stripes[i])) continue;
         const auto frame = canvas.At(At(boundary, NearestAlong(boundary, stripes[i])));
         canvas.Paint(IsHarbour(stripes[i]) ? Palette::markingYellow : Palette::red)
-            .Quad({0.66f, 0.3f, -1.5f}, {0.49f, 0.98f, -1.5f}, {0.49f, 0.98f, 1.5f}, {0.66f, 0.3f, 1.5f});
+            .Quad({0.69f, 0.1f, -1.5f}, {0.52f, 0.8f, -1.5f}, {0.52f, 0.8f, 1.5f}, {0.69f, 0.1f, 1.5f});
     }
 }
 
-void PlantMargin(CityCanvas& canvas) {
+void Parasol(CityCanvas& canvas, Vec3 foot) {
+    Beam(canvas.Detail(Palette::white), foot, foot + kUp * 2.8f, 0.1f);
+    canvas.Prop(Color::FromHsv(canvas.random.Value(), 0.65f, 0.98f))
+        .Cone(foot + kUp * 2.6f, foot + kUp * 3.4f, 2, 0, 6);
+}
+
+void SailingBoat(CityCanvas& canvas, Vec3 place) {
+    const auto frame = canvas.At(Flat(place) + kUp * kSeaLevel, canvas.random.Range(-50, 50));
+    canvas.Mass(Palette::white).Extrude({{0, 7}, {2, 1}, {1.6f, -5}, {-1.6f, -5}, {-2, 1}}, 0, 1.4f);
+    for (float z : {-5.f, 6.5f}) {
+        MeshBuilder& sail = canvas.Mass(z < 0 ? Colors::white : Color::FromHsv(canvas.random.Value(), 0.6f, 1));
+        const Vec3 head(0, 15, 1), tack(0, 2.2f, 1), clew(0.8f, 2.2f, z);
+        sail.Triangle(head, tack, clew);
+        sail.Triangle(head, clew, tack);
+    }
+}
+
+/// `edge` lies just inside the boundary and faces the road, as for the other stretches.
+void Quayside(CityCanvas& canvas, const Pose& edge, size_t index) {
+    if (index % 2) return Scenery::StreetLamp(canvas, Within(edge, {0, 0, -5.5f}));
+    const Plot stack{Within(edge, {0, 0, -3}), {13, 5.5f}};
+    if (std::ranges::none_of(Scenery::ReservedPlots(), [&](const Plot& plot) { return plot.Overlaps(stack); }))
+        (index % 6 ? Buildings::Containers : Buildings::Stockpile)(canvas, stack);
+}
+
+void Seaside(CityCanvas& canvas, const Pose& edge, size_t index) {
+    RandomSource& random = canvas.random;
+    Trees::Palm(canvas, edge.position, random.Range(8.5f, 12));
+    Trees::Bush(canvas, edge.ToWorld({1.2f, 0, 0}), 1, Color::Hex(index % 2 ? 0xe0679a : 0x6aa84f));
+    Parasol(canvas, edge.ToWorld({random.Range(-9, 9), -1, -random.Range(14, 24)}));
+    if (index % 3 == 0) SailingBoat(canvas, edge.ToWorld({0, 0, -random.Range(90, 280)}));
+}
+
+void Hillside(CityCanvas& canvas, const Pose& edge, size_t index) {
+    if (index % 9) return Trees::Any(canvas, edge.ToWorld(OnGround(canvas.random.InCircle()) * 4.f));
+    const auto frame = canvas.At(Within(edge, {}, index % 2 ? 40 : -40));
+    Buildings::Billboard(canvas, {}, 4);
+}
+
+void FurnishMargin(CityCanvas& canvas) {
     const Polyline line = Raised(Offset(Boundary(), 7), CityLayout::Get().kerbHeight);
     for (size_t i = 1; i < line.size(); ++i) {
-        const Pose facingRoad{line[i], LookAlong(Cross(kUp, line[i] - line[i - 1]))};
         if (Scenery::IsReserved(line[i])) continue;
-        if (IsHarbour(line[i])) {
-            if (i % 2) Scenery::StreetLamp(canvas, Within(facingRoad, {0, 0, -5.5f}));
-        } else if (IsCoast(line[i])) {
-            Trees::Palm(canvas, line[i], canvas.random.Range(8.5f, 12));
-        } else if (i % 9 == 0) {
-            const auto frame = canvas.At(Within(facingRoad, {}, i % 2 ? 40 : -40));
-            Buildings::Billboard(canvas, {}, 4);
-        } else {
-            Trees::Any(canvas, facingRoad.ToWorld(OnGround(canvas.random.InCircle()) * 4.f));
-        }
+        const Pose edge{line[i], LookAlong(Cross(kUp, line[i] - line[i - 1]))};
+        (IsHarbour(line[i]) ? Quayside : IsCoast(line[i]) ? Seaside : Hillside)(canvas, edge, i);
     }
 }
 
@@ -139,8 +169,8 @@ float Scenery::OutskirtsHeight(Vec3 point) {
     const CityLayout& layout = CityLayout::Get();
     if (Encloses(Boundary(), point)) return layout.kerbHeight;
     const float out = DistanceTo(Boundary(), point);
-    const float peaks = 150 * Square(Noise(point.x / 210, point.z / 210)) + 22 * Noise(point.x / 60, point.z / 60);
-    const float hills = Ease(out / 200) * (32 + peaks) + Ease(out / 420) * 45 + std::min(out, 30.f) * 0.08f;
+    const float peaks = 95 * Square(Noise(point.x / 210, point.z / 210)) + 20 * Noise(point.x / 60, point.z / 60);
+    const float hills = Ease(out / 230) * (30 + peaks) + Ease(out / 450) * 55 + std::min(out, 30.f) * 0.08f;
     const float shore = IsHarbour(point) ? kSeaBed : std::max(-0.3f - out * 0.045f, kSeaBed);
     return Lerp(shore, hills, Ease(-DegreesInto(layout.coast, point) / 14));
 }
@@ -149,5 +179,5 @@ void Scenery::Outskirts(CityCanvas& canvas) {
     Margin(canvas);
     HillsAndSea(canvas);
     Barrier(canvas);
-    PlantMargin(canvas);
+    FurnishMargin(canvas);
 }

@@ -30,8 +30,8 @@ public:
         SampleSplat();
     }
 
-    Vec3 Drape(Vec3 point, float above = 0) const {
-        return {point.x, origin.y + data->HeightAt(point.x - origin.x, point.z - origin.z) + above, point.z};
+    Vec3 Drape(Vec3 point) const {
+        return {point.x, origin.y + data->HeightAt(point.x - origin.x, point.z - origin.z), point.z};
     }
     float DistanceToPath(Vec3 point) const {
         float nearest = data->size.x;
@@ -83,7 +83,7 @@ void DrawGround(CityCanvas& canvas, const ParkGround& ground) {
     Mesh mesh = ground.data->ToMesh();
     for (size_t i = 0; i < mesh.positions.size(); ++i) {
         const Vec3 point = mesh.positions[i] += ground.origin;
-        const Color grass = Lerp(Palette::grass, Color::Hex(0xa3bd5c), point.y / 3.5f);
+        const Color grass = Lerp(Palette::grass, Color::Hex(0xa9c05e), point.y / 3);
         mesh.uvs[i] = {point.x, point.z};
         mesh.colors.push_back(Lerp(Palette::sand, grass, (ground.DistanceToPond(point) - 1) / 0.25f));
     }
@@ -93,21 +93,17 @@ void DrawGround(CityCanvas& canvas, const ParkGround& ground) {
 }
 
 void DrawPath(CityCanvas& canvas, const ParkGround& ground, const Polyline& path) {
-    const Polyline middle = Resampled(path, 3.5f);
-    std::vector<MeshBuilder::Points> rows;
-    for (float right : {-kPathWidth / 2, 0.f, kPathWidth / 2}) {
-        rows.push_back(Offset(middle, right));
-        for (Vec3& point : rows.back()) point = ground.Drape(point, 0.04f);
-    }
-    MeshBuilder& mesh = canvas.Paint(Palette::sand, Finish::AsphaltOver);
-    mesh.smoothAngle = 60;
-    mesh.Grid(rows);
+    const Polyline left = Offset(path, -kPathWidth / 2), right = Offset(path, kPathWidth / 2);
+    for (size_t i = 1; i < path.size(); ++i) canvas.Gravel({left[i - 1], left[i], right[i], right[i - 1], left[i - 1]});
 
     for (float along = 22; along < LengthOf(path); along += 46) {
         const Pose seat = Within(At(path, along), {kPathWidth / 2 + 1, 0, 0}, -90);
         if (!ground.IsOpenGround(seat.position) || ground.DistanceToPath(seat.position) < kPathWidth / 2) continue;
         Scenery::Bench(canvas, {ground.Drape(seat.position), seat.rotation});
         Scenery::Lantern(canvas, ground.Drape(seat.ToWorld({2.2f, 0, 0})));
+        const Vec3 opposite = seat.ToWorld({0, 0, kPathWidth + 4.5f});
+        if (ground.IsOpenGround(opposite) && ground.DistanceToPath(opposite) > kPathWidth)
+            Trees::FlowerBed(canvas, ground.Drape(opposite), 2.6f);
     }
 }
 
@@ -116,7 +112,7 @@ void Plant(CityCanvas& canvas, const ParkGround& ground, const Polyline& edge) {
     for (const Plot& plot : Land(edge, Scenery::ReservedPlots()).TakeGrid({8, 8}, 4)) {
         const Vec3 point = plot.pose.position + OnGround(canvas.random.InCircle()) * 4.f;
         if (ground.DistanceToPath(point) < kPathWidth || ground.DistanceToPond(point) < 1.3f) continue;
-        if (canvas.random.Chance(Noise(point.x / 45 + 9, point.z / 45) > 0.53f ? 0.75f : 0.07f))
+        if (canvas.random.Chance(Noise(point.x / 45 + 9, point.z / 45) > 0.5f ? 0.85f : 0.1f))
             Trees::Any(canvas, ground.Drape(point));
         else if (canvas.random.Chance(0.1f))
             Trees::Bush(canvas, ground.Drape(point), 1.2f, canvas.Pick(Palette::leaves));

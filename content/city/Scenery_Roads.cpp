@@ -7,7 +7,7 @@ using namespace Shapes;
 namespace {
 
 constexpr float kPaintHeight = 0.008f, kLineWidth = 0.16f, kKerbSlope = 0.22f, kKerbWidth = 0.55f;
-constexpr Color kAsphalt = Palette::asphalt.Scaled(1.24f);
+constexpr Color kAsphalt = Color::Hex(0x66676c);
 
 void Line(CityCanvas& canvas, const Polyline& along, float right, Color color) {
     Band(canvas.Paint(color), along, {right - kLineWidth / 2, kPaintHeight}, {right + kLineWidth / 2, kPaintHeight});
@@ -42,11 +42,25 @@ void LaneLines(CityCanvas& canvas, const RoadGraph& graph, const RoadGraph::Road
     }
 }
 
-void Crossing(CityCanvas& canvas, const RoadGraph::Arm& arm, float width) {
-    {
-        const auto frame = canvas.At(arm.stopLine);
-        Patch(canvas.Paint(Palette::markingWhite), kUp * kPaintHeight, {arm.stopLineWidth, 0.5f});
+void StopLine(CityCanvas& canvas, const RoadGraph::Arm& arm) {
+    const auto frame = canvas.At(arm.stopLine);
+    Patch(canvas.Paint(Palette::markingWhite), kUp * kPaintHeight, {arm.stopLineWidth, 0.5f});
+}
+
+/// Manhole covers and mended patches, which also give a sense of speed.
+void Wear(CityCanvas& canvas, const RoadGraph::Lane& lane) {
+    RandomSource& random = canvas.random;
+    for (float along = random.Range(20, 80); along < LengthOf(lane.points) - 22; along += random.Range(40, 110)) {
+        const auto frame = canvas.At(Within(At(lane.points, along), {random.Range(-0.6f, 0.6f), kPaintHeight / 2, 0}));
+        if (random.Chance(0.5f))
+            canvas.Paint(Palette::asphalt, Finish::AsphaltOver).Floor(MeshBuilder::Circle(0.45f, 8), 0);
+        else
+            Patch(canvas.Paint(kAsphalt.Scaled(random.Range(0.88f, 0.94f)), Finish::AsphaltOver), {},
+                  {1.8f, random.Range(3, 9)});
     }
+}
+
+void Crossing(CityCanvas& canvas, const RoadGraph::Arm& arm, float width) {
     const auto frame = canvas.At(arm.mouth);
     const int stripes = static_cast<int>(width / 1.25f);
     for (int i = 0; i < stripes; ++i)
@@ -87,11 +101,13 @@ void Scenery::Roads(CityCanvas& canvas) {
     canvas.Floor(CityCanvas::Footing::Paved).Append(*surface);
 
     for (const RoadGraph::Road& road : graph.roads) LaneLines(canvas, graph, road);
+    for (const RoadGraph::Lane& lane : graph.lanes) Wear(canvas, lane);
     for (const RoadGraph::Junction& junction : graph.junctions) {
         for (const RoadGraph::Arm& arm : junction.arms) {
             const RoadGraph::Road& road = graph.roads[arm.road];
             if (!HasCrossing(junction, road)) continue;
             Crossing(canvas, arm, road.profile.width);
+            if (junction.hasLights || road.roadClass == RoadClass::Street) StopLine(canvas, arm);
             for (int lane : arm.lanesIn)
                 if (road.profile.lanes > 1) Arrows(canvas, graph, graph.lanes[lane]);
         }

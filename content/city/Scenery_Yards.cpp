@@ -9,7 +9,8 @@ using namespace Shapes;
 
 namespace {
 
-constexpr Color kTarmac = Palette::asphalt.Scaled(1.45f), kFloodlight = Color::Hex(0x6d7780);
+constexpr Color kTarmac = Color::Hex(0x7b7c80), kFloodlight = Color::Hex(0x565e66);
+constexpr Color kTerracotta = Color::Hex(0xb5745a);
 constexpr float kPaintHeight = 0.02f;
 
 /// With its way in over the pavement.
@@ -31,7 +32,7 @@ void Frame(CityCanvas& canvas, Vec2 middle, Vec2 size, Color color) {
 }
 
 void Ring(CityCanvas& canvas, Vec3 middle, float inner, float outer, Color color) {
-    Turned(canvas.Paint(color), middle + kUp * kPaintHeight, {{outer, 0}, {inner, 0}}, 28);
+    Turned(canvas.Paint(color), middle + kUp * kPaintHeight, {{outer, 0}, {inner, 0}}, 40);
 }
 
 /// Reads from both sides.
@@ -61,7 +62,7 @@ void Planter(CityCanvas& canvas, Vec3 foot) {
 
 void Fountain(CityCanvas& canvas, Vec3 foot) {
     const auto frame = canvas.At(foot);
-    Ring(canvas, {}, 7, 9, Color::Hex(0xb9785c));
+    Ring(canvas, {}, 7, 9, kTerracotta);
     Turned(canvas.Prop(Palette::kerb), {}, {{7, 0}, {7, 0.8f}, {6.3f, 0.8f}, {6.3f, 0.4f}}, 16);
     canvas.Prop(Palette::water.Scaled(1.2f), Finish::Water).Floor(MeshBuilder::Circle(6.4f, 16), 0.55f);
     Turned(canvas.Prop(Palette::kerb), {}, {{1.5f, 0}, {0.8f, 1.6f}, {3, 2.5f}, {0.9f, 2.6f}}, 10);
@@ -70,21 +71,44 @@ void Fountain(CityCanvas& canvas, Vec3 foot) {
     canvas.LightPool({}, 15, Color::Hex(0x35607a));
 }
 
+void Flag(CityCanvas& canvas, Vec3 foot, Color color) {
+    const auto frame = canvas.At(foot);
+    Beam(canvas.Detail(Palette::white), {}, kUp * 9.f, 0.13f);
+    canvas.Post({}, 0.12f);
+    for (int fold = 0; fold < 3; ++fold) {
+        const auto cloth = canvas.At({0.42f + 0.76f * fold, 8.1f - 0.07f * fold, 0}, fold % 2 ? 20 : -20);
+        canvas.Detail(color).Box({}, {0.82f, 1.5f, 0.03f});
+    }
+}
+
+void CompassRose(CityCanvas& canvas, Vec3 middle, float radius) {
+    for (int point = 0; point < 8; ++point) {
+        const auto frame = canvas.At(middle + kUp * kPaintHeight, 45.f * point);
+        const Vec3 tip = kForward * radius * (point % 2 ? 0.66f : 1), notch = kForward * radius * 0.3f;
+        canvas.Paint(kTerracotta).Triangle({}, tip, Yaw(22.5f) * notch);
+        canvas.Paint(Color::Hex(0x5f7f91)).Triangle({}, Yaw(-22.5f) * notch, tip);
+    }
+    Ring(canvas, middle, radius + 0.4f, radius + 1, kTerracotta);
+}
+
 void Plaza(CityCanvas& canvas, const Plot& plot) {
+    constexpr std::array kFlags{Palette::red, Palette::amber, Palette::blue};
     const auto frame = canvas.At(plot.pose);
     const Vec2 half = plot.size / 2.f;
-    Surface(canvas, plot, Color::Hex(0xdcc9a8), Finish::PavingOver);
-    for (float radius : {4.f, 19.f}) Ring(canvas, {0, 0, 8}, radius, radius + 1, Color::Hex(0xb9785c));
+    Surface(canvas, plot, Color::Hex(0xcdbc9f), Finish::PavingOver);
+    CompassRose(canvas, {0, 0, 15}, 10);
     Fountain(canvas, {0, 0, 11 - half.y});
     for (float side : {-1.f, 1.f}) {
-        Stripe(canvas, {side * (half.x - 8), 0}, {0.8f, plot.size.y}, Color::Hex(0xb9785c));
+        for (float x : {19.5f, half.x - 8}) Stripe(canvas, {side * x, 0}, {0.7f, plot.size.y}, kTerracotta);
         for (float z = half.y - 4; z > -half.y; z -= 14) {
             Planter(canvas, {side * (half.x - 4), 0, z});
             if (z - 7 > -half.y) Scenery::Bench(canvas, {{side * (half.x - 4), 0, z - 7}, Yaw(-90 * side)});
         }
-        for (float z : {half.y - 3, 8.f, -14.f}) Scenery::Lantern(canvas, {side * 23, 0, z});
+        for (float z : {half.y - 3, 8.f, -14.f}) Scenery::Lantern(canvas, {side * 21, 0, z});
+        for (int i = 0; i < 3; ++i) Flag(canvas, {side * 21, 0, 24.f - 5 * i}, kFlags[i]);
+        for (float z : {19.f, -3.f}) Trees::FlowerBed(canvas, {side * 25.5f, 0, z}, 3.2f);
     }
-    canvas.LightPool({0, 0, 8}, 30, kFloodlight.Scaled(0.8f));
+    canvas.LightPool({0, 0, 10}, 30, Color::Hex(0x3d2f18));
 }
 
 /// The building along the back of a forecourt; returns the z of its front.
@@ -101,11 +125,15 @@ void FuelStation(CityCanvas& canvas, const Plot& plot) {
     const auto frame = canvas.At(plot.pose);
     Surface(canvas, plot, kTarmac, Finish::AsphaltOver);
     const float front = BackBuilding(canvas, plot, 4.2f, Palette::white, Palette::red);
-    for (float x = -10; x <= 10; x += 4)
-        Panel(canvas.Prop(canvas.IsNight() ? Palette::litWindow.Scaled(0.6f) : Palette::window, Finish::Glow),
-              {x, 1.8f, front + 0.05f}, {3.7f, 2.6f});
+    for (const auto& [x, name] : {std::pair(-8.4f, "CAFE"), std::pair(0.f, "MARKET"), std::pair(8.4f, "DINER")}) {
+        const auto shop = canvas.At({x, 0, front + 0.05f});
+        Buildings::Shop(canvas, CityMaterials::ShopNamed(name), CityMaterials::kShopSize.x);
+    }
     canvas.Mass(Palette::red).Box({0, 6.1f, 5}, {23, 1.2f, 13});
-    canvas.Prop(Palette::white.Scaled(0.8f), Finish::Glow).Box({0, 5.45f, 5}, {22, 0.15f, 12});
+    canvas.Prop(Palette::white).Box({0, 5.45f, 5}, {22, 0.15f, 12});
+    for (Vec2 place : Rectangle({7, 6}, {0, 5}))
+        for (float x : {place.x, place.x * 2.5f})
+            canvas.Detail(Palette::white, Finish::Glow).Box({x, 5.35f, place.y}, {1.4f, 0.1f, 1.4f});
     Text(canvas.Prop(Palette::white, Finish::Glow), "FUEL", {0, 6.1f, 11.56f}, {8, 0.75f});
     for (float x : {-6.f, 6.f}) {
         const auto island = canvas.At({x, 0, 5});
@@ -118,7 +146,7 @@ void FuelStation(CityCanvas& canvas, const Plot& plot) {
         }
     }
     Totem(canvas, plot, "FUEL", Palette::red);
-    canvas.LightPool({0, 0, 5}, 19, kFloodlight.Scaled(1.2f));
+    canvas.LightPool({0, 0, 5}, 19, kFloodlight);
 }
 
 void Workshop(CityCanvas& canvas, const CitySites::Forecourt& forecourt, std::string_view name, Color color) {
@@ -183,11 +211,21 @@ void Ramp(CityCanvas& canvas, const CitySites::Ramp& ramp) {
         canvas.Floor(CityCanvas::Footing::Paved).Quad(a, b, c, d);
     };
     for (int i = 0; i < kSteps; ++i) {
-        face(i % 2 ? Palette::white : Palette::orange, edge(i, -1), edge(i + 1, -1), edge(i + 1, 1), edge(i, 1));
-        face(Palette::darkSteel, Flat(edge(i, 1)), edge(i, 1), edge(i + 1, 1), Flat(edge(i + 1, 1)));
-        face(Palette::darkSteel, Flat(edge(i + 1, -1)), edge(i + 1, -1), edge(i, -1), Flat(edge(i, -1)));
+        const auto lane = [&](Color color, float left, float right) {
+            face(color, edge(i, left), edge(i + 1, left), edge(i + 1, right), edge(i, right));
+        };
+        lane(i % 2 ? Palette::orange : Palette::orange.Scaled(0.88f), -0.82f, 0.82f);
+        for (float left : {-1.f, 0.82f}) lane(i % 2 ? Palette::plastic : Palette::markingWhite, left, left + 0.18f);
+        const Vec3 lift = kUp * 0.03f;
+        if (i % 2)
+            canvas.Mass(Palette::markingWhite, Finish::Glow)
+                .Triangle(edge(i, -0.4f) + lift, edge(i + 1, 0) + lift, edge(i, 0.4f) + lift);
+        face(Palette::steel, Flat(edge(i, 1)), edge(i, 1), edge(i + 1, 1), Flat(edge(i + 1, 1)));
+        face(Palette::steel, Flat(edge(i + 1, -1)), edge(i + 1, -1), edge(i, -1), Flat(edge(i, -1)));
     }
     face(Palette::amber, Flat(edge(kSteps, 1)), edge(kSteps, 1), edge(kSteps, -1), Flat(edge(kSteps, -1)));
+    Text(canvas.Prop(Palette::plastic), "WRONG WAY", {0, ramp.size.y / 2, ramp.size.z + 0.04f}, {ramp.size.x - 1, 1});
+    for (float side : {-1.f, 1.f}) Flag(canvas, {side * (x + 3), 0, ramp.size.z}, Palette::orange);
     for (float z = -8; z > -Distance(ramp.start.position, ramp.foot.position); z -= 16)
         for (float side : {-1.f, 1.f}) {
             const auto stroke = canvas.At({side * 1.2f, 0, z}, -45 * side);

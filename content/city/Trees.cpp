@@ -97,6 +97,19 @@ void Trees::Distant(CityCanvas& canvas, Vec3 foot, float height) {
     Tier(canvas.Prop(Needles(canvas)), foot - kUp * 2.f, height * 0.3f, height + 2, 5);
 }
 
+void Trees::FlowerBed(CityCanvas& canvas, Vec3 middle, float radius) {
+    constexpr std::array kPetals{Color::Hex(0xf0587a), Color::Hex(0xffcf40), Color::Hex(0xb58cf0),
+                                 Color::Hex(0xfff4ea)};
+    Shapes::Turned(canvas.Detail(Palette::leaves[0]), middle, {{radius, -0.2f}, {radius * 0.85f, 0.18f}, {0, 0.25f}},
+                   10);
+    const int first = canvas.random.Int(0, kPetals.size());
+    for (int i = 0; i < 26; ++i) {
+        // The golden angle spreads them evenly.
+        const Vec3 foot = middle + Yaw(137.5f * i) * Vec3(0, 0.15f, radius * 0.16f * std::sqrt(i + 0.5f));
+        canvas.Detail(kPetals[(first + i % 2) % kPetals.size()]).Cone(foot, foot + kUp * 0.32f, 0.38f, 0, 4, kOpen);
+    }
+}
+
 void Trees::Bush(CityCanvas& canvas, Vec3 foot, float radius, Color color) {
     Clump(canvas.Detail(color), canvas.random, foot + kUp * (radius * 0.45f), radius);
 }

@@ -12,5 +12,7 @@ void Any(CityCanvas& canvas, Vec3 foot);
 /// A conifer that is only ever seen from afar, and that nothing can reach.
 void Distant(CityCanvas& canvas, Vec3 foot, float height);
 void Bush(CityCanvas& canvas, Vec3 foot, float radius, Color color);
+/// Low enough to drive through.
+void FlowerBed(CityCanvas& canvas, Vec3 middle, float radius);
 
 }  // namespace Trees
