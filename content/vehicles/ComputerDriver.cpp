@@ -9,20 +9,20 @@ namespace {
 struct ComputerDrivers : Asset {
     struct Style {
         Motra_AI::BehaviourType behaviour = Motra_AI::BehaviourType::RaceWaypoints;
-        float throttle = 1;    ///< the most that it uses
-        float grip = 1;        ///< that it counts on in bends
-        float foresight = 80;  ///< m; it must be able to brake within this
-        float boldness = 3;    ///< 0..3
-        float evasion = 6;     ///< how hard it steers round other vehicles
+        float throttle = 1;     ///< the most that it uses
+        float grip = 1;         ///< that it counts on in bends
+        float foresight = 160;  ///< m; it must be able to brake within this
+        float boldness = 3;     ///< 0..3
+        float evasion = 6;      ///< how hard it steers round other vehicles
 
         FIELDS(behaviour, throttle, grip, foresight, boldness, evasion)
     };
 
     float waypointSpacing = 8, waypointReach = 14;   ///< m
-    float steering = 1.5f;                           ///< for each radian off course
+    float steering = 1.8f;                           ///< for each radian off course
     float minLookAhead = 9, lookAheadPerKph = 0.3f;  ///< m
-    float pedalGain = 2;
-    float obstacleRange = 30, obstacleFan = 24;  ///< m, degrees
+    float pedalGain = 3;
+    float obstacleRange = 45, obstacleFan = 16;  ///< m, degrees
     int obstacleRays = 13;
     std::map<std::string, Style> styles;
 

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include "content/Content.h"
+#include "content/city/City.h"
+#include "content/city/RoadGraph.h"
+#include "content/proving/ProvingGround.h"
+#include "content/vehicles/ComputerDriver.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Template.h"
+#include "engine/storage/Resources.h"
+#include "tests/kit/PlainCar.h"
+#include "tests/kit/TestWorld.h"
+#include "vehicle/Scripts/AI/Motra_AIWaypointsContainer.h"
+#include "vehicle/Scripts/Vehicle/Motra_Input.h"
+
+namespace {
+
+class CrashCounter : public Component, public ContactListener {
+    COMPONENT(CrashCounter, Component)
+public:
+    int crashes = 0;
+
+private:
+    void OnContactBegin(const Contact& contact) override { crashes += Length(Flat(contact.impulse)) > 1000; }
+};
+
+struct Rival {
+    Rival(const std::string& model, const std::string& style, const Pose& pose)
+        : source("Rival",
+                 [=](SceneObject& root) { AddComputerDriver(BuildVehicle(root, model, VehicleRole::Rival), style); }),
+          object(source.Instantiate({.pose = pose})) {}
+
+    Template source;
+    SceneObject& object;
+    Motra_CarController& car = *object.Get<Motra_CarController>();
+    Motra_AI& driver = *object.GetInChildren<Motra_AI>();
+    int& crashes = object.Add<CrashCounter>().crashes;
+};
+
+class ComputerDriver : public testing::Test, public TestWorld {
+protected:
+    ComputerDriver() { RegisterContent({}); }
+
+    Pose BuildLoop() {
+        AddGround();
+        return ProvingGround::BuildLoop();
+    }
+};
+
+TEST_F(ComputerDriver, TakesTheRadiusOfTheTightestBendInReach) {
+    const std::vector<Vec3> path{{0, 0, 0}, {0, 0, 20}, {2, 0, 20}, {2, 0, 80}};
+    EXPECT_EQ(Motra_AI::TightestRadius(path, 19), 1000);
+    EXPECT_NEAR(Motra_AI::TightestRadius(path, 21), 20 / std::sqrt(2), 1e-3);
+    EXPECT_EQ(Motra_AI::TightestRadius(path, 50), 5);
+}
+
+TEST_F(ComputerDriver, LapsTheLoopForFiveMinutesPastAParkedCar) {
+    const Pose start = BuildLoop();
+    Rival rival("Coupe", "Racer", start);
+    const auto& route = *rival.driver.waypointsContainer;
+    const Vec3 spot = route.waypoints[18]->Object().Position() + kRight * 0.4f;
+    Resources::Load<Template>("Player Vehicles/SUV")->Instantiate({.pose = Pose{spot, {}}}).Get<Body>()->kinematic =
+        true;
+
+    int laps = 0;
+    float widest = 0;
+    for (int second = 0; second < 300; ++second) {
+        const int before = rival.driver.currentWaypointIndex;
+        Advance(1, 50);
+        laps += rival.driver.currentWaypointIndex < before;
+        widest = std::max(widest, Distance(rival.object.Position(), ProvingGround::kSkidPadCenter));
+    }
+    EXPECT_GE(laps, 10);
+    EXPECT_EQ(rival.crashes, 0);
+    EXPECT_LT(widest, ProvingGround::kSkidPadRadius);
+}
+
+TEST_F(ComputerDriver, BacksOutOfAWall) {
+    const Pose start = BuildLoop();
+    const Pose facingAway{start.position, start.rotation * Yaw(-60)};
+    Rival rival("Hatchback", "Racer", facingAway);
+    AddBlock({facingAway.ToWorld({0, 1, 2.9f}), facingAway.rotation}, {12, 2, 1});
+    float mostBackwards = 0;
+    for (int i = 0; i < 150; ++i) {
+        Advance(0.1);
+        mostBackwards = std::min(mostBackwards, rival.car.speed);
+    }
+    EXPECT_LT(mostBackwards, -5);
+    EXPECT_GT(Distance(rival.object.Position(), start.position), 30);
+}
+
+TEST_F(ComputerDriver, SurvivesBrokenRoutesAndHandsTheCarBack) {
+    Rival rival("Hatchback", "Racer", BuildLoop());
+    auto& route = *rival.driver.waypointsContainer;
+    const auto drives = [&] {
+        Advance(0.5);
+        return IsFinite(rival.object.Position()) && std::isfinite(rival.car.steerInput_P);
+    };
+    rival.driver.currentWaypointIndex = 9999;
+    DestroyNow(route.waypoints[3].Get());
+    EXPECT_TRUE(drives());
+    rival.driver.waypointReachThreshold = 1e6;
+    EXPECT_TRUE(drives());
+    for (SceneObject* waypoint : route.Object().Children()) waypoint->SetPosition(rival.object.Position());
+    EXPECT_TRUE(drives());
+    route.waypoints.clear();
+    EXPECT_TRUE(drives());
+
+    rival.driver.SetEnabled(false);
+    EXPECT_TRUE(rival.car.IsControllableByPlayer());
+    EXPECT_FALSE(rival.car.Inputs()->overridePlayerInputs);
+    EXPECT_TRUE(rival.car.Inputs()->autoReverse);
+}
+
+TEST_F(ComputerDriver, RacesRoundTheCityWithoutCrashing) {
+    BuildCity(TimeOfDay::Day);
+    const RoadGraph& city = RoadGraph::OfCity();
+    const int count = static_cast<int>(city.junctions.size());
+    const Polyline line = city.Route({0, count / 2, count - 1});
+    ASSERT_GT(Polylines::LengthOf(line), 800);
+    for (const char* model : {"Hatchback", "Coupe", "SUV"}) {
+        SceneObject& route = SceneObject::Create("Route");
+        const int last = static_cast<int>(AddRoute(route, line).waypoints.size()) - 15;
+        Rival rival(model, "Racer", Polylines::At(line, 0));
+
+        float seconds = 0, widest = 0;
+        for (; seconds < 120 && rival.driver.currentWaypointIndex < last; seconds += 0.1f) {
+            Advance(0.1, 50);
+            widest = std::max(widest, Polylines::DistanceTo(line, rival.object.Position()));
+        }
+        const float meanSpeed = Polylines::NearestAlong(line, rival.object.Position()) / seconds * kKmhPerMps;
+        EXPECT_GT(meanSpeed, 50) << model;
+        EXPECT_LT(widest, 10) << model;
+        EXPECT_EQ(rival.crashes, 0) << model;
+        DestroyNow(&rival.object);
+        DestroyNow(&route);
+    }
+}
+
+TEST_F(ComputerDriver, ChasesATargetDownAcrossTheCity) {
+    BuildCity(TimeOfDay::Day);
+    const RoadGraph& city = RoadGraph::OfCity();
+    RandomSource random(3);
+    const auto somewhere = [&] {
+        return Polylines::At(city.lanes[random.Int(0, static_cast<int>(city.lanes.size()))].points, 10);
+    };
+    for (int chase = 0; chase < 5; ++chase) {
+        Rival police("Police", "Police", somewhere());
+        SceneObject& quarry = SceneObject::Create("Quarry");
+        quarry.SetPose(somewhere());
+        police.driver.target = &quarry;
+
+        float seconds = 0, driven = 0;
+        for (; seconds < 120 && Distance(police.object.Position(), quarry.Position()) > 10; seconds += 0.1f) {
+            Advance(0.1, 50);
+            driven += police.car.absoluteSpeed() * 0.1f;
+        }
+        EXPECT_LT(seconds, 120) << chase;
+        EXPECT_GT(driven / seconds, 30) << chase;
+        DestroyNow(&police.object);
+    }
+}
+
+}  // namespace
