@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Layers.h"
 
+class Flox_TrafficSpawner;
 class AOstrel_Vehicle;
 class Motra_CarController;
 class Ostrel_MissionObjectivePosition;
@@ -123,6 +124,8 @@ void ResetGame();
 
 /// The most cars on the road at a density of 0..2.
 int TrafficCap(float density);
+/// Gives a spawner the cap of the stored density, and logs both after the prefix. Null is fine.
+void ApplyTrafficDensity(Flox_TrafficSpawner* spawner, std::string_view logPrefix);
 /// Clears the roads; the spawner then fills them again.
 void DisableTrafficForAWhile();
 void ToggleTrafficPermanently(bool state);

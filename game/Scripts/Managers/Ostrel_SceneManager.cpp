@@ -5,6 +5,7 @@
 #include "game/Scripts/Managers/Ostrel_MarkerManager.h"
 #include "game/Scripts/Managers/Ostrel_MissionObjectiveManager.h"
 #include "game/Scripts/Managers/Ostrel_MissionObjectivePositionsManager.h"
+#include "game/Scripts/Utilities/Ostrel_TrafficRaycastHelper.h"
 
 namespace {
 
@@ -22,6 +23,15 @@ bool IsStray(const Camera* camera) {
 }
 
 }  // namespace
+
+// Not on creation: the markers may not be listed by then.
+void Ostrel_SceneManager::OnFirstFrame() {
+    if (levelType == LevelType::Gameplay) Ostrel_TrafficRaycastHelper::Initialize();
+}
+
+void Ostrel_SceneManager::OnDestroy() {
+    if (levelType == LevelType::Gameplay) Ostrel_TrafficRaycastHelper::Cleanup();
+}
 
 Ostrel_SceneManager::Errors Ostrel_SceneManager::CheckMisconfigurations() {
     Errors errors;

@@ -61,6 +61,8 @@ public:
     FIELDS(levelType)
 
 private:
+    void OnFirstFrame() override;
+    void OnDestroy() override;
     void CheckGameplay(Errors& errors);
     void CheckCamerasAndListeners(Errors& errors);
 };

@@ -9,6 +9,8 @@
 #include "game/Scripts/Ostrel_Events.h"
 #include "game/Scripts/Save/Ostrel_GraphicsOptions.h"
 #include "game/Scripts/Save/Ostrel_SaveFile.h"
+#include "traffic/Scripts/Flox_SceneManager.h"
+#include "traffic/Scripts/Flox_TrafficSpawner.h"
 
 namespace {
 
@@ -31,6 +33,10 @@ Ostrel_SaveFile& FileWithBackupSetting() {
 }
 
 bool HasUnsavedProgress() { return File().isDirty && !File().saveData.firstGameplay; }
+
+void OnTrafficSpawnerSpawned(Flox_TrafficSpawner* spawner) {
+    Ostrel::ApplyTrafficDensity(spawner, "Ostrel Save Manager: Traffic density applied to spawner: ");
+}
 
 void DeleteOstrelPreferences() {
     for (const char* key : kPreferenceKeys) Preferences::Remove(key);
@@ -58,12 +64,14 @@ void Ostrel_SaveGameManager::OnEnable() {
     Ostrel_Events::OnMoneyChanged.Subscribe(this, &MarkDirty);
     Ostrel_Events::OnVehicleChangedMM.Subscribe(this, &MarkDirty);
     Scenes::onLoaded.Subscribe(this, &ApplyLoadedSettings);
+    Flox_TrafficSpawner::OnSpawnerSpawned.Subscribe(this, &OnTrafficSpawnerSpawned);
 }
 
 void Ostrel_SaveGameManager::OnDisable() {
     Ostrel_Events::OnMoneyChanged.Unsubscribe(this);
     Ostrel_Events::OnVehicleChangedMM.Unsubscribe(this);
     Scenes::onLoaded.Unsubscribe(this);
+    Flox_TrafficSpawner::OnSpawnerSpawned.Unsubscribe(this);
     autoSave_.Stop();
     if (HasUnsavedProgress()) Save();
 }
@@ -129,6 +137,8 @@ void Ostrel_SaveGameManager::Delete() {
 void Ostrel_SaveGameManager::ApplyLoadedSettings() {
     Mixer::SetVolume(LoadedData().audioVolume);
     Ostrel_GraphicsOptions::Apply();
+    if (const Flox_SceneManager* traffic = Scenes::Find<Flox_SceneManager>())
+        Ostrel::ApplyTrafficDensity(traffic->spawner, "Ostrel Save Manager: Traffic density applied: ");
     Ostrel::DebugLog("Ostrel Save Manager: Settings applied from save data.");
 }
 
