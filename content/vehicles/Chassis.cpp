@@ -31,6 +31,9 @@ void FitWheel(const VehicleBuild& build, Motra_WheelCollider& wheel, const CarMo
     wheel.width = model.width;
     wheel.wheelbase = build.model.wheelbase;
     wheel.trackWidth = build.model.track;
+    // With less, the drift preset feels like ice.
+    wheel.minSidewaysStiffnessForDrift = 0.75f;
+    wheel.minForwardStiffnessForDrift = 0.95f;
 }
 
 void FitAxle(const VehicleBuild& build, Motra_Axle& axle, int firstWheel, const VehicleSetup::Axle& setup) {

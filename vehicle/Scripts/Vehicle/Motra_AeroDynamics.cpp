@@ -56,7 +56,11 @@ void Motra_AeroDynamics::ResistAir(float forwardSpeed) {
 }
 
 void Motra_AeroDynamics::ResistRolling(float forwardSpeed) {
-    Car().Rigid().AddLocalForce(kForward * -Sign(forwardSpeed) * (1 - Car().throttleInput_V) * (50 * wheelResistance));
+    Body& body = Car().Rigid();
+    const float resistance = (1 - Car().throttleInput_V) * 50 * wheelResistance;
+    // More than it takes to stop would rock a standing vehicle to and fro, and walk it backwards.
+    const float toStop = -forwardSpeed * body.mass / Clock::FrameTime();
+    body.AddLocalForce(kForward * Clamp(toStop, -resistance, resistance));
 }
 
 void Motra_AeroDynamics::RightIfOverturned() {
