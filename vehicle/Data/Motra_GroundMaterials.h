@@ -40,6 +40,9 @@ struct Motra_GroundMaterials : Asset {
         return static_cast<size_t>(groundIndex) < frictions.size() ? &frictions[groundIndex] : nullptr;
     }
 
+    /// For builders: gives each template of ground particles the component that wheels work it through.
+    void CheckWheelPrefabsForMissingScript();
+
     std::vector<GroundMaterialFrictions> frictions;
     std::vector<TerrainFrictions> terrainFrictions;
 

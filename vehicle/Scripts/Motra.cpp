@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "vehicle/Scripts/Manager/Motra_SceneManager.h"
+#include "vehicle/Scripts/Manager/Motra_SkidmarksManager.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
 #include "vehicle/Scripts/Vehicle/Motra_Damage.h"
 
@@ -49,6 +50,26 @@ void Motra::SetAutomaticGear(Motra_CarController& vehicle, bool state) {
 void Motra::SetAutomaticGear(Motra_CarController& vehicle, Motra_Gearbox::TransmissionType transmissionType) {
     if (Motra_Gearbox* gearbox = vehicle.Gearbox()) gearbox->transmissionType = transmissionType;
 }
+
+void Motra::StartStopRecord(Motra_CarController& vehicle) {
+    if (Motra_Recorder* recorder = Motra_Recorder::Of(vehicle)) recorder->Record();
+}
+
+void Motra::StartStopReplay(Motra_CarController& vehicle) {
+    if (Motra_Recorder* recorder = Motra_Recorder::Of(vehicle)) recorder->Play();
+}
+
+void Motra::StartStopReplay(Motra_CarController& vehicle, const Motra_Recorder::RecordedClip& recordedClip) {
+    if (Motra_Recorder* recorder = Motra_Recorder::Of(vehicle)) recorder->Play(recordedClip);
+}
+
+void Motra::StopRecordReplay(Motra_CarController& vehicle) {
+    if (Motra_Recorder* recorder = Motra_Recorder::Of(vehicle)) recorder->Stop();
+}
+
+void Motra::CleanSkidmarks() { Motra_SkidmarksManager::Instance().CleanSkidmarks(); }
+
+void Motra::CleanSkidmarks(int index) { Motra_SkidmarksManager::Instance().CleanSkidmarks(index); }
 
 void Motra::SetMobileController(Motra_Settings::MobileController mobileController) {
     Registry().SetMobileController(mobileController);

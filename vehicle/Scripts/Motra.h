@@ -2,6 +2,7 @@
 
 #include "vehicle/Data/Motra_Settings.h"
 #include "vehicle/Scripts/Vehicle/Motra_Gearbox.h"
+#include "vehicle/Scripts/Vehicle/Motra_Recorder.h"
 
 /// The way into the vehicle package for the rest of the game.
 namespace Motra {
@@ -20,6 +21,16 @@ void SetExternalControl(Motra_CarController* vehicle, bool isExternal);
 void SetEngine(Motra_CarController& vehicle, bool engineState);
 void SetAutomaticGear(Motra_CarController& vehicle, bool state);
 void SetAutomaticGear(Motra_CarController& vehicle, Motra_Gearbox::TransmissionType transmissionType);
+
+/// These do nothing to a vehicle without a recorder.
+void StartStopRecord(Motra_CarController& vehicle);
+void StartStopReplay(Motra_CarController& vehicle);
+void StartStopReplay(Motra_CarController& vehicle, const Motra_Recorder::RecordedClip& recordedClip);
+void StopRecordReplay(Motra_CarController& vehicle);
+
+void CleanSkidmarks();
+/// Those on one kind of ground.
+void CleanSkidmarks(int index);
 
 void SetMobileController(Motra_Settings::MobileController mobileController);
 void SetBehavior(int behaviorIndex);

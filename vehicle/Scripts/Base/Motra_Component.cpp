@@ -10,6 +10,8 @@ Motra_CarController* Motra_Component::CarController() const {
     return carController_;
 }
 
+void Motra_Component::SetCarController(Motra_CarController* car) { carController_ = car; }
+
 Motra_CarController& Motra_Component::Car() const {
     CarController();
     return *carController_;

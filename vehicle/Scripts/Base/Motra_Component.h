@@ -10,6 +10,8 @@ class Motra_Component : public Motra_GenericComponent, public IMotra_Component {
 public:
     /// The vehicle above. Finding it for the first time registers this module with it.
     Motra_CarController* CarController() const;
+    /// Lends this module to a vehicle that it is no part of, as a trailer does its lights; null takes it back.
+    void SetCarController(Motra_CarController* car);
     void Initialize(Motra_CarController* connectedCarController) final { Register(connectedCarController); }
     /// Resets what changes while driving. It runs whenever the module is enabled or disabled.
     virtual void Reload() {}

@@ -5,6 +5,7 @@
 #include "vehicle/Scripts/Vehicle/Motra_Axle.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
 #include "vehicle/Scripts/Vehicle/Motra_Engine.h"
+#include "vehicle/Scripts/Vehicle/Motra_Exhausts.h"
 #include "vehicle/Scripts/Vehicle/Motra_Gearbox.h"
 #include "vehicle/Scripts/Vehicle/Motra_WheelCollider.h"
 
@@ -130,7 +131,11 @@ void Motra_Audio::FlatTyre() {
     Sustain(wheelFlatSound, Car().IsGrounded() ? std::abs(Car().tractionWheelRPM2EngineRPM) / kFullSoundRpm : 0);
 }
 
-void Motra_Audio::Exhaust() { Sustain(nosSound, Car().nosInput_V); }
+void Motra_Audio::Exhaust() {
+    Sustain(nosSound, Car().nosInput_V);
+    const Motra_OtherAddons* hub = Car().OtherAddonsManager();
+    if (const Motra_Exhausts* exhausts = hub ? hub->Exhausts() : nullptr) Backfire(exhausts->IsPopping());
+}
 
 void Motra_Audio::Backfire(bool popping) {
     if (popping)

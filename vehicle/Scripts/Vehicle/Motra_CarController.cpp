@@ -8,6 +8,8 @@
 #include "vehicle/Scripts/Vehicle/Motra_Engine.h"
 #include "vehicle/Scripts/Vehicle/Motra_Gearbox.h"
 #include "vehicle/Scripts/Vehicle/Motra_Input.h"
+#include "vehicle/Scripts/Vehicle/Motra_Lights.h"
+#include "vehicle/Scripts/Vehicle/Motra_Nos.h"
 #include "vehicle/Scripts/Vehicle/Motra_OtherAddons.h"
 #include "vehicle/Scripts/Vehicle/Motra_WheelCollider.h"
 
@@ -72,6 +74,7 @@ bool Motra_CarController::HasComputerDriver() const {
 void Motra_CarController::OnPhysicsStep() {
     TakePlayerInputs();
     TakeVehicleInputs();
+    MirrorLights();
     MirrorEngine();
     MirrorGearbox();
     MirrorDifferentials();
@@ -97,7 +100,19 @@ void Motra_CarController::TakeVehicleInputs() {
     handbrakeInput_V = AverageInput(HandbrakedAxles(), &Motra_Axle::handbrakeInput);
     clutchInput_V = Clutch() ? Clutch()->clutchInput : 0;
     gearInput_V = Gearbox() ? Gearbox()->gearInput : 0;
+    const Motra_Nos* nos = OtherAddonsManager() ? OtherAddonsManager()->Nos() : nullptr;
+    nosInput_V = nos && nos->nosInUse ? 1 : 0;
     if (const Motra_Axle* front = FrontAxle()) steerAngle = front->steerAngle;
+}
+
+void Motra_CarController::MirrorLights() {
+    const Motra_Lights* lights = Lights();
+    if (!lights) return;
+    lowBeamLights = lights->lowBeamHeadlights;
+    highBeamLights = lights->highBeamHeadlights;
+    indicatorsLeftLights = lights->indicatorsLeft;
+    indicatorsRightLights = lights->indicatorsRight;
+    indicatorsAllLights = lights->indicatorsAll;
 }
 
 void Motra_CarController::MirrorEngine() {

@@ -82,6 +82,7 @@ private:
     bool HasComputerDriver() const;
     void TakePlayerInputs();
     void TakeVehicleInputs();
+    void MirrorLights();
     void MirrorEngine();
     void MirrorGearbox();
     void MirrorDifferentials();

@@ -5,6 +5,7 @@
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
 #include "vehicle/Scripts/Vehicle/Motra_Clutch.h"
 #include "vehicle/Scripts/Vehicle/Motra_Gearbox.h"
+#include "vehicle/Scripts/Vehicle/Motra_Limiter.h"
 #include "vehicle/Scripts/Vehicle/Motra_WheelCollider.h"
 
 namespace {
@@ -84,6 +85,7 @@ void Motra_Engine::MeterFuel() {
     idleInput = engineRPM <= idleHigh ? 1 - InverseLerp(idleLow, idleHigh, wantedEngineRPMRaw) : 0;
     fuelInput = Clamp01(Car().throttleInput_P + idleInput);
     LimitRevs();
+    ObeySpeedLimiter();
     if (!engineRunning) fuelInput = idleInput = 0;
 }
 
@@ -97,6 +99,14 @@ void Motra_Engine::LimitRevs() {
     cutFuel = Wrap(revLimiterTimer_ * revLimiterCutFrequency, 1) < 0.3f;
     if (!cutFuel) return;
     if (fuelInput >= 0.5f) wantedEngineRPMRaw -= 20000 * Clock::FrameTime();
+    fuelInput = 0;
+}
+
+void Motra_Engine::ObeySpeedLimiter() {
+    const Motra_OtherAddons* hub = Car().OtherAddonsManager();
+    const Motra_Limiter* limiter = hub ? hub->Limiter() : nullptr;
+    if (!limiter || !limiter->limitingNow) return;
+    cutFuel = true;
     fuelInput = 0;
 }
 

@@ -83,6 +83,7 @@ private:
 
     void MeterFuel();
     void LimitRevs();
+    void ObeySpeedLimiter();
     void UpdateEngineSpeed();
     void UpdateLoad();
     void UpdateKnock();

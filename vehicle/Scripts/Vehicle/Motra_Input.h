@@ -63,6 +63,8 @@ private:
     void HandleEngine();
     void HandleDrivingAids();
     void HandleGearbox();
+    void HandleLights();
+    void HandleRecorder();
 
     bool oldCanControl_ = false, oldExternalControl_ = false;
     std::optional<Tracked> subscriptions_;  ///< they all end with it

@@ -6,6 +6,8 @@
 #include "vehicle/Scripts/Vehicle/Motra_Engine.h"
 #include "vehicle/Scripts/Vehicle/Motra_Gearbox.h"
 #include "vehicle/Scripts/Vehicle/Motra_Input.h"
+#include "vehicle/Scripts/Vehicle/Motra_Lights.h"
+#include "vehicle/Scripts/Vehicle/Motra_Recorder.h"
 #include "vehicle/Scripts/Vehicle/Motra_Stability.h"
 
 namespace {
@@ -20,6 +22,16 @@ auto Toggle(bool Module::*flag, const char* name) {
     };
 }
 
+/// Only one of the three can be on.
+auto ToggleIndicators(bool Motra_Lights::*flag, const char* name) {
+    return [=](Motra_Lights& lights) {
+        const bool wasOn = lights.*flag;
+        lights.indicatorsLeft = lights.indicatorsRight = lights.indicatorsAll = false;
+        lights.*flag = wasOn;
+        return Toggle(flag, name)(lights);
+    };
+}
+
 }  // namespace
 
 void Motra_Input::OnEnable() {
@@ -29,6 +41,8 @@ void Motra_Input::OnEnable() {
     HandleEngine();
     HandleDrivingAids();
     HandleGearbox();
+    HandleLights();
+    HandleRecorder();
 }
 
 void Motra_Input::OnDisable() {
@@ -98,5 +112,29 @@ void Motra_Input::HandleGearbox() {
         gearbox.transmissionType = Motra_Gearbox::TransmissionType::Automatic_DNRP;
         gearbox.automaticGearSelector = gear;
         return "Automatic Gearbox = " + EnumName(gear);
+    });
+}
+
+void Motra_Input::HandleLights() {
+    const auto find = [](Motra_CarController& car) { return car.Lights(); };
+    Handle(Manager::OnPressedLowBeamLights, find, Toggle(&Motra_Lights::lowBeamHeadlights, "Low Beam Lights"));
+    Handle(Manager::OnPressedHighBeamLights, find, Toggle(&Motra_Lights::highBeamHeadlights, "High Beam Lights"));
+    Handle(Manager::OnPressedLeftIndicatorLights, find,
+           ToggleIndicators(&Motra_Lights::indicatorsLeft, "Left Indicators"));
+    Handle(Manager::OnPressedRightIndicatorLights, find,
+           ToggleIndicators(&Motra_Lights::indicatorsRight, "Right Indicators"));
+    Handle(Manager::OnPressedIndicatorLights, find, ToggleIndicators(&Motra_Lights::indicatorsAll, "All Indicators"));
+}
+
+void Motra_Input::HandleRecorder() {
+    using Mode = Motra_Recorder::RecorderMode;
+    const auto find = [](Motra_CarController& car) { return Motra_Recorder::Of(car); };
+    Handle(Manager::OnRecord, find, [](Motra_Recorder& recorder) {
+        recorder.Record();
+        return recorder.mode == Mode::Record ? "Recording Started" : "Recording Stopped";
+    });
+    Handle(Manager::OnReplay, find, [](Motra_Recorder& recorder) {
+        recorder.Play();
+        return recorder.mode == Mode::Play ? "Replaying Started" : "Replaying Stopped";
     });
 }

@@ -3,6 +3,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Log.h"
 #include "vehicle/Data/Motra_Settings.h"
+#include "vehicle/Scripts/Manager/Motra_SkidmarksManager.h"
 #include "vehicle/Scripts/Others/Motra_Math.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
 #include "vehicle/Scripts/Vehicle/Motra_Gearbox.h"
@@ -45,6 +46,7 @@ void Motra_WheelCollider::OnFirstFrame() {
     forwardFrictionCurve = forwardFrictionCurve_Def = wheel->forwardFriction;
     sidewaysFrictionCurve = sidewaysFrictionCurve_Def = wheel->sidewaysFriction;
     CreatePivot();
+    Motra_SkidmarksManager::Instance();  // now, and not in the middle of the first skid
     After(AUDIO_SOURCE_CREATION_DELAY, [this] { CreateAudioSource(); });
 }
 

@@ -39,7 +39,8 @@ void Motra_WheelCollider::SetFrictionCurvesSideways(float extremumSlip, float ex
 void Motra_WheelCollider::FindGround() {
     isGrounded = wheelCollider_->IsGrounded();
     wheelHit = wheelCollider_->Hit();
-    groundIndex = isGrounded && wheelHit.collider ? FindGroundIndex() : 0;
+    const int found = isGrounded && wheelHit.collider ? FindGroundIndex() : 0;
+    if (std::exchange(groundIndex, found) != found) lastSkidmark = -1;  // each ground numbers its own marks
 }
 
 int Motra_WheelCollider::FindGroundIndex() const {

@@ -1,4 +1,5 @@
 #include "vehicle/Scripts/Audio/Motra_AudioSource.h"
+#include "vehicle/Scripts/Manager/Motra_SkidmarksManager.h"
 #include "vehicle/Scripts/Others/Motra_Math.h"
 #include "vehicle/Scripts/Vehicle/Motra_Audio.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
@@ -19,6 +20,9 @@ void Motra_WheelCollider::LaySkidmark(const Ground& ground) {
         lastSkidmark = -1;
         return;
     }
+    const Vec3 afterThisStep = wheelHit.point + Car().Rigid().Velocity() * Clock::FrameTime();
+    lastSkidmark = Motra_SkidmarksManager::Instance().AddSkidMark(
+        afterThisStep, wheelHit.normal, TotalSlip() - ground.slip, width, lastSkidmark, groundIndex);
 }
 
 void Motra_WheelCollider::UpdateTemperature() {
