@@ -31,6 +31,7 @@ Status Remove(const Path& path);
 
 /// Writes on another thread, in the order of the calls, so that a slow disk does not stall the frame. `done` runs on
 /// the main thread, in `Poll` or `Flush`; without it a failure is logged. All writes finish before the program ends.
+/// A write that is still waiting gives its turn to a later one of the same file, and shares its result.
 void WriteInBackground(Path path, std::string content, std::function<void(const Status&)> done = {});
 /// Reports the background writes that have finished. The world calls this every frame.
 void Poll();
