@@ -10,7 +10,7 @@ namespace {
 using Options = Ostrel_UI_Options;
 
 constexpr float kColumnWidth = 422;
-constexpr Spot kField{.size = {214, 48}};
+constexpr Spot kField{.size = {200, 48}};
 
 /// Adds labelled controls to one column of the settings page, each bound to a handler of the options.
 struct Column {

@@ -5,7 +5,9 @@
 #include "game/Scripts/Managers/Ostrel_MarkerManager.h"
 #include "game/Scripts/Managers/Ostrel_MissionObjectiveManager.h"
 #include "game/Scripts/Managers/Ostrel_MissionObjectivePositionsManager.h"
+#include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Utilities/Ostrel_TrafficRaycastHelper.h"
+#include "vehicle/Scripts/Vehicle/Motra_AI.h"
 
 namespace {
 
@@ -23,6 +25,10 @@ bool IsStray(const Camera* camera) {
 }
 
 }  // namespace
+
+void Ostrel_SceneManager::OnCreate() {
+    Motra_AI::OnDebugLog.Subscribe(this, [](const std::string& line) { Ostrel::DebugLog(line); });
+}
 
 // Not on creation: the markers may not be listed by then.
 void Ostrel_SceneManager::OnFirstFrame() {

@@ -54,13 +54,14 @@ public:
     template <class T = Motra_Camera> T* MotraCamera() const { return FirstInScene<T>(); }
     // clang-format on
 
-    /// What whoever built the scene should mend. Gives the menu's camera its tag and a listener.
+    /// What whoever built the scene should mend.
     Errors CheckMisconfigurations();
     Errors CheckErrors() override { return CheckMisconfigurations(); }
 
     FIELDS(levelType)
 
 private:
+    void OnCreate() override;
     void OnFirstFrame() override;
     void OnDestroy() override;
     void CheckGameplay(Errors& errors);
