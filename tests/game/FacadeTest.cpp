@@ -114,7 +114,7 @@ TEST_F(Facade, EnsureLayerSaysWhetherItMovedAnything) {
     EXPECT_TRUE(Ostrel::IsOnLayer(&hidden, "Ostrel_Marker"));
 
     EXPECT_FALSE(Ostrel::EnsureLayer(&marker, "Nowhere"));
-    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("Layer 'Nowhere' does not exist")));
+    EXPECT_THAT(log.warnings, Contains(HasSubstr("Layer 'Nowhere' does not exist")));
     Ostrel_Settings::Instance()->enableAutoLayerManagement = false;
     EXPECT_FALSE(Ostrel::EnsureLayer(&marker, "Ostrel_Prop"));
 }

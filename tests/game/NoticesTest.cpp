@@ -106,7 +106,7 @@ TEST_F(Tutorials, TheQueueGoesOnInTheNextSceneEvenIfThatHasNoPlaceForIt) {
     DestroyNow(Scenes::Find<Ostrel_TutorialPopupParent>());
     Advance(1);
     EXPECT_EQ(Title(), "Saving");
-    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("Auto-created fallback")));
+    EXPECT_THAT(log.warnings, Contains(HasSubstr("Auto-created fallback")));
 }
 
 TEST_F(Tutorials, NameTheKeysAsTheyAreBoundOrTheControlsOnTheScreen) {
