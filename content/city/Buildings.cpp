@@ -12,8 +12,8 @@ constexpr Color kRoofFelt = Color::Hex(0x7d7f86), kStone = Color::Hex(0xe6e0d2);
 constexpr std::array kGlassTints{Color::Hex(0x6fa8d6), Color::Hex(0x62b0b5), Color::Hex(0x5f8fd0), Color::Hex(0x9cc0d8),
                                  Color::Hex(0x7fa39c)};
 constexpr std::array kTerraceColors{Color::Hex(0xf3e3c3), Color::Hex(0xf0c583), Color::Hex(0xe39a76),
-                                    Color::Hex(0xc9705a), Color::Hex(0xb4d2bd), Color::Hex(0xaac6e0),
-                                    Color::Hex(0xf2efe8), Color::Hex(0xe8b4a8), Color::Hex(0xb98468)};
+                                    Color::Hex(0xd98a72), Color::Hex(0xb4d2bd), Color::Hex(0xaac6e0),
+                                    Color::Hex(0xf2efe8), Color::Hex(0xe8b4a8), Color::Hex(0xd2a98c)};
 constexpr std::array kNeon{Color::Hex(0x4fd8ff), Color::Hex(0xff5fa8), Color::Hex(0xffc24f), Color::Hex(0x9d8cff)};
 
 /// Calls `draw` in a frame on the middle of each side, with +z outwards, with that side's length.

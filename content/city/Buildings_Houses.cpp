@@ -44,7 +44,8 @@ void Garage(CityCanvas& canvas, float x, float front, Color boards, Color tiles)
 
 void Hedge(CityCanvas& canvas, float fromX, float toX, float z, Color color) {
     const Vec3 foot((fromX + toX) / 2, 0, z), size(std::abs(toX - fromX), 0.95f, 0.7f);
-    canvas.Detail(color).BevelledBox(foot + kUp * 0.35f, size + kUp * 0.3f, 0.2f);
+    canvas.Detail(color).Sweep({{-0.38f, 0}, {-0.4f, 0.7f}, {-0.2f, size.y}, {0.2f, size.y}, {0.4f, 0.7f}, {0.38f, 0}},
+                               {{fromX, 0, z}, {toX, 0, z}});
     Block(canvas.Obstacle(), foot, size);
 }
 

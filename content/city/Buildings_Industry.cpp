@@ -89,7 +89,7 @@ void Buildings::Containers(CityCanvas& canvas, const Plot& plot) {
     constexpr Vec3 kSize{12, 2.6f, 2.5f};
     const auto frame = canvas.At(plot.pose);
     const int rows = static_cast<int>(plot.size.y / 2.7f);
-    canvas.Solid(Rectangle({kSize.x, rows * 2.7f}), kSize.y);
+    canvas.Solid(Rectangle({kSize.x, rows * 2.7f}), 2 * kSize.y);
     for (int row = 0; row < rows; ++row) {
         for (int level = canvas.random.Int(0, 3); level >= 0; --level) {
             const Vec3 foot(canvas.random.Range(-0.25f, 0.25f), level * kSize.y, (row - (rows - 1) / 2.f) * 2.7f);

@@ -32,10 +32,10 @@ void CityCanvas::Build(SceneObject& root) {
         renderer.drawDistance = drawDistance;
     };
     show("Buildings", masses_, true, 0);
-    show("Props", props_, true, 420);
-    show("Details", details_, true, 170);
+    show("Props", props_, true, 400);
+    show("Details", details_, true, 150);
     show("Ground", ground_, false, 0);
-    show("Paint", paint_, false, 260);
+    show("Paint", paint_, false, 240);
 
     const auto collide = [&](const char* name, const MeshBuilder& builder, const char* surface) {
         MeshCollider& collider = root.AddChild(name).Add<MeshCollider>();

@@ -67,8 +67,8 @@ public:
     int LaneNear(Vec3 point) const;
     /// The nearest place on a lane, facing as its traffic drives.
     Pose LanePoseNear(Vec3 point) const;
-    /// The shortest way through the junctions in turn, along centre lines and rounded at the corners. If it ends where
-    /// it began it is a loop. `Polylines::Offset` moves it into a lane, and `Resampled` spaces its points evenly.
+    /// The shortest way through the junctions in turn, along centre lines, rounded at the corners and without U-turns.
+    /// If it ends where it began it is a loop. `Polylines::Offset` moves it into a lane; `Resampled` spaces it evenly.
     Polyline Route(const std::vector<int>& stops) const;
     /// All roads and junctions from kerb to kerb, facing up.
     Shared<Mesh> Surface() const;
@@ -85,5 +85,5 @@ private:
     size_t ArmIndex(int junction, int road) const;
     /// A road's span as driven away from one of its junctions.
     Polyline SpanFrom(int junction, int road) const;
-    std::vector<int> ShortestRoads(int from, int to) const;
+    std::vector<int> ShortestRoads(int from, int to, std::array<int, 2> closedRoads) const;
 };

@@ -20,7 +20,7 @@ Pose RoadGraph::LanePoseNear(Vec3 point) const {
     return At(lane, NearestAlong(lane, point));
 }
 
-std::vector<int> RoadGraph::ShortestRoads(int from, int to) const {
+std::vector<int> RoadGraph::ShortestRoads(int from, int to, std::array<int, 2> closedRoads) const {
     // Searching from the goal leaves each junction with the road to take from it.
     using Step = std::tuple<float, int, int>;
     std::priority_queue<Step, std::vector<Step>, std::greater<>> open;
@@ -30,7 +30,8 @@ std::vector<int> RoadGraph::ShortestRoads(int from, int to) const {
         open.pop();
         if (!roadToTake.emplace(junction, road).second) continue;
         for (const Arm& arm : junctions[junction].arms)
-            open.push({distance + LengthOf(roads[arm.road].centreLine), OtherEnd(arm.road, junction), arm.road});
+            if (std::ranges::count(closedRoads, arm.road) == 0)
+                open.push({distance + LengthOf(roads[arm.road].centreLine), OtherEnd(arm.road, junction), arm.road});
     }
     std::vector<int> way;
     for (int at = from; at != to; at = OtherEnd(way.back(), at)) way.push_back(roadToTake.at(at));
@@ -42,9 +43,12 @@ Polyline RoadGraph::Route(const std::vector<int>& stops) const {
     const auto crossTo = [&](const Polyline& next) {
         if (!route.empty()) Extend(route, Fillet(At(route, LengthOf(route)), At(next, 0)));
     };
+    int firstRoad = -1, lastRoad = -1;
     for (size_t i = 1; i < stops.size(); ++i) {
         int junction = stops[i - 1];
-        for (int road : ShortestRoads(junction, stops[i])) {
+        for (int road : ShortestRoads(junction, stops[i], {lastRoad, stops[i] == stops[0] ? firstRoad : -1})) {
+            if (route.empty()) firstRoad = road;
+            lastRoad = road;
             const Polyline span = SpanFrom(junction, road);
             crossTo(span);
             Extend(route, span);

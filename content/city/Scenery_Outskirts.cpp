@@ -12,7 +12,7 @@ namespace {
 constexpr float kSeaLevel = -2.2f, kSeaBed = -6;
 constexpr float kUnseenWallHeight = 40;
 /// How far beyond the boundary each row of the hills' mesh lies.
-constexpr std::array kRows{0.f, 12.f, 30.f, 55.f, 90.f, 135.f, 190.f, 260.f, 350.f, 480.f};
+constexpr std::array kRows{0.1f, 12.f, 30.f, 55.f, 90.f, 135.f, 190.f, 260.f, 350.f, 480.f};
 
 Vec3 Centre() { return OnGround(CityLayout::Get().centre); }
 
@@ -72,7 +72,7 @@ void HillsAndSea(CityCanvas& canvas) {
     const Polyline& boundary = Boundary();
     const auto land = [&](size_t i, size_t row) {
         const Vec3 point = Outwards(boundary[i], kRows[row]);
-        return Vec3(point.x, row == 0 && IsHarbour(point) ? kSeaBed : Scenery::OutskirtsHeight(point), point.z);
+        return Vec3(point.x, Scenery::OutskirtsHeight(point), point.z);
     };
     const auto facet = [&](Vec3 a, Vec3 b, Vec3 c) {
         if (std::max({a.y, b.y, c.y}) > kSeaLevel)
@@ -144,7 +144,9 @@ void Seaside(CityCanvas& canvas, const Pose& edge, size_t index) {
     RandomSource& random = canvas.random;
     Trees::Palm(canvas, edge.position, random.Range(8.5f, 12));
     Trees::Bush(canvas, edge.ToWorld({1.2f, 0, 0}), 1, Color::Hex(index % 2 ? 0xe0679a : 0x6aa84f));
-    Parasol(canvas, edge.ToWorld({random.Range(-9, 9), -1, -random.Range(14, 24)}));
+    Vec3 beach = edge.ToWorld({random.Range(-9, 9), 0, -random.Range(14, 24)});
+    beach.y = Scenery::OutskirtsHeight(beach);
+    if (beach.y > kSeaLevel) Parasol(canvas, beach);
     if (index % 3 == 0) SailingBoat(canvas, edge.ToWorld({0, 0, -random.Range(90, 280)}));
 }
 
@@ -171,7 +173,7 @@ float Scenery::OutskirtsHeight(Vec3 point) {
     const float out = DistanceTo(Boundary(), point);
     const float peaks = 95 * Square(Noise(point.x / 210, point.z / 210)) + 20 * Noise(point.x / 60, point.z / 60);
     const float hills = Ease(out / 230) * (30 + peaks) + Ease(out / 450) * 55 + std::min(out, 30.f) * 0.08f;
-    const float shore = IsHarbour(point) ? kSeaBed : std::max(-0.3f - out * 0.045f, kSeaBed);
+    const float shore = Lerp(kSeaBed, std::max(-0.3f - out * 0.045f, kSeaBed), -DegreesInto(layout.harbour, point) / 5);
     return Lerp(shore, hills, Ease(-DegreesInto(layout.coast, point) / 14));
 }
 

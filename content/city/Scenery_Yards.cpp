@@ -11,7 +11,8 @@ namespace {
 
 constexpr Color kTarmac = Color::Hex(0x7b7c80), kFloodlight = Color::Hex(0x565e66);
 constexpr Color kTerracotta = Color::Hex(0xb5745a);
-constexpr float kPaintHeight = 0.02f;
+constexpr float kPaintHeight = 0.013f;
+constexpr int kRampSlices = 8;
 
 /// With its way in over the pavement.
 void Surface(CityCanvas& canvas, const Plot& plot, Color color, Finish finish) {
@@ -24,7 +25,7 @@ void Stripe(CityCanvas& canvas, Vec2 middle, Vec2 size, Color color = Palette::m
     Patch(canvas.Paint(color), OnGround(middle, kPaintHeight), size);
 }
 
-void Frame(CityCanvas& canvas, Vec2 middle, Vec2 size, Color color) {
+void Bay(CityCanvas& canvas, Vec2 middle, Vec2 size, Color color) {
     for (float side : {-0.5f, 0.5f}) {
         Stripe(canvas, middle + Vec2(side * size.x, 0), {0.2f, size.y}, color);
         Stripe(canvas, middle + Vec2(0, side * size.y), {size.x + 0.2f, 0.2f}, color);
@@ -161,7 +162,7 @@ void Workshop(CityCanvas& canvas, const CitySites::Forecourt& forecourt, std::st
     }
     Sign(canvas, {0, 8.6f, front}, {14, 3}, name, color);
     const Vec3 bay = forecourt.plot.pose.ToLocal(forecourt.bay.position);
-    Frame(canvas, {bay.x, bay.z}, {7, 8}, Palette::markingYellow);
+    Bay(canvas, {bay.x, bay.z}, {7, 8}, Palette::markingYellow);
     Totem(canvas, forecourt.plot, name, color);
     canvas.LightPool(bay, 18, kFloodlight);
 }
@@ -172,7 +173,7 @@ void MissionYard(CityCanvas& canvas, const CitySites::Mission& mission) {
     Surface(canvas, plot, kTarmac, Finish::AsphaltOver);
     for (const Pose& slot : mission.slots) {
         const Vec3 middle = plot.pose.ToLocal(slot.position);
-        Frame(canvas, {middle.x, middle.z}, {3.6f, 6.4f}, Palette::markingWhite);
+        Bay(canvas, {middle.x, middle.z}, {3.6f, 6.4f}, Palette::markingWhite);
     }
     for (float side : {-1.f, 1.f}) {
         Scenery::StreetLamp(canvas, {{side * (plot.size.x / 2 - 1.5f), 0, 0}, Yaw(-90 * side)});
@@ -184,7 +185,7 @@ void MissionYard(CityCanvas& canvas, const CitySites::Mission& mission) {
 void PoliceBay(CityCanvas& canvas, const Plot& plot) {
     const auto frame = canvas.At(plot.pose);
     Surface(canvas, plot, kTarmac, Finish::AsphaltOver);
-    Frame(canvas, {}, plot.size - 1.f, Palette::markingYellow);
+    Bay(canvas, {}, plot.size - 1.f, Palette::markingYellow);
 }
 
 void BusShelter(CityCanvas& canvas, const Plot& plot) {
@@ -197,40 +198,41 @@ void BusShelter(CityCanvas& canvas, const Plot& plot) {
     Sign(canvas, {0, 3.2f, 0.8f}, {2, 0.8f}, "BUS", Palette::blue);
 }
 
-void Ramp(CityCanvas& canvas, const CitySites::Ramp& ramp) {
-    constexpr int kSteps = 8;
-    const auto frame = canvas.At(ramp.foot);
-    const float x = ramp.size.x / 2;
-    // It starts nearly level, so that a low car does not ground on it.
-    const auto edge = [&](int step, float side) {
-        const float t = static_cast<float>(step) / kSteps;
-        return Vec3(side * x, ramp.size.y * t * (0.35f + 0.65f * t), ramp.size.z * t);
+/// One of the slices that a ramp is made of. It starts nearly level, so that a low car does not ground on it.
+void RampSlice(CityCanvas& canvas, Vec3 size, int slice) {
+    const auto edge = [&](int end, float across) {
+        const float t = static_cast<float>(slice + end) / kRampSlices;
+        return Vec3(across / 2, t * (0.35f + 0.65f * t), t) * size;
     };
     const auto face = [&](Color color, Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
-        canvas.Mass(color.Scaled(canvas.IsNight() ? 0.55f : 1), Finish::Glow).Quad(a, b, c, d);
+        canvas.Mass(color.Scaled(canvas.IsNight() ? 0.5f : 1), Finish::Glow).Quad(a, b, c, d);
         canvas.Floor(CityCanvas::Footing::Paved).Quad(a, b, c, d);
     };
-    for (int i = 0; i < kSteps; ++i) {
-        const auto lane = [&](Color color, float left, float right) {
-            face(color, edge(i, left), edge(i + 1, left), edge(i + 1, right), edge(i, right));
-        };
-        lane(i % 2 ? Palette::orange : Palette::orange.Scaled(0.88f), -0.82f, 0.82f);
-        for (float left : {-1.f, 0.82f}) lane(i % 2 ? Palette::plastic : Palette::markingWhite, left, left + 0.18f);
-        const Vec3 lift = kUp * 0.03f;
-        if (i % 2)
-            canvas.Mass(Palette::markingWhite, Finish::Glow)
-                .Triangle(edge(i, -0.4f) + lift, edge(i + 1, 0) + lift, edge(i, 0.4f) + lift);
-        face(Palette::steel, Flat(edge(i, 1)), edge(i, 1), edge(i + 1, 1), Flat(edge(i + 1, 1)));
-        face(Palette::steel, Flat(edge(i + 1, -1)), edge(i + 1, -1), edge(i, -1), Flat(edge(i, -1)));
-    }
-    face(Palette::amber, Flat(edge(kSteps, 1)), edge(kSteps, 1), edge(kSteps, -1), Flat(edge(kSteps, -1)));
-    Text(canvas.Prop(Palette::plastic), "WRONG WAY", {0, ramp.size.y / 2, ramp.size.z + 0.04f}, {ramp.size.x - 1, 1});
-    for (float side : {-1.f, 1.f}) Flag(canvas, {side * (x + 3), 0, ramp.size.z}, Palette::orange);
-    for (float z = -8; z > -Distance(ramp.start.position, ramp.foot.position); z -= 16)
-        for (float side : {-1.f, 1.f}) {
+    const auto deck = [&](Color color, float left, float right) {
+        face(color, edge(0, left), edge(1, left), edge(1, right), edge(0, right));
+    };
+    const bool odd = slice % 2;
+    deck(Palette::orange.Scaled(odd ? 0.95f : 0.85f), -0.82f, 0.82f);
+    for (float left : {-1.f, 0.82f}) deck(odd ? Palette::plastic : Palette::markingWhite, left, left + 0.18f);
+    face(Palette::steel, Flat(edge(0, 1)), edge(0, 1), edge(1, 1), Flat(edge(1, 1)));
+    face(Palette::steel, Flat(edge(1, -1)), edge(1, -1), edge(0, -1), Flat(edge(0, -1)));
+    if (slice == kRampSlices - 1) face(Palette::amber, Flat(edge(1, 1)), edge(1, 1), edge(1, -1), Flat(edge(1, -1)));
+    if (odd) canvas.Paint(Palette::markingWhite).Triangle(edge(0, -0.4f), edge(1, 0), edge(0, 0.4f));
+}
+
+void Ramp(CityCanvas& canvas, const CitySites::Ramp& ramp) {
+    const auto frame = canvas.At(ramp.foot);
+    const Vec3 size = ramp.size;
+    for (int slice = 0; slice < kRampSlices; ++slice) RampSlice(canvas, size, slice);
+    Text(canvas.Prop(Palette::plastic), "WRONG WAY", {0, size.y / 2, size.z + 0.04f}, {size.x - 1, 1});
+    for (float side : {-1.f, 1.f}) {
+        Flag(canvas, {side * (size.x / 2 + 3), 0, size.z}, Palette::orange);
+        for (float z = -8; z > -Distance(ramp.start.position, ramp.foot.position); z -= 16) {
             const auto stroke = canvas.At({side * 1.2f, 0, z}, -45 * side);
             Stripe(canvas, {}, {0.7f, 4.1f}, Palette::markingYellow);
         }
+    }
+    for (float z = -120; z <= 120; z += 40) canvas.LightPool(kForward * z, 18, kFloodlight.Scaled(0.6f));
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ TEST_F(RoadGraphTest, RoutesTakeTheShortWayAndLoopsClose) {
     EXPECT_LT(Distance(lap.front(), lap.back()), 0.01f);
     EXPECT_NEAR(LengthOf(lap), 2 * (120 + 240) - 25, 10);
     EXPECT_LT(SharpestBend(lap), 25);
+    EXPECT_NEAR(LengthOf(graph.Route({a, b, a})), 4 * 120 - 25, 10) << "round a block, not back the same way";
 }
 
 TEST_F(RoadGraphTest, RoadsAndBlocksTileTheGroundInsideTheRing) {
