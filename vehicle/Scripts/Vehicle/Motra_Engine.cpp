@@ -166,8 +166,11 @@ void Motra_Engine::UpdateWantedSpeed() {
 
 void Motra_Engine::CoupleToWheels() {
     const Motra_CarController& car = Car();
+    const Motra_Gearbox* gearbox = car.Gearbox();
+    // Out of gear the engine is free. During a shift it is not, or the revs would hang.
+    if (gearbox && gearbox->gearInput == 0 && !gearbox->shiftingNow) return;
     const auto& powered = car.PoweredAxles();
-    const float gearRatio = car.Gearbox() ? car.Gearbox()->CurrentRatio() : 1;
+    const float gearRatio = gearbox ? gearbox->CurrentRatio() : 1;
     const float drivenRpm = std::abs(MeanSignedRpm(powered) * gearRatio * car.GetFinalDriveRatio());
     const float wheelspin = Clamp01(2 * Square(car.GetAverageWheelSlip(powered) * car.throttleInput_V));
     if (drivenRpm == 0) return;
