@@ -62,7 +62,8 @@ TEST_P(Driving, IsSoundByKeysAlone) {
     EXPECT_THAT(car.drive.Errors(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachCar, Driving, testing::Combine(testing::ValuesIn(kPlayerCars), testing::Values(30, 60, 120)),
+INSTANTIATE_TEST_SUITE_P(EachCar, Driving,
+                         testing::Combine(testing::ValuesIn(kPlayerCars), testing::Values(30, 60, 120)),
                          [](const auto& test) {
                              return fmt::format("{}At{}", std::get<0>(test.param), std::get<1>(test.param));
                          });
