@@ -5,6 +5,7 @@
 #include "content/cars/CarModel.h"
 #include "content/city/CityScene.h"
 #include "content/game/GameManagers.h"
+#include "content/props/Props.h"
 #include "content/proving/ProvingGround.h"
 #include "content/sound/Sounds.h"
 #include "content/ui/WidgetGallery.h"
@@ -41,6 +42,7 @@ void RegisterContent(const LaunchOptions& options) {
     RegisterSounds();
     AddCarShapes();
     RegisterVehicles();
+    Props::Register();
     RegisterGameData();
     RegisterCity();
     ProvingGround::Register();

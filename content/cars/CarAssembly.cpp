@@ -1,6 +1,7 @@
 #include "content/cars/CarAssembly.h"
 
 #include "content/cars/CarMaterials.h"
+#include "content/cars/ContactShadow.h"
 #include "content/kit/Once.h"
 #include "content/kit/StockMaterials.h"
 
@@ -32,6 +33,7 @@ MeshRenderer& AddContactShadow(SceneObject& parent, const Bounds& car) {
     MeshRenderer& renderer = MeshRenderer::AddTo(object, square, StockMaterials::ContactShadow());
     renderer.castShadows = false;
     renderer.drawDistance = 90;
+    object.Add<ContactShadow>();
     return renderer;
 }
 

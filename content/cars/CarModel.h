@@ -6,8 +6,8 @@
 
 #include "content/cars/WheelModel.h"
 
-/// A car's looks and measurements: the objects that were built, and where things are. It has renderers and no other
-/// components. Places are in the car's frame: z forward, the origin on the ground midway between the axles.
+/// A car's looks and measurements: the objects that were built, and where things are. It only shows, and does
+/// nothing. Places are in the car's frame: z forward, the origin on the ground midway between the axles.
 /// What a model does not have is null.
 struct CarModel {
     /// A panel that can come off. Its object sits on the hinge, unrotated.

@@ -21,6 +21,7 @@ void ProvingGround::Register() {
 
 void ProvingGround::BuildScene() {
     BuildScenery();
+    BuildYard();
     AddDrivingCamera();
     if (const Shared<Template>& car = Resources::Load<Choices>("ProvingGround")->car) car->Instantiate();
     const Pose loopStart = BuildLoop();

@@ -1,5 +1,6 @@
 #include "content/vehicles/VehicleBuilder.h"
 
+#include "content/vehicles/Bodywork.h"
 #include "content/vehicles/Chassis.h"
 #include "content/vehicles/VehicleAudio.h"
 #include "engine/storage/Resources.h"
@@ -16,7 +17,9 @@ VehicleBuild BuildVehicle(SceneObject& root, const std::string& name, VehicleRol
     AddAerodynamics(build);
     AddAudio(build);
     build.AddModule<Motra_OtherAddons>();
+    AddBodywork(build);
 
     if (role == VehicleRole::Player) AddCameraAnchors(build);
+    AddDamage(build);
     return build;
 }

@@ -1,5 +1,6 @@
 #include "content/vehicles/Vehicles.h"
 
+#include "content/vehicles/Bodywork.h"
 #include "content/vehicles/CameraRig.h"
 #include "content/vehicles/ComputerDriver.h"
 #include "content/vehicles/VehicleBuilder.h"
@@ -47,6 +48,7 @@ void RegisterVehicles() {
     RegisterData();
     RegisterSurfaces();
     RegisterCameras();
+    RegisterBodywork();
     RegisterCars();
     RegisterComputerDrivers();
 }

@@ -11,6 +11,7 @@
 #include "vehicle/Scripts/Others/Motra_Math.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
 #include "vehicle/Scripts/Vehicle/Motra_HoodCamera.h"
+#include "vehicle/Scripts/Vehicle/Motra_TrailerController.h"
 #include "vehicle/Scripts/Vehicle/Motra_WheelCamera.h"
 
 using enum Motra_Camera::CameraMode;
@@ -164,8 +165,20 @@ void Motra_Camera::Mount() {
             break;
         case TRUCKTRAILER:
             Unmount(TPSMinimumFOV);
-            if (TPSAutoFocus) Start(AutoFocus(2));
+            FrameTrailer();
             break;
+    }
+}
+
+void Motra_Camera::FrameTrailer() {
+    const Motra_TrailerController* trailer = cameraTarget.playerVehicle ? Vehicle().ConnectedTrailer() : nullptr;
+    if (!trailer) {
+        if (TPSAutoFocus) Start(AutoFocus(2));
+    } else if (trailer->manualSetCameraDistanceAndHeight) {
+        TPSDistance = trailer->TPSDistance;
+        TPSHeight = trailer->TPSHeight;
+    } else {
+        Start(AutoFocus(Vehicle().Object(), trailer->Object(), 3));
     }
 }
 
@@ -252,8 +265,13 @@ void Motra_Camera::FollowFromAbove() {
 }
 
 void Motra_Camera::FollowWithTrailer() {
-    SetTarget(Vehicle());
-    cameraMode = TPS;
+    if (Motra_TrailerController* trailer = Vehicle().ConnectedTrailer()) {
+        if (useOrbitInTPSCameraMode) UpdateOrbit();
+        ChaseBySwinging((Vehicle().Object().Position() + trailer->CenterPosition()) / 2.f, false);
+    } else {
+        SetTarget(Vehicle());
+        cameraMode = TPS;
+    }
 }
 
 std::optional<Vec3> Motra_Camera::OccludeRay() const {

@@ -126,6 +126,7 @@ private:
     void FollowCinematically();
     void FollowFromAbove();
     void FollowWithTrailer();
+    void FrameTrailer();
     /// Where the rig would have to be to see the vehicle; nothing if it does.
     std::optional<Vec3> OccludeRay() const;
 

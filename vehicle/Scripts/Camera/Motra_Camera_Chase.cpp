@@ -3,6 +3,7 @@
 #include "vehicle/Scripts/Inputs/Motra_InputManager.h"
 #include "vehicle/Scripts/Others/Motra_Math.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
+#include "vehicle/Scripts/Vehicle/Motra_TrailerController.h"
 #include "vehicle/Scripts/Vehicle/Motra_WheelCollider.h"
 
 namespace {
@@ -56,7 +57,9 @@ bool Motra_Camera::IsFalling() const { return TPSFreeFall && Clock::GameTime() >
 
 void Motra_Camera::Chase() {
     if (useOrbitInTPSCameraMode) UpdateOrbit();
-    if (tPSMode == TPSMode::TPS2)
+    if (const Motra_TrailerController* trailer = Vehicle().ConnectedTrailer(); trailer && trailer->Object().IsActive())
+        cameraMode = CameraMode::TRUCKTRAILER;
+    else if (tPSMode == TPSMode::TPS2)
         ChaseBySwinging(GetPlayerPosition(), IsSetUpToDrift(Vehicle()));
     else
         ChaseByAngles();

@@ -8,6 +8,7 @@
 #include "vehicle/Scripts/Event/Motra_Events.h"
 #include "vehicle/Scripts/Inputs/Motra_RebindSaveLoad.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
+#include "vehicle/Scripts/Vehicle/Motra_TrailerController.h"
 #include "vehicle/Scripts/Vehicle/Motra_WheelCollider.h"
 
 bool& Motra_SceneManager::multithreadingSupported() {
@@ -102,6 +103,11 @@ void Motra_SceneManager::ChangeCamera() {
 }
 
 void Motra_SceneManager::Transport(Motra_CarController* vehicle, Vec3 position, Quat rotation) {
+    if (const Motra_TrailerController* trailer = vehicle ? vehicle->ConnectedTrailer() : nullptr) {
+        const Pose from = vehicle->Rigid().SimulatedPose(), towed = trailer->Rigid().SimulatedPose();
+        const Quat turn = rotation * Inverse(from.rotation);
+        trailer->Rigid().Launch({position + turn * (towed.position - from.position), turn * towed.rotation}, {});
+    }
     Transport(vehicle, position, rotation, true);
 }
 

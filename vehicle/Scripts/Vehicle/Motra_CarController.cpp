@@ -11,6 +11,8 @@
 #include "vehicle/Scripts/Vehicle/Motra_Lights.h"
 #include "vehicle/Scripts/Vehicle/Motra_Nos.h"
 #include "vehicle/Scripts/Vehicle/Motra_OtherAddons.h"
+#include "vehicle/Scripts/Vehicle/Motra_TrailerAttacher.h"
+#include "vehicle/Scripts/Vehicle/Motra_TrailerController.h"
 #include "vehicle/Scripts/Vehicle/Motra_WheelCollider.h"
 
 namespace {
@@ -159,6 +161,12 @@ void Motra_CarController::MirrorSpeeds() {
     wheelRPM2Speed = Lerp(RimSpeed(radius, rpm), speed, slip < 0.15f ? slip * 10 : 0);
     targetWheelSpeedForCurrentGear = RimSpeed(radius, SafeDivide(engineRPM, currentGearRatio * differentialRatio));
     maximumSpeed = RimSpeed(radius, SafeDivide(maxEngineRPM, lastGearRatio * differentialRatio));
+}
+
+Motra_TrailerController* Motra_CarController::ConnectedTrailer() const {
+    const Motra_OtherAddons* hub = OtherAddonsManager();
+    const Motra_TrailerAttacher* hitch = hub ? hub->TrailAttacher() : nullptr;
+    return hitch && hitch->attachedTrailer && hitch->attachedTrailer->attached ? hitch->attachedTrailer.Get() : nullptr;
 }
 
 bool Motra_CarController::IsGrounded() const {

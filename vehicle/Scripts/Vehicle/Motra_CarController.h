@@ -4,6 +4,8 @@
 #include "vehicle/Scripts/Base/Motra_MainComponent.h"
 #include "vehicle/Scripts/Vehicle/Motra_StepOrder.h"
 
+class Motra_TrailerController;
+
 /// The root of a vehicle. Before each physics step it takes the driver's inputs and mirrors the state that its modules
 /// reached in the last one into plain fields, which is what the rest of the game reads.
 class Motra_CarController : public Motra_MainComponent, public ContactListener {
@@ -41,6 +43,8 @@ public:
     float physicalSpeed() const { return speed; }
     float absoluteSpeed() const { return std::abs(speed); }
     bool IsGrounded() const;
+    /// What it tows, or null.
+    Motra_TrailerController* ConnectedTrailer() const;
     bool IsControllableByPlayer() const { return canControl && !externalControl; }
 
     void SetCanControl(bool state) { canControl = state; }

@@ -1,4 +1,5 @@
 #include "vehicle/Scripts/Vehicle/Motra_Damage.h"
+#include "vehicle/Scripts/Vehicle/Motra_Lights.h"
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Worker.h"
@@ -96,6 +97,7 @@ void Motra_Damage::FindDamageables() {
         if (const SceneObject* model = wheel->wheelModel)
             std::erase_if(meshFilters, [=](const MeshRenderer* mesh) { return mesh->Object().IsUnder(*model); });
     parts = AllUnder<Motra_DetachablePart>(root, search);
+    lights = AllUnder<Motra_Light>(root, search);
     wheels = AllUnder<Motra_WheelCollider>(root, search);
 }
 
@@ -146,6 +148,9 @@ bool Motra_Damage::BeginRepair() {
     }
     for (Motra_DetachablePart* part : parts)
         if (part) part->OnRepair();
+    if (const Motra_Lights* switches = Car().Lights())
+        for (Motra_Light* light : switches->lights)
+            if (light) light->OnRepair();
     return true;
 }
 

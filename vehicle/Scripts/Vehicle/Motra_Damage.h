@@ -129,6 +129,7 @@ private:
     void Dent(size_t meshIndex, Vec3 center, Vec3 push);
     void DamageWheel(float impulse);
     void DamagePart(float impulse);
+    void DamageLight(float impulse);
 
     bool BeginRepair();
     bool BeginDamagePass();

@@ -2,6 +2,7 @@
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
 #include "vehicle/Scripts/Vehicle/Motra_Damage.h"
 #include "vehicle/Scripts/Vehicle/Motra_DetachablePart.h"
+#include "vehicle/Scripts/Vehicle/Motra_Lights.h"
 #include "vehicle/Scripts/Vehicle/Motra_WheelCollider.h"
 
 namespace {
@@ -33,6 +34,7 @@ void Motra_Damage::OnCollision(const Contact& collision) {
     if (meshDeformation) DamageMesh(impulse);
     if (wheelDamage) DamageWheel(impulse);
     if (partDamage) DamagePart(impulse);
+    if (lightDamage && Car().Lights()) DamageLight(impulse);
 }
 
 void Motra_Damage::DamageMesh(float impulse) {
@@ -98,5 +100,14 @@ void Motra_Damage::DamagePart(float impulse) {
         } else if (Distance(part->Object().Position(), contactPoint) < partDamageRadius) {
             part->OnCollision(impulse);
         }
+    }
+}
+
+void Motra_Damage::DamageLight(float impulse) {
+    for (Motra_Light* light : lights) {
+        if (!IsPresent(light)) continue;
+        const float distance = Distance(light->Object().Position(), contactPoint);
+        if (distance < lightDamageRadius)
+            light->OnCollision(Weakened(lightDamageMultiplier * impulse, distance, lightDamageRadius));
     }
 }

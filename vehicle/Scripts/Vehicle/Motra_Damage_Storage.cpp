@@ -2,6 +2,7 @@
 #include "vehicle/Scripts/Manager/Motra_SceneManager.h"
 #include "vehicle/Scripts/Others/Motra_DamageData.h"
 #include "vehicle/Scripts/Vehicle/Motra_Damage.h"
+#include "vehicle/Scripts/Vehicle/Motra_Light.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void Motra_Damage::DamageData::Initialize(const Motra_Damage& damageComponent) {
     originalWheelData = damageComponent.originalWheelData;
     damagedWheelData = damageComponent.damagedWheelData;
     lightData.clear();
+    for (const Motra_Light* light : damageComponent.lights) lightData.push_back(light && light->broken);
 }
 
 void Motra_Damage::DamageData::ApplyTo(Motra_Damage& damageComponent) const {
@@ -30,6 +32,8 @@ void Motra_Damage::DamageData::ApplyTo(Motra_Damage& damageComponent) const {
     Overwrite(damageComponent.damagedMeshData, damagedMeshData);
     Overwrite(damageComponent.originalWheelData, originalWheelData);
     Overwrite(damageComponent.damagedWheelData, damagedWheelData);
+    for (size_t i = 0; i < std::min(damageComponent.lights.size(), lightData.size()); ++i)
+        if (Motra_Light* light = damageComponent.lights[i]) light->broken = lightData[i];
     damageComponent.MarkDamaged();
 }
 

@@ -65,6 +65,7 @@ private:
     void HandleGearbox();
     void HandleLights();
     void HandleRecorder();
+    void HandleTrailer();
 
     bool oldCanControl_ = false, oldExternalControl_ = false;
     std::optional<Tracked> subscriptions_;  ///< they all end with it

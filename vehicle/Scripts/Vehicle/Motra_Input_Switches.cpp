@@ -9,6 +9,7 @@
 #include "vehicle/Scripts/Vehicle/Motra_Lights.h"
 #include "vehicle/Scripts/Vehicle/Motra_Recorder.h"
 #include "vehicle/Scripts/Vehicle/Motra_Stability.h"
+#include "vehicle/Scripts/Vehicle/Motra_TrailerController.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void Motra_Input::OnEnable() {
     HandleGearbox();
     HandleLights();
     HandleRecorder();
+    HandleTrailer();
 }
 
 void Motra_Input::OnDisable() {
@@ -84,6 +86,14 @@ void Motra_Input::HandleDrivingAids() {
     Handle(Manager::OnABS, find, Toggle(&Motra_Stability::ABS, "ABS"));
     Handle(Manager::OnESP, find, Toggle(&Motra_Stability::ESP, "ESP"));
     Handle(Manager::OnTCS, find, Toggle(&Motra_Stability::TCS, "TCS"));
+}
+
+void Motra_Input::HandleTrailer() {
+    const auto find = [](Motra_CarController& car) { return car.ConnectedTrailer(); };
+    Handle(Manager::OnTrailerDetach, find, [](Motra_TrailerController& trailer) {
+        trailer.DetachTrailer();
+        return "Trailer Detached";
+    });
 }
 
 void Motra_Input::HandleGearbox() {
