@@ -14,7 +14,7 @@ void CarSculptor::PlaceAnchors() {
     model.track = shape_.track;
     const float eyeHeight = std::min(TopAt(kSeatX, shape_.seat).y - 0.18f, loft_.BeltAt(DashboardZ()).y + 0.33f);
     model.driverCamera = {kSeatX, eyeHeight, shape_.seat};
-    model.hoodCamera = cowl_ + Vec3(0, 0.24f, -0.02f);
+    model.hoodCamera = cowl_ + Vec3(0, 0.27f, -0.25f);
     model.wheelCamera = {-shape_.track / 2 - 0.55f, shape_.wheelRadius + 0.2f, shape_.wheelbase / 2 - 1.5f};
     model.siren = TopAt(0, shape_.seat - 0.1f);
     model.hitch = {0, CarAssembly::kHitchHeight, shape_.TailZ() - 0.12f};

@@ -31,12 +31,14 @@ void BuildCameraRig(SceneObject& root) {
     auto& camera = eye.Add<Camera>();
     camera.nearClip = 0.2f;
     camera.farClip = 1200;
+    camera.antialiasing = Antialiasing::Fast;
     eye.Add<PostVolume>();
     eye.Add<SoundListener>();
 
     auto& rig = root.Add<Motra_Camera>();
     rig.TPSMinimumFOV = 52;
     rig.TPSMaximumFOV = 70;
+    rig.hoodCameraFOV = 68;
     rig.TPSPitch = 6.5f;
     rig.TPSOffset = {0, 0, -0.2f};
     rig.TPSRotationDamping = 0.8f;

@@ -1,3 +1,5 @@
+#include "content/city/CityLayout.h"
+#include "content/vehicles/Vehicles.h"
 #include "tests/vehicle/CarWorld.h"
 #include "vehicle/Scripts/Vehicle/Motra_AeroDynamics.h"
 #include "vehicle/Scripts/Vehicle/Motra_Axle.h"
@@ -54,6 +56,22 @@ TEST_F(Wheels, FindTheirGroundByMaterialAndByTheTopPaintedLayer) {
         EXPECT_NEAR(wheel.WheelCollider()->forwardFriction.stiffness,
                     wheel.MotraGroundMaterials().frictions[index].forwardStiffness, 0.01f);
     }
+}
+
+TEST_F(Wheels, EveryCarMountsACityKerbSlowlyAndFast) {
+    const float height = CityLayout::Get().kerbHeight;
+    AddSlab("Surfaces/Asphalt", {0, 0, 510}, {1000, 2 * height, 1000});
+    for (const char* name : kPlayerCars)
+        for (const float speed : {20.f, 150.f}) {
+            Motra_CarController& car = Spawn(name);
+            car.Object().SetEuler({0, 20, 0});
+            Launch(car, speed);
+            Advance(3);
+            EXPECT_NEAR(car.Object().Position().y, height, 0.04f) << name << speed;
+            EXPECT_GT(car.speed, speed * 0.6f) << name << speed;
+            EXPECT_NEAR(car.Object().Euler().y, 20, 5) << name << speed;
+            DestroyNow(&car.Object());
+        }
 }
 
 TEST_F(Wheels, AFlatTyreRegainsItsSizeAlsoAfterAReset) {

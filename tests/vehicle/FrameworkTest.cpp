@@ -1,3 +1,4 @@
+#include "engine/scene/Worker.h"
 #include "tests/vehicle/CarWorld.h"
 #include "vehicle/Scripts/Audio/Motra_AudioSource.h"
 #include "vehicle/Scripts/Event/Motra_Events.h"
@@ -152,6 +153,21 @@ TEST_F(SceneRegistry, TransportStopsAVehicleUnlessAskedNotTo) {
     Advance(0.5);
     EXPECT_LT(Distance(car.Object().Position(), {-50, 0, 7}), 0.1f);
     EXPECT_NEAR(car.Object().Euler().y, 90, 1);
+}
+
+TEST_F(SceneRegistry, AllowsWorkersOnceOneHasAnsweredAndOnlyIfTheSettingsDo) {
+    Workers::SetLockstep(true);
+    Advance(0.5);
+    EXPECT_FALSE(Motra_SceneManager::multithreadingSupported());
+    Advance(0.7);
+    EXPECT_TRUE(Motra_SceneManager::multithreadingSupported());
+
+    Settings().multithreading = false;
+    DestroyNow(&Registry().Object());
+    Registry();
+    Frame();
+    EXPECT_FALSE(Motra_SceneManager::multithreadingSupported());
+    EXPECT_THAT(log.warnings, SizeIs(0));
 }
 
 TEST_F(SceneRegistry, ReportsCollisions) {
