@@ -12,6 +12,8 @@
 #include "content/vehicles/Vehicles.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Resources.h"
+#include "game/Scripts/Managers/Ostrel_GameplayManager.h"
+#include "game/Scripts/Player/Ostrel_Player.h"
 #include "online/client/Network.h"
 #include "vehicle/Scripts/Manager/Motra_SceneManager.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
@@ -50,6 +52,8 @@ void RegisterContent(const LaunchOptions& options) {
 }
 
 SceneObject* FindPlayer() {
+    // A wreck is still the player's, although the vehicle registry has let go of it.
+    if (const auto* game = Ostrel_GameplayManager::Instance()) return game->player ? &game->player->Object() : nullptr;
     const Motra_SceneManager* registry = Motra_SceneManager::Existing();
     return registry && registry->activePlayerVehicle ? &registry->activePlayerVehicle->Object() : nullptr;
 }

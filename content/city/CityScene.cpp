@@ -2,15 +2,15 @@
 
 #include "content/city/CitySites.h"
 #include "content/game/GameManagers.h"
+#include "content/game/Gameplay.h"
 #include "content/props/Props.h"
 #include "content/vehicles/CameraRig.h"
-#include "engine/scene/Template.h"
-#include "engine/storage/Resources.h"
 
+// Network views are numbered in the order in which they are made, so nothing here may depend on the player.
 void BuildCityScene(TimeOfDay time) {
     AddGameManagers(Ostrel_SceneManager::LevelType::Gameplay);
     BuildCity(time);
     Props::AddToCity();
     AddDrivingCamera();
-    Resources::Load<Template>("Player Vehicles/Hatchback")->Instantiate({.pose = CitySites::OfCity().spawn});
+    AddGameplay(CitySites::OfCity().spawn, CitySites::OfCity().roomSpawns).isDay = time == TimeOfDay::Day;
 }

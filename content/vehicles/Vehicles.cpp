@@ -1,5 +1,6 @@
 #include "content/vehicles/Vehicles.h"
 
+#include "content/game/PlayerCar.h"
 #include "content/vehicles/Bodywork.h"
 #include "content/vehicles/CameraRig.h"
 #include "content/vehicles/ComputerDriver.h"
@@ -37,8 +38,7 @@ void RegisterCars() {
     Resources::AddData<VehicleSetup>("Cars/Police");
     for (const std::string name : kPlayerCars) {
         Resources::AddData<VehicleSetup>("Cars/" + name);
-        Template::Register("Player Vehicles/" + name,
-                           [name](SceneObject& root) { BuildVehicle(root, name, VehicleRole::Player); });
+        RegisterPlayerCar(name);
     }
 }
 

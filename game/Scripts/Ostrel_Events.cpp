@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Scripts/Ostrel.h"
+#include "game/Scripts/Player/Ostrel_Player.h"
 
 using Ostrel::DebugLog;
 using Ostrel::DebugLogError;
@@ -42,6 +43,26 @@ void Event_OnMissionChanged() {
 void Event_OnMissionCompleted() {
     OnMissionCompleted();
     DebugLog("Mission has been completed.");
+}
+
+void Event_OnLocalPlayerSpawned(Ostrel_Player& player) {
+    OnLocalPlayerSpawned(player);
+    DebugLog("Player named {} spawned.", player.Object().name);
+}
+
+void Event_OnLocalPlayerWrecked(Ostrel_Player& player) {
+    OnLocalPlayerWrecked(player);
+    DebugLog("Player named {} wrecked.", player.Object().name);
+}
+
+void Event_OnLocalPlayerBusted(Ostrel_Player& player) {
+    OnLocalPlayerBusted(player);
+    DebugLog("Player named {} busted.", player.Object().name);
+}
+
+void Event_OnLocalPlayerReleased(Ostrel_Player& player) {
+    OnLocalPlayerReleased(player);
+    DebugLog("Player named {} released.", player.Object().name);
 }
 
 void Event_OnCollision(float impulse) {

@@ -1,7 +1,9 @@
 #include "engine/audio/Mixer.h"
 #include "game/Data/Ostrel_PlayerVehicles.h"
+#include "game/Scripts/Managers/Ostrel_GameplayManager.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Ostrel_Events.h"
+#include "game/Scripts/Player/Ostrel_Player.h"
 #include "game/Scripts/Save/Ostrel_SaveGameManager.h"
 #include "online/client/Network.h"
 
@@ -49,6 +51,8 @@ void SetPlayerName(const std::string& playerName) {
     Record().firstGameplay = false;
     Store(&Ostrel_SaveData::playerName, playerName);
     if (Net().IsReady()) Net().SetNickname(playerName);
+    if (const auto* game = Ostrel_GameplayManager::Instance(); game && game->player)
+        game->player->playerName = playerName;
 }
 
 int GetMoney() { return Record().playerMoney; }

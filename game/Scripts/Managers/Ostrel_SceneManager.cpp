@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundListener.h"
 #include "engine/render/Camera.h"
+#include "game/Scripts/Managers/Ostrel_GameplayManager.h"
 #include "game/Scripts/Managers/Ostrel_MarkerManager.h"
 #include "game/Scripts/Managers/Ostrel_MissionObjectiveManager.h"
 #include "game/Scripts/Managers/Ostrel_MissionObjectivePositionsManager.h"
@@ -47,6 +48,12 @@ Ostrel_SceneManager::Errors Ostrel_SceneManager::CheckMisconfigurations() {
 }
 
 void Ostrel_SceneManager::CheckGameplay(Errors& errors) {
+    if (const auto* game = GameplayManager()) {
+        if (!game->spawnPoint)
+            errors.push_back("Missing 'Spawn Point' on Gameplay Manager!");
+        else if (Distance(game->spawnPoint->Object().Position(), Ostrel_SpawnPoint::kDefaultPosition) < 1e-5f)
+            errors.push_back("Position of the 'Spawn Point' on Gameplay Manager is default!");
+    }
     if (const auto* registry = MarkerManager()) {
         const auto& markers = registry->allMultiplayerMissionMarkers;
         if (markers.empty()) errors.push_back("No 'Markers' on Marker Manager, add one marker at least!");

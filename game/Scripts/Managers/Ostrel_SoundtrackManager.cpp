@@ -4,8 +4,10 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/core/Random.h"
 #include "game/Data/Ostrel_Settings.h"
+#include "game/Scripts/Managers/Ostrel_GameplayManager.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Ostrel_Events.h"
+#include "game/Scripts/Player/Ostrel_Player.h"
 #include "vehicle/Scripts/Audio/Motra_AudioSource.h"
 
 void Ostrel_SoundtrackManager::OnCreate() {
@@ -32,7 +34,9 @@ const Ostrel_SoundtrackManager::Tracks* Ostrel_SoundtrackManager::FittingTracks(
     const Ostrel_Settings* settings = Ostrel_Settings::Instance();
     if (!settings) return nullptr;
     if (Scenes::CurrentIndex() == settings->mainMenuSceneIndex) return &garageSountracks;
-    return nullptr;
+    const Ostrel_GameplayManager* game = Ostrel_GameplayManager::Instance();
+    if (!game || !game->player) return nullptr;
+    return game->player->inPursue ? &pursuitSoundtracks : &casualSountracks;
 }
 
 SoundSource& Ostrel_SoundtrackManager::SoundtrackSource() {

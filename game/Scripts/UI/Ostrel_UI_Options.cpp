@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/Data/Ostrel_Settings.h"
+#include "game/Scripts/Managers/Ostrel_GameplayManager.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Ostrel_Events.h"
 #include "game/Scripts/Save/Ostrel_GraphicsOptions.h"
@@ -179,6 +180,8 @@ void Ostrel_UI_Options::SetTrafficDensity(float density) {
 }
 
 void Ostrel_UI_Options::ConnectToMultiplayer() {
+    if (const auto* game = Ostrel_GameplayManager::Instance(); game && game->OnMission())
+        return Ostrel_UI_Informer::Show("Complete current mission first!");
     Ostrel::DebugLogError("Ostrel_UI_MultiplayerPanel not found in scene!");
     Ostrel_UI_Informer::Show("Multiplayer UI not available!");
 }

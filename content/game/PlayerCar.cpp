@@ -1,0 +1,24 @@
+#include "content/game/PlayerCar.h"
+
+#include "content/vehicles/VehicleBuilder.h"
+#include "engine/scene/Template.h"
+#include "game/Scripts/Player/Ostrel_AutoHandbrake.h"
+#include "game/Scripts/Player/Ostrel_Player.h"
+#include "online/client/Network.h"
+
+namespace {
+
+void BuildPlayerCar(SceneObject& root, const std::string& name) {
+    BuildVehicle(root, name, VehicleRole::Player);
+    root.Add<NetView>();
+    root.Add<Ostrel_Player>().vehicleSaveName = "Player_" + name;
+    root.Add<Ostrel_AutoHandbrake>();
+}
+
+}  // namespace
+
+void RegisterPlayerCar(const std::string& name) {
+    const std::string resource = "Player Vehicles/" + name;
+    Template::Register(resource, [name](SceneObject& root) { BuildPlayerCar(root, name); });
+    Net().AllowTemplate(resource);
+}

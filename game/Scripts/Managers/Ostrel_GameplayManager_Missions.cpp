@@ -1,0 +1,83 @@
+#include "engine/core/Text.h"
+#include "game/Scripts/Managers/Ostrel_GameplayManager_Send.h"
+#include "game/Scripts/Missions/Base/IOstrel_RelayedMission.h"
+#include "game/Scripts/Ostrel.h"
+#include "game/Scripts/Ostrel_Events.h"
+#include "game/Scripts/Player/Ostrel_Player.h"
+#include "game/Scripts/UI/Ostrel_UI_Informer.h"
+
+namespace {
+
+/// In a room a mission stays active this long, for the messages that are still on their way.
+constexpr float kShutdownDelay = 0.3f;  // s
+
+void ShowOutcome(const AOstrel_Mission& mission, bool success) {
+    const std::string& title = success ? mission.missionCompletedInfo : mission.missionFailedInfo;
+    if (title.empty()) return;
+    if (!success)
+        Ostrel_UI_Informer::Show(title, "Try again! Learn from your mistakes and improve.");
+    else if (mission.rewardPlayer)
+        Ostrel_UI_Informer::Show(fmt::format("{}\nRewarded: $ {}!", title, mission.reward),
+                                 "Keep completing missions to earn more rewards.");
+    else
+        Ostrel_UI_Informer::Show(title, "Great job! Try more challenging missions for rewards.");
+}
+
+void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
+    for (SceneObject* object : objects)
+        if (object) object->SetActive(active);
+}
+
+}  // namespace
+
+void Ostrel_GameplayManager::MissionCompleted(bool success) {
+    if (!currentMission)
+        return Ostrel::DebugLogWarning(
+            "MissionCompleted called but currentMission is null - player may have already exited mission.");
+    AOstrel_Mission& mission = *currentMission;
+
+    ShowOutcome(mission, success);
+    if (success && mission.rewardPlayer) Ostrel::ChangeMoney(mission.reward);
+    if (&mission != defaultMission) ShutDown(mission);
+    SetAllActive(mission.gameobjectsToEnable, false);
+    SetAllActive(mission.gameobjectsToDisable, true);
+    Ostrel::ToggleTrafficPermanently(true);
+    timeLimit = -1;
+    Ostrel_Events::Event_OnMissionCompleted();
+    ForceNetworkSync();
+    currentMission = defaultMission;
+}
+
+void Ostrel_GameplayManager::ShutDown(AOstrel_Mission& mission) {
+    if (!Ostrel::IsMultiplayer()) return mission.Object().SetActive(false);
+    After(kShutdownDelay, [this, ended = Ref(&mission)] {
+        if (ended && ended != currentMission) ended->Object().SetActive(false);
+    });
+}
+
+bool Ostrel_GameplayManager::IsLocalPlayerInMission(const AOstrel_Mission* mission) const {
+    if (!mission || !mission->Object().IsActive()) return false;
+    const auto* contest = mission->As<IOstrel_RelayedMission>();
+    return !contest || !player || contest->HasParticipant(*player);
+}
+
+void Ostrel_GameplayManager::ResetMissionWinner() {
+    missionWinnerActorNumber = kNoActor;
+    earliestMissionFinishTime = std::numeric_limits<double>::max();
+}
+
+void Ostrel_GameplayManager::AddTime(int seconds) {
+    if (Net().InRoom() && NetViewComp() && !Net().IsMaster()) return Send("RPC_RequestAddTime", To::Master, seconds);
+    timeLimit += seconds;
+    Send("RPC_SyncTimeLimit", To::Others, timeLimit);
+}
+
+void Ostrel_GameplayManager::RPC_RequestAddTime(int secondsToAdd) {
+    if (Net().IsMaster()) Send("RPC_SyncTimeLimit", To::All, timeLimit + secondsToAdd);
+}
+
+void Ostrel_GameplayManager::RPC_SpawnRoomObject(std::string prefabName, Vec3 position, Quat rotation) {
+    if (!Net().IsMaster()) return;
+    Ostrel::DebugLog("RPC_SpawnRoomObject: Spawning {} at {}", prefabName, Text::Of(position));
+    Net().InstantiateForRoom(prefabName, {position, rotation});
+}
