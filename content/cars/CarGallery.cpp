@@ -61,7 +61,8 @@ void AddShopParts(int bay) {
         const CarModel model = BuildCarModel(car, kCarModelNames[style]);
         BuildSpoiler(*model.body, kCarModelNames[style], style);
         BuildSiren(model.body->AddChild("Siren", model.siren), style % kSirenStyles);
-        AddWheelBlurModel(model.wheels[1].object->AddChild("Blur", kRight * (model.wheels[1].width / 2 + 0.005f)));
+        AddWheelBlurModel(model.wheels[1].object->AddChild("Blur", kRight * (model.wheels[1].width / 2 + 0.005f),
+                                                           FromEuler(0, 180, 90)));
         for (const CarModel::DecalPlace& place :
              {model.frontDecal, model.backDecal, model.leftDecal, model.rightDecal, model.neon})
             MarkDecalPlace(car, place);

@@ -157,7 +157,7 @@ MeshRenderer& AddWheelBlurModel(SceneObject& object) {
     const Shared<Mesh>& mesh = Once([] {
         constexpr float r = 0.265f;
         MeshBuilder builder;
-        builder.Quad({0, -r, -r}, {0, r, -r}, {0, r, r}, {0, -r, r}, {0, 0}, {1, 1});
+        builder.Quad({-r, 0, -r}, {-r, 0, r}, {r, 0, r}, {r, 0, -r}, {0, 0}, {1, 1});
         return builder.Build();
     });
     MeshRenderer& renderer = MeshRenderer::AddTo(object, mesh, Once([] { return BlurMaterial(); }));

@@ -14,11 +14,11 @@ enum class RimStyle {
     Plain  ///< very few triangles, for traffic
 };
 
-/// The size at which wheels, calipers and the blur disc are modelled, m. Their axle is x and their face looks along +x.
+/// The size at which wheels and calipers are modelled, m. Their axle is x and their face looks along +x.
 inline constexpr float kModelWheelRadius = 0.35f, kModelWheelWidth = 0.25f;
 
 /// Adds a tyre on its rim to `object`, at the modelled size.
 MeshRenderer& AddWheelModel(SceneObject& object, RimStyle style);
 MeshRenderer& AddCaliperModel(SceneObject& object, Color color);
-/// Adds a see-through disc of smeared spokes in the plane x = 0, as large as a rim. Fade it by its material's opacity.
+/// Adds a see-through disc of smeared spokes that faces +y, as large as a rim. Fade it by its material's opacity.
 MeshRenderer& AddWheelBlurModel(SceneObject& object);

@@ -2,6 +2,8 @@
 
 #include "content/vehicles/Bodywork.h"
 #include "content/vehicles/Chassis.h"
+#include "content/vehicles/Equipment.h"
+#include "content/vehicles/Lights.h"
 #include "content/vehicles/VehicleAudio.h"
 #include "engine/storage/Resources.h"
 
@@ -16,8 +18,11 @@ VehicleBuild BuildVehicle(SceneObject& root, const std::string& name, VehicleRol
     AddControls(build);
     AddAerodynamics(build);
     AddAudio(build);
+    AddLights(build);
     build.AddModule<Motra_OtherAddons>();
     AddBodywork(build);
+    AddEquipment(build);
+    AddEffects(build);
 
     if (role == VehicleRole::Player) AddCameraAnchors(build);
     AddDamage(build);

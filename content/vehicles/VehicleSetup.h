@@ -52,7 +52,10 @@ struct VehicleSetup : Asset {
     float steeringSpeed = 1;
     float handbrakeTorque = 5000;  ///< N m, for both wheels
     float steeringHelp = 0.1f;     ///< below a preset's floor, the handling upgrade would be lost
+    float nitrousBoost = 1.8f;     ///< on the torque
+    bool backfires = false;
 
     FIELDS(mass, centerOfMass, yawRadius, drag, downforce, rollingResistance, drive, engine, transmission, front, rear,
-           suspensionTravel, rollCenter, steeringLock, steeringSpeed, handbrakeTorque, steeringHelp)
+           suspensionTravel, rollCenter, steeringLock, steeringSpeed, handbrakeTorque, steeringHelp, nitrousBoost,
+           backfires)
 };

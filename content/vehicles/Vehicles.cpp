@@ -4,10 +4,12 @@
 #include "content/vehicles/Bodywork.h"
 #include "content/vehicles/CameraRig.h"
 #include "content/vehicles/ComputerDriver.h"
+#include "content/vehicles/Effects.h"
 #include "content/vehicles/VehicleBuilder.h"
 #include "vehicle/Data/Motra_ChangableWheels.h"
 #include "vehicle/Data/Motra_GroundMaterials.h"
 #include "vehicle/Data/Motra_InputActions.h"
+#include "vehicle/Data/Motra_Records.h"
 #include "vehicle/Data/Motra_Settings.h"
 
 namespace {
@@ -17,6 +19,7 @@ void RegisterData() {
     Resources::AddData<Motra_GroundMaterials>("Motra_GroundMaterials");
     Resources::AddData<Motra_ChangableWheels>("Motra_ChangableWheels");
     Resources::AddData<Motra_InputActions>("Motra_InputActions");
+    Resources::Add("Motra_Records", [] { return std::make_shared<Motra_Records>(); });
 }
 
 /// The friction is what bodies feel; tyres go by the ground materials.
@@ -47,6 +50,7 @@ void RegisterCars() {
 void RegisterVehicles() {
     RegisterData();
     RegisterSurfaces();
+    RegisterEffects();
     RegisterCameras();
     RegisterBodywork();
     RegisterCars();

@@ -103,7 +103,7 @@ void ParticleEmitter::EmitOver(float seconds) {
     lastPosition_ = to;
 
     if (burstDue_) Emit(burst);
-    owed_ = std::min<float>(owed_ + std::max(0.f, rate) * seconds, maxParticles);
+    owed_ = std::min<float>(owed_ + std::max(0.f, rate * rateScale) * seconds, maxParticles);
     const int count = static_cast<int>(owed_);
     owed_ -= count;
     // Spread along the frame's path, or a fast car would leave its smoke in clumps.
@@ -116,16 +116,17 @@ void ParticleEmitter::Spawn(Vec3 origin, Vec3 objectVelocity) {
     const float along = random_.Range(std::cos(coneAngle * kDegToRad), 1), around = random_.Range(0, 2 * kPi);
     const float across = std::sqrt(std::max(0.f, 1 - Square(along)));
 
-    Particle particle{
-        .position = random_.InSphere() * radius,
-        .velocity = Vec3(across * std::cos(around), across * std::sin(around), along) * varied(startSpeed),
-        .color = startColor,
-        .size = varied(startSize * sizeScale),
-        .angle = spin != 0 ? random_.Range(0, 360) : 0,
-        .spin = random_.Range(-spin, spin),
-        .lifetime = std::max(varied(lifetime), 0.001f)};
+    Particle particle{.position = offset + random_.InSphere() * radius,
+                      .velocity = LookAlong(direction) *
+                                  Vec3(across * std::cos(around), across * std::sin(around), along) *
+                                  varied(startSpeed),
+                      .color = startColor,
+                      .size = varied(startSize * sizeScale),
+                      .angle = spin != 0 ? random_.Range(0, 360) : 0,
+                      .spin = random_.Range(-spin, spin),
+                      .lifetime = std::max(varied(lifetime), 0.001f)};
     if (worldSpace) {
-        particle.position += origin;
+        particle.position = origin + Object().DirectionToWorld(particle.position);
         particle.velocity = Object().DirectionToWorld(particle.velocity) + objectVelocity * inheritVelocity;
     }
     particles_.push_back(particle);

@@ -4,7 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 
-/// Throws particles in a cone about its object's z. They move in game time, also without a display; an emitter with
+/// Throws particles in a cone about `direction`. They move in game time, also without a display; an emitter with
 /// nothing to do costs one test a frame. Start values are read when a particle is born, so they may change any time.
 class ParticleEmitter : public Renderer {
     COMPONENT(ParticleEmitter, Renderer)
@@ -25,6 +25,7 @@ public:
     float duration = 1;    ///< s of one run
     bool emitting = true;  ///< off: it plays on, but no particle is born
     float rate = 10;       ///< particles a second
+    float rateScale = 1;   ///< multiplies `rate`, for an effect whose rate is set by a script
     int burst = 0;         ///< particles at the start of each run
     int maxParticles = 200;
 
@@ -32,10 +33,12 @@ public:
     float startSpeed = 1;  ///< m/s
     float startSize = 1;   ///< m across
     Color startColor = Colors::white;
-    float variation = 0.25f;  ///< 0..1: by how much lifetime, speed and size differ at random
-    float coneAngle = 25;     ///< from the axis, degrees; 180 is every way
-    float radius = 0;         ///< of the ball they start in, m
-    float sizeScale = 1;      ///< multiplies `startSize`, for an effect whose sizes are set by a script
+    float variation = 0.25f;    ///< 0..1: by how much lifetime, speed and size differ at random
+    Vec3 offset;                ///< where they start, along the object's axes, m
+    Vec3 direction = kForward;  ///< likewise
+    float coneAngle = 25;       ///< from the axis, degrees; 180 is every way
+    float radius = 0;           ///< of the ball they start in, m
+    float sizeScale = 1;        ///< multiplies `startSize`, for an effect whose sizes are set by a script
 
     bool worldSpace = true;     ///< otherwise they move with the object
     float inheritVelocity = 0;  ///< share of the object's velocity, in world space
@@ -63,9 +66,9 @@ public:
     float SizeOf(const Particle& particle) const;
     Bounds WorldBounds() const override;
 
-    FIELDS(material, playOnEnable, looping, duration, emitting, rate, burst, maxParticles, lifetime, startSpeed,
-           startSize, startColor, variation, coneAngle, radius, sizeScale, worldSpace, inheritVelocity, gravity, drag,
-           spin, growth, fadeIn, endTint, stretch)
+    FIELDS(material, playOnEnable, looping, duration, emitting, rate, rateScale, burst, maxParticles, lifetime,
+           startSpeed, startSize, startColor, variation, offset, direction, coneAngle, radius, sizeScale, worldSpace,
+           inheritVelocity, gravity, drag, spin, growth, fadeIn, endTint, stretch)
 
 private:
     friend class ParticleMover;
