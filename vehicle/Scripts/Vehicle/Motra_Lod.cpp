@@ -5,6 +5,7 @@
 #include "vehicle/Scripts/Vehicle/Motra_AeroDynamics.h"
 #include "vehicle/Scripts/Vehicle/Motra_Audio.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
+#include "vehicle/Scripts/Vehicle/Motra_Damage.h"
 #include "vehicle/Scripts/Vehicle/Motra_Lights.h"
 #include "vehicle/Scripts/Vehicle/Motra_Particles.h"
 #include "vehicle/Scripts/Vehicle/Motra_Stability.h"
@@ -54,6 +55,7 @@ void Motra_Lod::LODLevelChanged() {
     Switch(car->Lights(), near);
     Switch(car->AeroDynamics(), near);
     Switch(car->Stability(), near);
+    Switch(car->Damage(), near);
     Switch(car->Particles(), near);
     if (const Motra_OtherAddons* hub = car->OtherAddonsManager()) Switch(hub->WheelBlur(), near);
 }
