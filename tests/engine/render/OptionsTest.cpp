@@ -114,7 +114,7 @@ TEST_F(Options, AmbientOcclusionDarkensCreasesButNotOpenGround) {
 
 TEST_F(Options, QualityLevelsAndTheFarClipDecideHowFarThingsShow) {
     const auto material = Unlit(Colors::white);
-    for (float z : {40, 60, 90, 140}) AddBox({0, 0, z}, Vec3(5), material).drawDistance = 100;
+    for (float z : {40, 60, 90, 115}) AddBox({0, 0, z}, Vec3(5), material).drawDistance = 100;
     for (int level = 0; level < Graphics::kQualityLevels; ++level) {
         graphics.qualityLevel = level;
         const int finishingPass = level == 0 ? 1 : 0;
