@@ -3,6 +3,7 @@
 #include "content/city/CitySites.h"
 #include "content/game/GameManagers.h"
 #include "content/game/Gameplay.h"
+#include "content/game/Hud.h"
 #include "content/props/Props.h"
 #include "content/vehicles/CameraRig.h"
 
@@ -13,4 +14,5 @@ void BuildCityScene(TimeOfDay time) {
     Props::AddToCity();
     AddDrivingCamera();
     AddGameplay(CitySites::OfCity().spawn, CitySites::OfCity().roomSpawns).isDay = time == TimeOfDay::Day;
+    AddHud();
 }

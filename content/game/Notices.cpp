@@ -11,8 +11,8 @@ using namespace Ui;
 
 namespace {
 
-constexpr int kCanvasOrder = 500;
-constexpr float kToastFromTop = 104;  ///< below the mission timer
+constexpr int kTutorialOrder = 300, kToastOrder = 500;  ///< the pause screen lies between
+constexpr float kToastFromTop = 104;                    ///< below the mission timer
 constexpr float kToastWidth = 500, kTutorialWidth = 350;
 
 void AddToast(Canvas& canvas) {
@@ -39,9 +39,8 @@ void AddToast(Canvas& canvas) {
 }  // namespace
 
 void AddNotices() {
-    Canvas& canvas = AddCanvas("Notices", kCanvasOrder);
-    AddBox(canvas, "Tutorials").Object().Add<Ostrel_TutorialPopupParent>();
-    AddToast(canvas);
+    AddBox(AddCanvas("Tutorials", kTutorialOrder), "Popups").Object().Add<Ostrel_TutorialPopupParent>();
+    AddToast(AddCanvas("Notices", kToastOrder));
 }
 
 void BuildTutorialPopup(SceneObject& root) {
