@@ -4,6 +4,7 @@
 #include "content/kit/MeshBuilder.h"
 #include "content/kit/Palette.h"
 #include "content/kit/StockMaterials.h"
+#include "content/vehicles/Lights.h"
 #include "engine/physics/Wheel.h"
 #include "vehicle/Data/Motra_Settings.h"
 #include "vehicle/Scripts/Vehicle/Motra_TrailerAttacher.h"
@@ -45,10 +46,19 @@ SceneObject& AddLeg(SceneObject& root, Vec3 coupling) {
     return leg;
 }
 
+void AddLamps(SceneObject& holder, const CarModel& model) {
+    using enum Motra_Light::LightType;
+    AddLamp(holder, Brakelight, model.tailLamps.left);
+    AddLamp(holder, Brakelight, model.tailLamps.right);
+    AddLamp(holder, IndicatorLeftLight, model.rearIndicators.left);
+    AddLamp(holder, IndicatorRightLight, model.rearIndicators.right);
+}
+
 }  // namespace
 
 void BuildTrailer(SceneObject& root) {
     const CarModel model = BuildTrailerModel(root);
+    AddLamps(root.AddChild("Lights"), model);
     auto& hull = root.AddChild("Collider").Add<MeshCollider>();
     hull.SetHull(model.hull);
     hull.material = Settings().vehicleColliderMaterial;

@@ -1,6 +1,7 @@
 #include "vehicle/Scripts/Vehicle/Motra_Damage.h"
 #include "vehicle/Scripts/Vehicle/Motra_Lights.h"
 
+#include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Worker.h"
 #include "vehicle/Scripts/Manager/Motra_SceneManager.h"
@@ -10,6 +11,9 @@
 
 namespace {
 
+constexpr float kCreaseSlant = 2.2f, kCreaseShade = 0.3f;
+constexpr float kFullCreaseDepth = 0.25f;  // m
+
 template <class T>
 std::vector<Ref<T>> AllUnder(const SceneObject& root, Search search) {
     const std::vector<T*> found = root.GetAllInChildren<T>(search);
@@ -18,6 +22,28 @@ std::vector<Ref<T>> AllUnder(const SceneObject& root, Search search) {
 
 bool AreWithin(const std::vector<Vec3>& a, const std::vector<Vec3>& b, float tolerance) {
     return std::ranges::equal(a, b, [=](Vec3 p, Vec3 q) { return LengthSquared(p - q) <= Square(tolerance); });
+}
+
+/// A direction that differs from one vertex to the next, and is the same for those that share a place.
+Vec3 Crease(Vec3 place) {
+    const Vec3 at = place * 9.f;
+    return Vec3(Noise(at.y + at.x, at.z), Noise(at.z + at.y, at.x + 31), Noise(at.x + at.z, at.y + 67)) * 2.f - 1.f;
+}
+
+/// Moves the vertices and shades the dents. A dent's shape is smooth, and only the shading has creases.
+void Crumple(Mesh& mesh, std::vector<Vec3> dented) {
+    // The modelled normals are smooth across seams and computed ones are not, so only the change is taken over.
+    const std::vector<Vec3> modelled = std::move(mesh.normals);
+    mesh.RecalculateNormals();
+    const std::vector<Vec3> before = std::move(mesh.normals);
+    const std::vector<Vec3> intact = std::exchange(mesh.positions, std::move(dented));
+    mesh.RecalculateNormals();
+    for (size_t i = 0; i < modelled.size(); ++i) {
+        const float depth = Distance(intact[i], mesh.positions[i]);
+        const Vec3 crease = depth > 0 ? Crease(intact[i]) * std::sqrt(Clamp01(depth / kFullCreaseDepth)) : Vec3();
+        mesh.normals[i] = Normalized(modelled[i] + mesh.normals[i] - before[i] + crease * kCreaseSlant);
+        if (!mesh.colors.empty()) mesh.colors[i] = mesh.colors[i].Scaled(Lerp(1, kCreaseShade, Length(crease)));
+    }
 }
 
 }  // namespace
@@ -31,18 +57,9 @@ struct Motra_Damage::Reshaping {
     void Run(bool withNormals) {
         if (!mesh) return;
         mesh->resourceName.clear();
-        if (!withNormals || mesh->normals.empty()) {
-            mesh->positions = std::move(positions);
-            return mesh->MarkChanged();
-        }
-        // The modelled normals are smooth across seams and computed ones are not, so only the change is taken over.
-        const std::vector<Vec3> modelled = std::move(mesh->normals);
-        mesh->RecalculateNormals();
-        const std::vector<Vec3> before = std::move(mesh->normals);
+        if (withNormals && !mesh->normals.empty()) return Crumple(*mesh, std::move(positions));
         mesh->positions = std::move(positions);
-        mesh->RecalculateNormals();
-        for (size_t i = 0; i < modelled.size(); ++i)
-            mesh->normals[i] = Normalized(modelled[i] + mesh->normals[i] - before[i]);
+        mesh->MarkChanged();
     }
 };
 
