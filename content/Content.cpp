@@ -8,6 +8,8 @@
 #include "content/props/Props.h"
 #include "content/proving/ProvingGround.h"
 #include "content/sound/Sounds.h"
+#include "content/traffic/Traffic.h"
+#include "content/traffic/TrafficDemo.h"
 #include "content/ui/WidgetGallery.h"
 #include "content/vehicles/Vehicles.h"
 #include "engine/scene/Scenes.h"
@@ -26,6 +28,7 @@ void RegisterScenes() {
     Scenes::Add("Ostrel_City", [] { BuildCityScene(TimeOfDay::Day); });
     Scenes::Add("Ostrel_CityNight", [] { BuildCityScene(TimeOfDay::Night); });
     Scenes::Add("ProvingGround", ProvingGround::BuildScene);
+    Scenes::Add("TrafficDemo", TrafficDemo::BuildScene);
     Scenes::Add("CarGallery", BuildCarGallery);
     Scenes::Add("WidgetGallery", BuildWidgetGallery);
 }
@@ -47,6 +50,7 @@ void RegisterContent(const LaunchOptions& options) {
     Props::Register();
     RegisterGameData();
     RegisterCity();
+    RegisterTraffic();
     ProvingGround::Register();
     RegisterScenes();
 }

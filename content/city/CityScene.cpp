@@ -2,6 +2,7 @@
 
 #include "content/city/CitySites.h"
 #include "content/game/GameManagers.h"
+#include "content/traffic/Traffic.h"
 #include "content/game/Gameplay.h"
 #include "content/game/Hud.h"
 #include "content/props/Props.h"
@@ -11,6 +12,7 @@
 void BuildCityScene(TimeOfDay time) {
     AddGameManagers(Ostrel_SceneManager::LevelType::Gameplay);
     BuildCity(time);
+    AddCityTraffic(time);
     Props::AddToCity();
     AddDrivingCamera();
     AddGameplay(CitySites::OfCity().spawn, CitySites::OfCity().roomSpawns).isDay = time == TimeOfDay::Day;

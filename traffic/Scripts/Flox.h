@@ -14,6 +14,9 @@ class SoundSource;
 /// The traffic's shared helpers, and the operations that build lanes and cars.
 namespace Flox {
 
+/// How far a new waypoint floats above its position, m: half its default radius.
+inline constexpr float kWaypointHeight = 0.75f;
+
 bool EqualVehicleType(Flox_VehicleTypes::VehicleType vehicleType, const Flox_Lane& lane);
 Vec3 NearestPointOnLine(Vec3 linePoint, Vec3 lineDirection, Vec3 point);
 /// Into the box of which the other two are opposite corners.
@@ -30,7 +33,7 @@ void CheckHeadlights();
 /// Gives each of the car's wheel models a sprung wheel of its size.
 void CreateWheelColliders(Flox_CarController& car);
 
-// Lanes. Every operation ends by updating the lane. A new waypoint floats half its default radius above its position.
+// Lanes. Every operation ends by updating the lane.
 
 SceneObject& LaneContainer();
 Flox_Lane& CreateNewLane();

@@ -39,7 +39,8 @@ void Flox_CarController::Raycasts() {
 
 void Flox_CarController::NoteObstacle(const RayHit& hit) {
     const SceneObject& obstacle = hit.collider->Object();
-    if (!raycastedVehicle) raycastedVehicle = obstacle.GetInParents<Flox_CarController>();
+    // Anew for each hit: a car that slipped through before the light changed says nothing of why this one stands.
+    raycastedVehicle = obstacle.GetInParents<Flox_CarController>();
     raycastHitDistance = obstacle.Layer() == Layers::kIgnoreRaycast ? 0 : hit.distance;
     stoppedForReason = obstacle.Layer() == trafficLightsLayer_;
 }

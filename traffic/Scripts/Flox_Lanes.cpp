@@ -28,8 +28,7 @@ Flox_Waypoint& AddWaypoint(SceneObject& parent, Vec3 position, float radius, flo
 }
 
 Flox_Waypoint& AddRaisedWaypoint(Flox_Lane& lane, Vec3 position, float radius, float speed) {
-    constexpr float kHeight = 0.75f;
-    return AddWaypoint(lane.Object(), position + kUp * kHeight, radius, speed);
+    return AddWaypoint(lane.Object(), position + kUp * Flox::kWaypointHeight, radius, speed);
 }
 
 void Subdivide(Flox_Waypoint& from, Flox_Waypoint& to, float longestGap) {
