@@ -2,10 +2,10 @@
 
 #include "content/city/CitySites.h"
 #include "content/game/GameManagers.h"
-#include "content/traffic/Traffic.h"
 #include "content/game/Gameplay.h"
 #include "content/game/Hud.h"
 #include "content/props/Props.h"
+#include "content/traffic/Traffic.h"
 #include "content/vehicles/CameraRig.h"
 
 // Network views are numbered in the order in which they are made, so nothing here may depend on the player.
