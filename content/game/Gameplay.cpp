@@ -1,5 +1,6 @@
 #include "content/game/Gameplay.h"
 
+#include "game/Scripts/Managers/Ostrel_NetworkManager.h"
 #include "online/client/NetView.h"
 #include "vehicle/Scripts/Manager/Motra_SceneManager.h"
 
@@ -15,6 +16,7 @@ Ostrel_GameplayManager& AddGameplay(const Pose& spawn, std::span<const Pose> roo
     // Or the cars of other players would take the camera.
     Motra_SceneManager::Instance().registerLastVehicleAsPlayer = false;
 
+    SceneObject::Create("Ostrel_NetworkManager").Add<Ostrel_NetworkManager>();
     SceneObject& root = SceneObject::Create("Ostrel_GameplayManager");
     root.Add<NetView>();
     auto& game = root.Add<Ostrel_GameplayManager>();

@@ -1,5 +1,6 @@
 #include "content/game/PlayerCar.h"
 
+#include "content/vehicles/PoseStream.h"
 #include "content/vehicles/VehicleBuilder.h"
 #include "engine/scene/Template.h"
 #include "game/Scripts/Player/Ostrel_AutoHandbrake.h"
@@ -10,7 +11,7 @@ namespace {
 
 void BuildPlayerCar(SceneObject& root, const std::string& name) {
     BuildVehicle(root, name, VehicleRole::Player);
-    root.Add<NetView>();
+    AddPoseStream(root);
     root.Add<Ostrel_Player>().vehicleSaveName = "Player_" + name;
     root.Add<Ostrel_AutoHandbrake>();
 }

@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/scene/Scenes.h"
 #include "game/Data/Ostrel_Settings.h"
+#include "game/Scripts/Managers/Ostrel_NetworkManager.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Ostrel_Events.h"
 #include "game/Scripts/Save/Ostrel_SaveGameManager.h"
@@ -41,7 +42,9 @@ int StoredSceneOrDefault() {
 void LeaveFor(int sceneIndex) {
     Service<Freezer>().ThawAtNormalSpeed();
     Mixer::SetVolume(GetAudioVolume());
-    if (Net().IsConnected()) Net().Disconnect();
+    Ostrel_NetworkManager* network = Ostrel_NetworkManager::Instance();
+    if (network && Net().IsConnected()) return network->DisconnectAndLoadScene(sceneIndex);
+    Net().Disconnect();
     Scenes::Load(sceneIndex);
 }
 

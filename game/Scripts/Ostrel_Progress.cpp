@@ -1,6 +1,7 @@
 #include "engine/audio/Mixer.h"
 #include "game/Data/Ostrel_PlayerVehicles.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager.h"
+#include "game/Scripts/Managers/Ostrel_NetworkManager.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Ostrel_Events.h"
 #include "game/Scripts/Player/Ostrel_Player.h"
@@ -51,6 +52,7 @@ void SetPlayerName(const std::string& playerName) {
     Record().firstGameplay = false;
     Store(&Ostrel_SaveData::playerName, playerName);
     if (Net().IsReady()) Net().SetNickname(playerName);
+    if (Ostrel_NetworkManager* network = Ostrel_NetworkManager::Instance()) network->playerName = playerName;
     if (const auto* game = Ostrel_GameplayManager::Instance(); game && game->player)
         game->player->playerName = playerName;
 }

@@ -2,6 +2,7 @@
 #include "game/Data/Ostrel_PlayerVehicles.h"
 #include "game/Data/Ostrel_Settings.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager_Send.h"
+#include "game/Scripts/Managers/Ostrel_NetworkManager.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Ostrel_Events.h"
 #include "game/Scripts/Player/Ostrel_Player.h"
@@ -105,6 +106,7 @@ Routine Ostrel_GameplayManager::SpawnNetworkPlayerWithDelay(std::optional<Pose> 
     co_await Seconds(kSpawnDelay + stagger);
     co_await EndOfFrame();
     SpawnNetworkPlayer(customPose);
+    if (Ostrel_NetworkManager* network = Ostrel_NetworkManager::Instance()) network->ResumeMessageQueue();
 }
 
 void Ostrel_GameplayManager::SpawnNetworkPlayer(std::optional<Pose> customPose) {

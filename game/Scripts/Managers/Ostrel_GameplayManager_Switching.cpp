@@ -1,5 +1,6 @@
 #include "engine/core/Text.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager.h"
+#include "game/Scripts/Managers/Ostrel_NetworkManager.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Player/Ostrel_Player.h"
 #include "game/Scripts/UI/Ostrel_UI_Informer.h"
@@ -125,6 +126,7 @@ void Ostrel_GameplayManager::FinishSwitch(float velocityDelay) {
 
 void Ostrel_GameplayManager::FallbackToSingleplayer() {
     isAutoStartingMultiplayer = false;
+    if (Ostrel_NetworkManager* network = Ostrel_NetworkManager::Instance()) network->SetSinglePlayerMode();
     // A switch that is under way brings a car of its own, when the room is left.
     if (player || carried_) return;
     firstSpawn_.Stop();
