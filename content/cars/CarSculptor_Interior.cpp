@@ -51,7 +51,14 @@ void CarSculptor::AddInterior() {
     const auto addCard = [&](CarPart part, float from, float to) {
         const Vec3 inset(-0.015f, -0.004f, 0), a = loft_.BeltAt(from) + inset, b = loft_.BeltAt(to) + inset;
         const float bottom = part == CarPart::Door ? floor : shape_.wheelRadius + ArchRadius();
-        Pen(part, CarFinish::Plastic).Quad({b.x, bottom, b.z}, b, a, {a.x, bottom, a.z});
+        // In small pieces, so that it gives way with the skin instead of standing out through a dent.
+        std::vector<MeshBuilder::Points> rows;
+        const int pieces = part == CarPart::Door ? 6 : 2;
+        for (int i = 0; i <= pieces; ++i) {
+            const Vec3 top = Lerp(b, a, static_cast<float>(i) / pieces), foot(top.x, bottom, top.z);
+            rows.push_back({foot, Lerp(foot, top, 0.33f), Lerp(foot, top, 0.67f), top});
+        }
+        Pen(part, CarFinish::Plastic).Grid(rows);
     };
     addCard(CarPart::Door, doorFrom, doorTo);
     if (back < doorFrom) addCard(CarPart::Shell, back, doorFrom);

@@ -1,6 +1,7 @@
 #include "content/vehicles/Bodywork.h"
 
 #include "engine/storage/Resources.h"
+#include "vehicle/Scripts/Others/Motra_AllUnder.h"
 #include "vehicle/Scripts/Vehicle/Motra_BodyTilt.h"
 #include "vehicle/Scripts/Vehicle/Motra_Caliper.h"
 #include "vehicle/Scripts/Vehicle/Motra_Damage.h"
@@ -12,6 +13,8 @@
 namespace {
 
 using PartType = Motra_DetachablePart::DetachablePartType;
+
+constexpr float kTunedMass = 1350;  // kg
 
 /// Radii are in m around a hit. Depth, shift and wear scale with its strength, which is about 1 for each 20 km/h.
 struct Bodywork : Asset {
@@ -36,12 +39,6 @@ struct Hinge {
 };
 
 const Bodywork& Tuning() { return *Resources::Load<Bodywork>("Bodywork"); }
-
-template <class T>
-std::vector<Ref<T>> AllUnder(const SceneObject& root) {
-    const std::vector<T*> found = root.GetAllInChildren<T>();
-    return {found.begin(), found.end()};
-}
 
 void AddTilt(const VehicleBuild& build) {
     auto& tilt = build.AddAddon<Motra_BodyTilt>();
@@ -137,15 +134,17 @@ void AddDamage(const VehicleBuild& build) {
     damage.lights = AllUnder<Motra_Light>(build.root);
 
     const Bodywork& tuning = Tuning();
-    damage.minimumCollisionImpulse = tuning.faintestHit;
+    // The impulse of a hit grows with the car's own mass, which must not make a heavy car a frail one.
+    const float frailty = kTunedMass / build.setup.mass;
+    damage.minimumCollisionImpulse = tuning.faintestHit / frailty;
     damage.recalculateNormals = true;
     damage.deformationRadius = tuning.dentRadius;
-    damage.deformationMultiplier = tuning.dentDepth;
+    damage.deformationMultiplier = tuning.dentDepth * frailty;
     damage.maximumDamage = tuning.deepestDent;
     damage.wheelDamageRadius = tuning.wheelRadius;
-    damage.wheelDamageMultiplier = tuning.wheelShift;
+    damage.wheelDamageMultiplier = tuning.wheelShift * frailty;
     damage.partDamageRadius = tuning.panelRadius;
-    damage.partDamageMultiplier = tuning.panelWear;
+    damage.partDamageMultiplier = tuning.panelWear * frailty;
     damage.lightDamageRadius = tuning.lampRadius;
-    damage.lightDamageMultiplier = tuning.lampWear;
+    damage.lightDamageMultiplier = tuning.lampWear * frailty;
 }

@@ -75,6 +75,6 @@ void BuildTrailer(SceneObject& root) {
     trailer.Joint().anchor = Flat(model.hitch);  // a vehicle holds it at the height of its own origin
     trailer.maxAngle = 70;
     trailer.manualSetCameraDistanceAndHeight = true;
-    trailer.TPSDistance = 11;
-    trailer.TPSHeight = 3;
+    trailer.TPSDistance = 13;
+    trailer.TPSHeight = 4.4f;  // to see the car over its roof
 }

@@ -111,19 +111,19 @@ TEST_F(WorldProps, WheelsDoNotClimbAnyPartOfAProp) {
 TEST_F(WorldProps, EachMachineStaysOnItsHingeAndDamagesACar) {
     struct Case {
         const char *name, *part;
-        float play;  ///< m that the part's origin may move
+        float play;       ///< m that the part's origin may move
+        float runUp = 0;  ///< m
     };
-    for (const Case& machine : {Case{"Hammer", "Pendulum", 0}, {"Press", "Ram", 1.1f}, {"Shredder", "Drum", 0}}) {
+    for (const Case& machine : {Case{"Hammer", "Pendulum", 0}, {"Press", "Ram", 1.1f}, {"Shredder", "Drum", 0, 5}}) {
         SCOPED_TRACE(machine.name);
         Motra_CarController& car = Spawn();
-        const Pose place{Flat(car.Object().Position()) * 5.f + kForward * 50.f, {}};
-        const SceneObject& part = *Put(machine.name, place.position).FindChild(machine.part);
+        const Vec3 place = Flat(car.Object().Position()) * 5.f + kForward * 50.f;
+        const SceneObject& part = *Put(machine.name, place).FindChild(machine.part);
         const Vec3 hinge = part.Position();
         Advance(12);
-        // Not while the part is in the way.
-        Until(8, [&] { return machine.part[0] == 'D' || part.Get<Body>()->WorldCenterOfMass().y > 2.2f; });
-        const bool drivesIn = machine.part[0] == 'D';
-        car.Rigid().Launch({place.position - kForward * (drivesIn ? 5.f : 0.f), {}}, kForward * (drivesIn ? 5.f : 0.f));
+        // A car that does not drive in is put there while the part is out of the way.
+        ASSERT_TRUE(Until(8, [&] { return machine.runUp > 0 || part.Get<Body>()->WorldCenterOfMass().y > 2.2f; }));
+        car.Rigid().Launch({place - kForward * machine.runUp, {}}, kForward * machine.runUp);
         EXPECT_TRUE(Until(8, [&] { return !car.Damage()->repaired; }));
         EXPECT_LT(Distance(part.Position(), hinge), machine.play + 0.15f);
     }

@@ -1,21 +1,12 @@
 #include "vehicle/Scripts/Base/Motra_MainComponent.h"
 
 #include "vehicle/Scripts/Interface/IMotra_UpgradeComponent.h"
+#include "vehicle/Scripts/Others/Motra_AllUnder.h"
 #include "vehicle/Scripts/Others/Motra_GetBounds.h"
 #include "vehicle/Scripts/Vehicle/Motra_Axles.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
 #include "vehicle/Scripts/Vehicle/Motra_Differential.h"
 #include "vehicle/Scripts/Vehicle/Motra_WheelCollider.h"
-
-namespace {
-
-template <class T>
-std::vector<Ref<T>> AllUnder(const SceneObject& root) {
-    const std::vector<T*> found = root.GetAllInChildren<T>(Search::InactiveToo);
-    return {found.begin(), found.end()};
-}
-
-}  // namespace
 
 Body& Motra_MainComponent::Rigid() const {
     Cached(rigid_, [this] { return Object().Get<Body>(); });

@@ -1,11 +1,13 @@
 #include "vehicle/Scripts/Others/Motra_Joint.h"
 
+#include <tuple>
+
 void Motra_Joint::GetProperties(const Joint& joint) {
     connectedBody = joint.connectedBody;
     anchor = joint.anchor;
     axis = joint.axis;
-    linearMotion = joint.linearMotion;
-    angularMotion = joint.angularMotion;
+    std::tie(jointMotionX, jointMotionY, jointMotionZ) = std::tuple_cat(joint.linearMotion);
+    std::tie(jointMotionAngularX, jointMotionAngularY, jointMotionAngularZ) = std::tuple_cat(joint.angularMotion);
     linearLimit = joint.linearLimit;
     lowAngle = joint.lowAngle;
     highAngle = joint.highAngle;
@@ -27,6 +29,6 @@ void Motra_Joint::SetProperties(Joint& joint) const {
 }
 
 void Motra_Joint::SetMotions(Joint& joint) const {
-    joint.linearMotion = linearMotion;
-    joint.angularMotion = angularMotion;
+    joint.linearMotion = {jointMotionX, jointMotionY, jointMotionZ};
+    joint.angularMotion = {jointMotionAngularX, jointMotionAngularY, jointMotionAngularZ};
 }

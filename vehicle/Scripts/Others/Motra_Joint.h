@@ -6,7 +6,8 @@
 struct Motra_Joint {
     Ref<Body> connectedBody;
     Vec3 anchor, axis;
-    std::array<JointMotion, 3> linearMotion{}, angularMotion{};
+    JointMotion jointMotionAngularX{}, jointMotionAngularY{}, jointMotionAngularZ{};
+    JointMotion jointMotionX{}, jointMotionY{}, jointMotionZ{};
     float linearLimit = 0;
     Vec3 lowAngle, highAngle;
     Vec3 orgLocalPosition;
@@ -20,6 +21,6 @@ struct Motra_Joint {
     static void LockPart(Joint& joint) { joint.SetAllMotions(JointMotion::Locked); }
     static void LoosePart(Joint& joint) { joint.SetAllMotions(JointMotion::Free); }
 
-    FIELDS(connectedBody, anchor, axis, linearMotion, angularMotion, linearLimit, lowAngle, highAngle, orgLocalPosition,
-           orgLocalRotation, orgParent)
+    FIELDS(connectedBody, anchor, axis, jointMotionAngularX, jointMotionAngularY, jointMotionAngularZ, jointMotionX,
+           jointMotionY, jointMotionZ, linearLimit, lowAngle, highAngle, orgLocalPosition, orgLocalRotation, orgParent)
 };

@@ -1,4 +1,5 @@
 #include "vehicle/Scripts/Vehicle/Motra_Damage.h"
+#include "vehicle/Scripts/Others/Motra_AllUnder.h"
 #include "vehicle/Scripts/Vehicle/Motra_Lights.h"
 
 #include "engine/core/Random.h"
@@ -13,12 +14,6 @@ namespace {
 
 constexpr float kCreaseSlant = 2.2f, kCreaseShade = 0.3f;
 constexpr float kFullCreaseDepth = 0.25f;  // m
-
-template <class T>
-std::vector<Ref<T>> AllUnder(const SceneObject& root, Search search) {
-    const std::vector<T*> found = root.GetAllInChildren<T>(search);
-    return {found.begin(), found.end()};
-}
 
 bool AreWithin(const std::vector<Vec3>& a, const std::vector<Vec3>& b, float tolerance) {
     return std::ranges::equal(a, b, [=](Vec3 p, Vec3 q) { return LengthSquared(p - q) <= Square(tolerance); });

@@ -4,6 +4,7 @@
 #include "engine/physics/FollowConstraint.h"
 #include "engine/physics/Physics.h"
 #include "vehicle/Data/Motra_Settings.h"
+#include "vehicle/Scripts/Others/Motra_AllUnder.h"
 #include "vehicle/Scripts/Vehicle/Motra_BodyTilt.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
 
@@ -31,8 +32,7 @@ void Motra_DetachablePart::OnCreate() {
     Base::OnCreate();
     if (!CarController()) return;
     orgStrength = strength;
-    const std::vector<Collider*> colliders = Object().GetAllInChildren<Collider>(Search::InactiveToo);
-    partColliders.assign(colliders.begin(), colliders.end());
+    partColliders = AllUnder<Collider>(Object());
     IgnoreVehicle();
     if (!Joint()) {
         Log::Warning("Configurable Joint not found for {}!", Object().name);

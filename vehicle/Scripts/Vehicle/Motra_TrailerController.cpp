@@ -1,4 +1,5 @@
 #include "vehicle/Scripts/Vehicle/Motra_TrailerController.h"
+#include "vehicle/Scripts/Others/Motra_AllUnder.h"
 #include "vehicle/Scripts/Vehicle/Motra_Light.h"
 
 #include "engine/physics/Wheel.h"
@@ -18,6 +19,16 @@ Motra_TrailerAttacher* HitchOf(const Motra_CarController* vehicle) {
 
 }  // namespace
 
+void Motra_TrailerController::JointRestrictions::Get(const ::Joint& joint) {
+    const auto &along = joint.linearMotion, &about = joint.angularMotion;
+    *this = {along[0], along[1], along[2], about[0], about[1], about[2]};
+}
+
+void Motra_TrailerController::JointRestrictions::Set(::Joint& joint) const {
+    joint.linearMotion = {motionX, motionY, motionZ};
+    joint.angularMotion = {angularMotionX, angularMotionY, angularMotionZ};
+}
+
 void Motra_TrailerController::ApplyDefaults() {
     Body& body = Rigid();
     body.mass = 1000;
@@ -26,8 +37,8 @@ void Motra_TrailerController::ApplyDefaults() {
 
     ::Joint& joint = Joint();
     joint.restAligned = true;
+    jointRestrictions.Set(joint);
     joint.linearMotion.fill(JointMotion::Locked);
-    joint.angularMotion = jointRestrictions.angularMotion;
     joint.highAngle = {20, 0, 10};
     joint.lowAngle = -joint.highAngle;
 
@@ -51,10 +62,11 @@ SceneObject& Motra_TrailerController::TrailerConnectionPoint() {
     return point;
 }
 
+void Motra_TrailerController::GetAllLights() { allLights = AllUnder<Motra_Light>(Object()); }
+
 void Motra_TrailerController::OnFirstFrame() {
     jointRestrictions.Get(Joint());
-    const std::vector<Motra_Light*> lights = Object().GetAllInChildren<Motra_Light>(Search::InactiveToo);
-    allLights.assign(lights.begin(), lights.end());
+    GetAllLights();
     if (COM) Rigid().centerOfMass = Object().WorldPose().ToLocal(COM->Position());
     DetachTrailer();
 }

@@ -24,16 +24,14 @@ public:
     /// How the joint can move while towed.
     struct JointRestrictions {
         using enum JointMotion;
-        std::array<JointMotion, 3> motion{Free, Free, Free}, angularMotion{Limited, Free, Limited};
+        JointMotion motionX = Free, motionY = Free, motionZ = Free;
+        JointMotion angularMotionX = Limited, angularMotionY = Free, angularMotionZ = Limited;
 
-        void Get(const ::Joint& joint) { *this = {joint.linearMotion, joint.angularMotion}; }
-        void Set(::Joint& joint) const {
-            joint.linearMotion = motion;
-            joint.angularMotion = angularMotion;
-        }
+        void Get(const ::Joint& joint);
+        void Set(::Joint& joint) const;
         static void Reset(::Joint& joint) { joint.SetAllMotions(Free); }
 
-        FIELDS(motion, angularMotion)
+        FIELDS(motionX, motionY, motionZ, angularMotionX, angularMotionY, angularMotionZ)
     };
 
     std::vector<TrailerWheel> trailerWheels;
@@ -64,6 +62,7 @@ public:
     /// Declined within a second of the last change, and when either of the two is hitched already.
     void AttachTrailer(Motra_CarController& vehicle);
     void DetachTrailer();
+    void GetAllLights();
 
     /// For builders: the body, a ball joint and the attacher.
     void ApplyDefaults();
