@@ -5,6 +5,7 @@
 #include "content/cars/CarModel.h"
 #include "content/city/CityScene.h"
 #include "content/game/GameManagers.h"
+#include "content/game/Police.h"
 #include "content/props/Props.h"
 #include "content/proving/ProvingGround.h"
 #include "content/sound/Sounds.h"
@@ -49,6 +50,7 @@ void RegisterContent(const LaunchOptions& options) {
     RegisterVehicles();
     Props::Register();
     RegisterGameData();
+    RegisterPolice();
     RegisterCity();
     RegisterTraffic();
     ProvingGround::Register();

@@ -4,6 +4,7 @@
 #include "content/game/GameManagers.h"
 #include "content/game/Gameplay.h"
 #include "content/game/Hud.h"
+#include "content/game/Police.h"
 #include "content/props/Props.h"
 #include "content/traffic/Traffic.h"
 #include "content/vehicles/CameraRig.h"
@@ -17,4 +18,5 @@ void BuildCityScene(TimeOfDay time) {
     AddDrivingCamera();
     AddGameplay(CitySites::OfCity().spawn, CitySites::OfCity().roomSpawns).isDay = time == TimeOfDay::Day;
     AddHud();
+    AddPolice(CitySites::OfCity().policeBays);
 }

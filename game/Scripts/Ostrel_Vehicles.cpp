@@ -45,7 +45,7 @@ bool IsClientCar(Motra_CarController* vehicle) {
 bool IsClientCar(const SceneObject* object) { return IsClientCar(VehicleOn(object)); }
 
 bool IsAICar(Motra_CarController* vehicle) {
-    if (!vehicle || vehicle->Object().Get<Ostrel_Player>()) return false;
+    if (!vehicle || vehicle->Object().Get<Ostrel_Player>() || IsCopCar(vehicle)) return false;
     const Motra_OtherAddons* hub = vehicle->OtherAddonsManager();
     return hub && hub->AI() && hub->AI()->Object().IsActiveSelf();
 }

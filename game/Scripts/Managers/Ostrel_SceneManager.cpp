@@ -2,6 +2,7 @@
 
 #include "engine/audio/SoundListener.h"
 #include "engine/render/Camera.h"
+#include "game/Scripts/AI/Ostrel_CopsManager.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager.h"
 #include "game/Scripts/Managers/Ostrel_MarkerManager.h"
 #include "game/Scripts/Managers/Ostrel_MissionObjectiveManager.h"
@@ -66,6 +67,8 @@ void Ostrel_SceneManager::CheckGameplay(Errors& errors) {
     }
     if (const auto* registry = MissionPositions(); registry && HasMissingEntry(registry->allPositions))
         errors.push_back("Missing 'Position' on Mission Positions Manager!");
+    if (const auto* fleet = CopsManager(); fleet && HasMissingEntry(fleet->allCops))
+        errors.push_back("Missing 'Cop' on Cops Manager!");
 }
 
 void Ostrel_SceneManager::CheckCamerasAndListeners(Errors& errors) {

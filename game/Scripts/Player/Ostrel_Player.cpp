@@ -1,3 +1,5 @@
+#include "engine/physics/Collider.h"
+#include "game/Scripts/AI/Ostrel_AI_Cop.h"
 #include "game/Scripts/Player/Ostrel_Player.h"
 
 #include "engine/input/Input.h"
@@ -34,6 +36,8 @@ void Ostrel_Player::OnFrame() {
     if (isLocalPlayer) OfferTutorials();
     if (!CanControl()) return ClearTimers();
 
+    policeNearby = PoliceNearby();
+    inPursue = PoliceInPursue();
     timeForGarage = garaging ? timeForGarage + dt : 0;
     ScoreDriving(SenseDriving(), dt);
     CheckBusting(CarController()->speed, dt);
@@ -62,7 +66,7 @@ void Ostrel_Player::OnContactBegin(const Contact& contact) {
 
     const float damage = Length(contact.impulse) / kImpulsePerHealth * damageMP;
     if (NetView* view = OwnView()) view->Call("ApplyDamageRPC", To::Others, damage);
-    TakeDamage(damage);
+    if (!TakeDamage(damage) && contact.other.Object().GetInParents<Ostrel_AI_Cop>()) AddRammingFelony();
 }
 
 bool Ostrel_Player::TakeDamage(float damage) {

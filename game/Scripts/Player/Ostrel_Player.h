@@ -63,6 +63,8 @@ public:
     void Busting();
     void Busted();
     void ReleaseFromBusted();
+    bool PoliceNearby() const;
+    bool PoliceInPursue() const;
     /// For ramming a police car.
     void AddRammingFelony();
     void Wrecked() override;

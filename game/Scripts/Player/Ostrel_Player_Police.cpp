@@ -1,3 +1,5 @@
+#include "game/Scripts/AI/Ostrel_AI_Cop.h"
+#include "game/Scripts/AI/Ostrel_CopsManager.h"
 #include "game/Scripts/Ostrel_Events.h"
 #include "game/Scripts/Player/Ostrel_Player.h"
 #include "online/client/NetView.h"
@@ -6,8 +8,23 @@ namespace {
 
 constexpr float kOutrunningSpeed = 40;  // km/h
 constexpr float kRammingFelonyWhenWanted = 10;
+constexpr float kNearbyDistance = 100;  // m
+
+template <class Predicate>
+bool AnyCop(Predicate matches) {
+    const Ostrel_CopsManager* fleet = Ostrel_CopsManager::Instance();
+    return fleet && std::ranges::any_of(fleet->allCops, [&](const Ostrel_AI_Cop* cop) { return cop && matches(*cop); });
+}
 
 }  // namespace
+
+bool Ostrel_Player::PoliceNearby() const {
+    return AnyCop([this](auto& cop) { return Distance(cop.Object().Position(), Object().Position()) < kNearbyDistance; });
+}
+
+bool Ostrel_Player::PoliceInPursue() const {
+    return AnyCop([this](auto& cop) { return cop.targetChase == this; });
+}
 
 void Ostrel_Player::AddRammingFelony() {
     if (!CanControl() || busted) return;
