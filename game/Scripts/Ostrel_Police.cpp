@@ -1,3 +1,4 @@
+#include "engine/scene/Template.h"
 #include "game/Data/Ostrel_Settings.h"
 #include "game/Scripts/AI/Ostrel_AI_Cop.h"
 #include "game/Scripts/AI/Ostrel_CopsManager.h"

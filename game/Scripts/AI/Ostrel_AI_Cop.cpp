@@ -1,5 +1,6 @@
 #include "game/Scripts/AI/Ostrel_AI_Cop.h"
 
+#include "engine/scene/Template.h"
 #include "game/Data/Ostrel_Settings.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager.h"
 #include "game/Scripts/Ostrel_Events.h"
@@ -43,8 +44,8 @@ void Ostrel_AI_Cop::CheckTargets() {
     targetCheckTimer_ = 0;
 
     const auto isCandidate = [this](const Ostrel_Player* player) {
-        return player && player->IsAlive() && player->Object().IsActive() && (player->NetViewComp() || !Net().IsReady()) &&
-               DistanceTo(*player) <= detectorRadius;
+        return player && player->IsAlive() && player->Object().IsActive() &&
+               (player->NetViewComp() || !Net().IsReady()) && DistanceTo(*player) <= detectorRadius;
     };
     targetsInZone.clear();
     if (const auto* game = Ostrel_GameplayManager::Instance())
@@ -111,9 +112,12 @@ void Ostrel_AI_Cop::OnContactBegin(const Contact& contact) {
 void Ostrel_AI_Cop::ApplyDefaults() {
     const auto settings = Ostrel_Settings::Instance();
     if (!sirenAudio && settings) {
-        sirenAudio = &Motra_AudioSource::NewAudioSource(
-            Object(), "AudioSource_Siren",
-            {.minDistance = 10, .maxDistance = 100, .volume = 0.65f, .audioClip = settings->policeSirenAudio, .loop = true});
+        sirenAudio = &Motra_AudioSource::NewAudioSource(Object(), "AudioSource_Siren",
+                                                        {.minDistance = 10,
+                                                         .maxDistance = 100,
+                                                         .volume = 0.65f,
+                                                         .audioClip = settings->policeSirenAudio,
+                                                         .loop = true});
         sirenAudio->playOnEnable = true;  // it is switched by being enabled
         sirenAudio->SetEnabled(false);
     }

@@ -28,7 +28,8 @@ void Ostrel_AI_CopNetSync::OnFrame() {
 
 void Ostrel_AI_CopNetSync::ApplySyncedValues() {
     // Easing alone would never quite arrive at 0, and a car that counts as alive is not revived.
-    aiCop_->health = syncedHealth <= 0 ? 0 : Lerp(aiCop_->health, syncedHealth, Clock::FrameTime() * healthInterpolationSpeed);
+    aiCop_->health =
+        syncedHealth <= 0 ? 0 : Lerp(aiCop_->health, syncedHealth, Clock::FrameTime() * healthInterpolationSpeed);
     Ostrel_Player* target = FindPlayerByViewID(syncedTargetViewID);
     aiCop_->targetChase = target && target->IsAlive() && target->Object().IsActive() ? target : nullptr;
     aiCop_->SetSiren(syncedSirenActive);

@@ -1,6 +1,6 @@
+#include "game/Scripts/Player/Ostrel_Player.h"
 #include "engine/physics/Collider.h"
 #include "game/Scripts/AI/Ostrel_AI_Cop.h"
-#include "game/Scripts/Player/Ostrel_Player.h"
 
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"

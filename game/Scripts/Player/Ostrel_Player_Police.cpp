@@ -19,7 +19,8 @@ bool AnyCop(Predicate matches) {
 }  // namespace
 
 bool Ostrel_Player::PoliceNearby() const {
-    return AnyCop([this](auto& cop) { return Distance(cop.Object().Position(), Object().Position()) < kNearbyDistance; });
+    return AnyCop(
+        [this](auto& cop) { return Distance(cop.Object().Position(), Object().Position()) < kNearbyDistance; });
 }
 
 bool Ostrel_Player::PoliceInPursue() const {
