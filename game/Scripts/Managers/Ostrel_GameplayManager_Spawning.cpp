@@ -104,9 +104,11 @@ Routine Ostrel_GameplayManager::SpawnNetworkPlayerWithDelay(std::optional<Pose> 
     Ostrel::DebugLog("Ostrel Gameplay Manager: Spawning with {}s delay (base: {}s, stagger: {}s)",
                      kSpawnDelay + stagger, kSpawnDelay, stagger);
     co_await Seconds(kSpawnDelay + stagger);
+    // First, or everybody whose messages are held would see no other car and take the same spawn point.
+    if (Ostrel_NetworkManager* network = Ostrel_NetworkManager::Instance()) network->ResumeMessageQueue();
+    co_await NextFrame();
     co_await EndOfFrame();
     SpawnNetworkPlayer(customPose);
-    if (Ostrel_NetworkManager* network = Ostrel_NetworkManager::Instance()) network->ResumeMessageQueue();
 }
 
 void Ostrel_GameplayManager::SpawnNetworkPlayer(std::optional<Pose> customPose) {

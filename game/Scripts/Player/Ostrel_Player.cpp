@@ -26,7 +26,7 @@ bool Ostrel_Player::CanControl() const { return CarController() && CarController
 void Ostrel_Player::OnFrame() {
     const float dt = Clock::FrameTime();
     const bool resetPressed = std::exchange(resetButtonPressed_, false);
-    if (wrecked_ && IsAlive() && !IsRemoteCopy()) RecoverFromWreck();
+    if (wrecked_ && IsAlive()) RecoverFromWreck();
     if (IsRemoteCopy()) return FollowStream(dt);
 
     UpdateHealth();
@@ -92,7 +92,8 @@ void Ostrel_Player::ResumeBustOrWreck() {
 
 void Ostrel_Player::RecoverFromWreck() {
     wrecked_ = false;
-    if (!isLocalPlayer || !CarController()) return;
+    // A copy needs its control for the owner's stream to drive it.
+    if (!isLocalPlayer || !CarController()) return SetControlWithLock(true);
     Motra::RegisterPlayerVehicle(*CarController());
     if (Ostrel_GameplayManager* manager = Ostrel_GameplayManager::Instance())
         manager->SetAllPlayersControl(manager->gameState == Ostrel_GameStates::GameState::Started);
@@ -105,8 +106,6 @@ void Ostrel_Player::RPC_RepairVehicle() {
     }
     health = networkHealth = kFullHealth;
     networkAlive = true;
-    // Wrecking took away the control through which the owner's stream drives a copy.
-    if (IsRemoteCopy() && std::exchange(wrecked_, false)) SetControlWithLock(true);
 }
 
 void Ostrel_Player::SetInvincibleMode(bool invincible) {
@@ -115,8 +114,9 @@ void Ostrel_Player::SetInvincibleMode(bool invincible) {
 
     Motra_Damage* damage = Object().GetInChildren<Motra_Damage>(Search::InactiveToo);
     if (!damage) return;
-    damage->repairNow = invincible;
-    // A disabled module would never get round to the repair.
-    if (invincible) damage->CheckRepairRaw();
+    if (invincible) {
+        damage->repairNow = true;
+        damage->CheckRepairRaw();  // once disabled, the module would never get round to it
+    }
     damage->SetEnabled(!invincible);
 }

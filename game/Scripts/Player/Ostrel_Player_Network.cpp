@@ -43,7 +43,7 @@ void Ostrel_Player::ListCalls(NetCalls& calls) {
 }
 
 void Ostrel_Player::ApplyDamageRPC(float damageAmount) {
-    if (damageAmount >= 0) TakeDamage(damageAmount);
+    if (damageAmount >= 0 && TakeDamage(damageAmount)) networkAlive = false;  // the stream may be behind
 }
 
 void Ostrel_Player::OnSerializeNetView(NetStream& stream, const NetMessageInfo&) {

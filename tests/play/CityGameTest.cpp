@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include "content/Content.h"
+#include "content/city/CitySites.h"
+#include "tests/kit/Drive.h"
+
+using namespace testing;
+
+namespace {
+
+/// The city with empty roads.
+class CityGame : public Test {
+protected:
+    CityGame() { Launch(); }
+
+    void Launch() {
+        game.emplace(std::vector<std::string>{"--scene", "1", "--data", data.Path(), "--set", "Traffic.cars=[]"});
+    }
+    void AwaitStart() { game->Step(3.1); }
+    bool Within(double seconds, const std::function<bool()>& condition) {
+        for (; seconds > 0 && !condition(); seconds -= 0.25) game->Step(0.25);
+        return condition();
+    }
+    float Player(const char* field) { return game->Field("Ostrel_Player", "@player", field); }
+    float Speed() { return game->Field("Motra_CarController", "@player", "speed"); }
+
+    /// As the HUD shows it.
+    int Money() {
+        const Drive::Node reply = game->Do({{"do", "texts"}});
+        for (const Drive::Node& label : reply.at("texts"))
+            if (label.at("path") == "HUD/Status/Top/Money/Text")
+                return std::stoi(label.at("text").get<std::string>().substr(2));
+        throw std::runtime_error("The money is not shown.");
+    }
+
+    TemporaryFolder data;
+    std::optional<Drive> game;
+};
+
+CitySites::Ramp FirstRamp() {
+    TestWorld world;
+    RegisterContent({});
+    return CitySites::OfCity().ramps.at(0);
+}
+
+}  // namespace
+
+TEST_F(CityGame, SpeedAJumpAndADriftEarnMoneyThatIsStillThereAfterQuitting) {
+    game->Hold("W");
+    game->Step(2.5);
+    EXPECT_TRUE(game->Shows("1"));
+    EXPECT_NEAR(Speed(), 0, 0.5f);
+    game->Step(0.6);
+
+    const Pose start = FirstRamp().start;
+    const float yaw = ToEuler(start.rotation).y;
+    game->Place("@player", start.position, yaw);
+    ASSERT_TRUE(Within(20, [&] { return Player("score_Stunt") > 0; }));
+    game->Step(2);
+    EXPECT_GT(Player("score_Speed"), 200);
+    EXPECT_GT(Player("score_Stunt"), 50);
+    EXPECT_GT(Player("health"), 90);
+
+    game->Place("@player", start.position, yaw, start.rotation * kForward * 18.f);
+    for (const char* key : {"A", "Space"}) game->Hold(key);
+    game->Step(1.3);
+    EXPECT_GT(Player("score_Drift"), 20);
+
+    for (const char* key : {"W", "A"}) game->Hold(key, false);
+    game->Step(6);
+    const float score = Player("score_Speed") + Player("score_Stunt") + Player("score_Drift");
+    const int money = Money();
+    EXPECT_NEAR(money, 10000 + score, 20) << "each second's fraction is dropped";
+    EXPECT_THAT(game->Errors(), IsEmpty());
+
+    EXPECT_EQ(game->Quit(), 0);
+    Launch();
+    game->Step(2);
+    EXPECT_EQ(Money(), money);
+}
+
+TEST_F(CityGame, SpeedingPastThePoliceEndsInAChaseAFineAndFreedom) {
+    const auto is = [this](const char* state) { return game->Field("Ostrel_Player", "@player", state).get<bool>(); };
+    AwaitStart();
+    // A police car waits beside the avenue that leads from the spawn point.
+    game->Hold("W");
+    ASSERT_TRUE(Within(20, [&] { return is("inPursue"); }));
+
+    game->Press("Escape");
+    const float felony = Player("felony");
+    game->Step(2);
+    EXPECT_EQ(Player("felony"), felony) << "it grows by the frame, but not in a pause";
+    game->Press("Escape");
+    game->Step(0.5);
+    EXPECT_GT(Player("felony"), felony);
+
+    game->Hold("W", false);
+    game->Hold("S");
+    ASSERT_TRUE(Within(8, [&] { return Speed() < 20; }));
+    game->Hold("S", false);
+    game->Hold("Space");
+    ASSERT_TRUE(Within(60, [&] { return is("busted"); }));
+
+    game->Hold("Space", false);
+    game->Step(1);
+    const int fine = Player("policeFineMoney"), money = Money();
+    EXPECT_GT(fine, 100);
+    game->Click(fmt::format("Pay ${}\nTo Be Free!", fine));
+    game->Step(0.5);
+    EXPECT_EQ(Money(), money - fine);
+    EXPECT_FALSE(is("inPursue"));
+
+    // The police may be standing in the way on one side.
+    const auto drivesOff = [&](const char* key) {
+        game->Hold(key);
+        const bool moved = Within(3, [&] { return std::abs(Speed()) > 5; });
+        game->Hold(key, false);
+        return moved;
+    };
+    EXPECT_TRUE(drivesOff("W") || drivesOff("S"));
+    EXPECT_THAT(game->Errors(), IsEmpty());
+}
+
+TEST_F(CityGame, AWreckedPlayerStartsAgain) {
+    AwaitStart();
+    const Vec3 spawn = Drive::ToVec3(game->Get("Ostrel_Player", "@player").at("position"));
+    // At the houses beside the avenue.
+    game->Set("Ostrel_Player", "@player", "health", 2);
+    game->Place("@player", spawn + Vec3(80, 0, 0), 180, {0, 0, -25});
+    game->Step(2);
+    EXPECT_TRUE(game->Shows("WRECKED"));
+    game->Click("Try again");
+    game->Step(0.5);
+    EXPECT_FALSE(game->Shows("WRECKED"));
+    EXPECT_EQ(Player("health"), 100);
+    EXPECT_LT(Distance(Drive::ToVec3(game->Get("Ostrel_Player", "@player").at("position")), spawn), 0.5f);
+    EXPECT_THAT(game->Errors(), IsEmpty());
+}
+
+TEST_F(CityGame, ThePauseScreenStopsTheCarAndLeadsOnByTouch) {
+    AwaitStart();
+    game->Hold("W");
+    game->Step(2);
+    const auto pause = [this] {
+        game->Do({{"do", "click"}, {"path", "HUD/Status/Top/Pause"}});
+        game->Step(0.5);
+    };
+
+    pause();
+    const float speed = Speed();
+    game->Step(2);
+    EXPECT_EQ(Speed(), speed);
+    game->Click("Resume");
+    game->Step(1);
+    EXPECT_GT(Speed(), speed);
+
+    pause();
+    game->Click("Restart");
+    game->Step(2.5);
+    EXPECT_NEAR(Speed(), 0, 0.5f);
+    game->Step(2);
+    EXPECT_GT(Speed(), 5);
+
+    pause();
+    game->Click("Main menu");
+    EXPECT_EQ(game->Step(0.1).at("scene"), 0);
+    EXPECT_THAT(game->Errors(), IsEmpty());
+}
