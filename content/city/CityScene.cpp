@@ -1,6 +1,7 @@
 #include "content/city/CityScene.h"
 
 #include "content/city/CitySites.h"
+#include "content/dashboard/Dashboard.h"
 #include "content/game/GameManagers.h"
 #include "content/game/Gameplay.h"
 #include "content/game/Hud.h"
@@ -16,6 +17,7 @@ void BuildCityScene(TimeOfDay time) {
     AddCityTraffic(time);
     Props::AddToCity();
     AddDrivingCamera();
+    AddDashboard();
     AddGameplay(CitySites::OfCity().spawn, CitySites::OfCity().roomSpawns).isDay = time == TimeOfDay::Day;
     AddHud();
     AddPolice(CitySites::OfCity().policeBays);

@@ -1,7 +1,10 @@
 #include "content/game/OptionsPanel.h"
 
+#include "content/dashboard/Dashboard.h"
 #include "game/Scripts/Base/Ostrel_Version.h"
 #include "game/Scripts/UI/Ostrel_UI_Options.h"
+#include "vehicle/Data/Motra_Settings.h"
+#include "vehicle/Scripts/Base/Motra_GenericComponent.h"
 
 using namespace Ui;
 
@@ -80,6 +83,7 @@ void AddSoundAndDriving(const Column& column, Options& options) {
     column.Heading("DRIVING");
     options.trafficDensitySlider = column.Range("Traffic", &Options::SetTrafficDensity, &options.trafficDensityText);
     options.autoHandbrakeToggle = column.Switch("Drift assist", &Options::SetAutoHandbrake);
+    if (Motra_GenericComponent::MotraSettings().mobileControllerEnabled) AddTouchSteeringChoice(column.rows);
 }
 
 void AddButtons(Widget& page, Options& options, bool withMultiplayerButton) {
@@ -116,7 +120,7 @@ SceneObject& AddControlsPage(Image& card, Options& options) {
     Layout& header = AddRow(page, "Header");
     AddIconButton(header, "Back", Icons::back, {}, Look::Secondary).onClick.Bind(&options, &Options::OpenSettings);
     AddLabel(header, "Title", "Controls", Theme::heading);
-    AddScrollList(page, "Bindings");
+    AddBindingList(page, header);
     return page.Object();
 }
 

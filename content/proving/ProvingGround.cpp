@@ -1,5 +1,6 @@
 #include "content/proving/ProvingGround.h"
 
+#include "content/dashboard/Dashboard.h"
 #include "content/vehicles/CameraRig.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Resources.h"
@@ -23,6 +24,7 @@ void ProvingGround::BuildScene() {
     BuildScenery();
     BuildYard();
     AddDrivingCamera();
+    AddDashboard();
     if (const Shared<Template>& car = Resources::Load<Choices>("ProvingGround")->car) car->Instantiate();
     const Pose loopStart = BuildLoop();
     if (const Shared<Template>& rival = Resources::Load<Choices>("ProvingGround")->rival)

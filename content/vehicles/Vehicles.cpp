@@ -1,5 +1,6 @@
 #include "content/vehicles/Vehicles.h"
 
+#include "content/dashboard/Dashboard.h"
 #include "content/game/PlayerCar.h"
 #include "content/vehicles/Bodywork.h"
 #include "content/vehicles/CameraRig.h"
@@ -52,6 +53,7 @@ void RegisterVehicles() {
     RegisterSurfaces();
     RegisterEffects();
     RegisterCameras();
+    RegisterDashboard();
     RegisterBodywork();
     RegisterCars();
     RegisterComputerDrivers();

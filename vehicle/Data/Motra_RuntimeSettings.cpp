@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/input/Input.h"
 #include "vehicle/Data/Motra_ChangableWheels.h"
 #include "vehicle/Data/Motra_GroundMaterials.h"
 #include "vehicle/Data/Motra_Settings.h"
@@ -24,7 +25,11 @@ T& Filled(std::optional<T>& copy) {
 
 }  // namespace
 
-Motra_Settings& Motra_RuntimeSettings::MotraSettingsInstance() { return Filled(Service<Copies>().settings); }
+Motra_Settings& Motra_RuntimeSettings::MotraSettingsInstance() {
+    std::optional<Motra_Settings>& copy = Service<Copies>().settings;
+    if (!copy) Filled(copy).mobileControllerEnabled |= Input::IsTouchDevice();
+    return *copy;
+}
 
 Motra_GroundMaterials& Motra_RuntimeSettings::MotraGroundMaterialsInstance() {
     return Filled(Service<Copies>().groundMaterials);

@@ -1,7 +1,6 @@
 #include "game/Scripts/Tutorial/Ostrel_TutorialData.h"
 
 #include "engine/core/Text.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Markup.h"
 #include "game/Data/Ostrel_Settings.h"
 #include "vehicle/Data/Motra_InputActions.h"
@@ -10,9 +9,7 @@
 
 namespace {
 
-bool AreControlsOnScreen() {
-    return Input::IsTouchDevice() || Motra_RuntimeSettings::MotraSettingsInstance().mobileControllerEnabled;
-}
+bool AreControlsOnScreen() { return Motra_RuntimeSettings::MotraSettingsInstance().mobileControllerEnabled; }
 
 void NameKey(std::string& text, std::string_view id, std::string_view key) {
     text = Text::Replace(text, fmt::format("{{{}}}", id), fmt::format("<b>{}</b>", Markup::Escape(key)));

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "vehicle/Data/Motra_InputActions.h"
 #include "vehicle/Data/Motra_Settings.h"
+#include "vehicle/Scripts/Inputs/Motra_MobileInputs.h"
 
 namespace {
 
@@ -100,7 +101,20 @@ void Motra_InputManager::OverrideInputs(Shared<Motra_Inputs> sample) {
 
 void Motra_InputManager::OnFrame() {
     if (overrideInputs) return;
-    if (!MotraSettings().mobileControllerEnabled) ReadDevices();
+    if (MotraSettings().mobileControllerEnabled)
+        ReadTouch();
+    else
+        ReadDevices();
+}
+
+void Motra_InputManager::ReadTouch() {
+    const Motra_MobileInputs* touch = Motra_MobileInputs::Instance();
+    if (!touch) return;
+    inputs_->throttleInput = touch->throttleInput;
+    inputs_->brakeInput = touch->brakeInput;
+    inputs_->steerInput = touch->steerInput;
+    inputs_->handbrakeInput = touch->ebrakeInput;
+    inputs_->nosInput = touch->nosInput;
 }
 
 void Motra_InputManager::ReadDevices() {

@@ -81,6 +81,7 @@ private:
     void OnPress(InputMap& map, std::string_view action, std::function<void()> raise);
     void WhileHeld(InputMap& map, std::string_view action, void (*raise)(bool));
     void ReadDevices();
+    void ReadTouch();
 
     Shared<Motra_Inputs> inputs_ = std::make_shared<Motra_Inputs>();
     Shared<Motra_InputActions> actions_;  ///< while this is the one that listens

@@ -7,6 +7,7 @@
 #include "vehicle/Scripts/Camera/Motra_Camera.h"
 #include "vehicle/Scripts/Event/Motra_Events.h"
 #include "vehicle/Scripts/Inputs/Motra_RebindSaveLoad.h"
+#include "vehicle/Scripts/UI/Motra_UIManager.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
 #include "vehicle/Scripts/Vehicle/Motra_TrailerController.h"
 #include "vehicle/Scripts/Vehicle/Motra_WheelCollider.h"
@@ -26,6 +27,7 @@ void Motra_SceneManager::OnCreate() {
 void Motra_SceneManager::Listen() {
     using namespace Motra_Events;
     OnMotraCameraSpawned.Subscribe(this, [this](Motra_Camera& rig) { activePlayerCamera = &rig; });
+    OnMotraUISpawned.Subscribe(this, [this](Motra_UIManager& hud) { activePlayerCanvas = &hud; });
     OnMotraSpawned.Subscribe(this, [this](Motra_CarController& vehicle) {
         AddVehicle(vehicle);
         if (registerLastVehicleAsPlayer) RegisterPlayer(vehicle);

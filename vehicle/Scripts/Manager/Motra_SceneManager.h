@@ -31,6 +31,7 @@ public:
     Ref<Motra_UIManager> activePlayerCanvas;
     Ref<Camera> activeMainCamera;
     bool registerLastVehicleAsPlayer = true;  ///< unless it has a computer driver
+    bool disableUIWhenNoPlayerVehicle = false;
     std::vector<Ref<Motra_CarController>> allVehicles;
     std::vector<Terrains> terrains;
     bool terrainsInitialized = false;
@@ -53,7 +54,7 @@ public:
     void Transport(Motra_CarController* vehicle, Vec3 position, Quat rotation, bool resetVelocity);
 
     FIELDS(activePlayerVehicle, activePlayerCamera, activePlayerCanvas, activeMainCamera, registerLastVehicleAsPlayer,
-           allVehicles, terrainsInitialized)
+           disableUIWhenNoPlayerVehicle, allVehicles, terrainsInitialized)
 
 private:
     void OnCreate() override;
