@@ -72,6 +72,19 @@ TEST(Headless, ParticlesFollowRateGravityAndSpace) {
     EXPECT_TRUE(smoke.IsPlaying());
 }
 
+TEST(Headless, AnEmittersOffsetAndDirectionTurnWithItsObject) {
+    TestWorld test;
+    SceneObject& object = SceneObject::Create("Spray");
+    object.SetEuler({0, 90, 0});
+    auto& spray = object.Add<ParticleEmitter>();
+    spray.variation = spray.coneAngle = 0;
+    spray.offset = {0, 0, 2};
+    spray.direction = kRight;
+    spray.Emit(1);
+    EXPECT_LT(Distance(spray.Particles().at(0).position, Vec3(2, 0, 0)), 1e-3f);
+    EXPECT_LT(Distance(spray.Particles().at(0).velocity, Vec3(0, 0, -1)), 1e-3f);
+}
+
 TEST(Headless, ABurstPlaysUntilItsLastParticleDies) {
     TestWorld test;
     auto& sparks = SceneObject::Create("Sparks").Add<ParticleEmitter>([](ParticleEmitter& emitter) {
