@@ -119,19 +119,19 @@ ParticleEmitter& AddFlame(SceneObject& object) {
     ParticleEmitter& flame = AddEmbers(object);
     flame.worldSpace = false;
     flame.rate = 220;
-    flame.coneAngle = 4;
+    flame.coneAngle = 2;
     flame.startSpeed = 8.5f;
     flame.lifetime = 0.12f;
-    flame.variation = 0.4f;
+    flame.variation = 0.18f;
     flame.startSize = 0.22f;
-    flame.growth = 0.35f;
-    flame.stretch = 0.02f;
-    flame.endTint = {2.2f, 0.6f, 0.9f, 0.25f};
+    flame.growth = 0.55f;
+    flame.stretch = 0.03f;
+    flame.endTint = {2.2f, 0.6f, 0.9f, 0};
 
     SceneObject& core = object.AddChild("Glow", kForward * 0.25f);
     auto& light = core.Add<Light>();
     light.intensity = 0;
-    light.range = 0.85f;
+    light.range = 1;
     auto& flare = core.Add<LensFlare>();
     flare.intensity = 0;
     flare.size = 0.45f;

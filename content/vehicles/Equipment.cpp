@@ -60,5 +60,5 @@ void AddEquipment(const VehicleBuild& build) {
     build.AddAddon<Motra_Nos>().torqueMultiplier = build.setup.nitrousBoost;
     // Nobody fills up a computer-driven car, however long a room lasts.
     build.AddAddon<Motra_FuelTank>().stopEngine = !build.IsComputerDriven();
-    if (!build.IsComputerDriven()) build.AddAddon<Motra_Recorder>();
+    if (!build.IsComputerDriven()) build.AddAddon<Motra_Recorder>().ApplyDefaults();
 }

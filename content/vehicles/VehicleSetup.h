@@ -52,7 +52,7 @@ struct VehicleSetup : Asset {
     float steeringSpeed = 1;
     float handbrakeTorque = 5000;  ///< N m, for both wheels
     float steeringHelp = 0.1f;     ///< below a preset's floor, the handling upgrade would be lost
-    float nitrousBoost = 1.8f;     ///< on the torque
+    float nitrousBoost = 1.8f;     ///< on the torque; an engine gives no more than 1.8 times its own
     bool backfires = false;
 
     FIELDS(mass, centerOfMass, yawRadius, drag, downforce, rollingResistance, drive, engine, transmission, front, rear,

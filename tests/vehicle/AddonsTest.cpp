@@ -23,7 +23,7 @@ bool IsOverridden(const Motra_CarController& car) {
 
 TEST_F(AddonsTest, NitrousMultipliesTheTorqueAlikeAtAnyFrameRate) {
     Motra_CarController& car = Spawn();
-    car.OtherAddonsManager()->Nos()->torqueMultiplier = 2;
+    car.OtherAddonsManager()->Nos()->torqueMultiplier = 1.25f;
     car.Engine()->turboCharged = false;
     Hold("W");
     Advance(1);
@@ -34,7 +34,7 @@ TEST_F(AddonsTest, NitrousMultipliesTheTorqueAlikeAtAnyFrameRate) {
     Hold("Left Shift");
     for (double framesPerSecond : {20, 60, 240}) {
         Advance(0.2, framesPerSecond);
-        EXPECT_NEAR(car.Engine()->producedTorqueAsNM / plain, 2, 0.05) << framesPerSecond;
+        EXPECT_NEAR(car.Engine()->producedTorqueAsNM / plain, 1.25, 0.02) << framesPerSecond;
     }
 }
 
