@@ -73,7 +73,8 @@ TEST_F(EffectsTest, SectionsJoinIntoQuadsWithinTheirRing) {
     Advance(0.1);
     const Mesh& mesh = MarksOn(0);
     const float y = Marks().skidmarks[0]->groundOffset;
-    ASSERT_THAT(mesh.positions, ElementsAre(Vec3(0.75f, y, 0), Vec3(1.25f, y, 0), Vec3(0.75f, y, 1), Vec3(1.25f, y, 1)));
+    ASSERT_THAT(mesh.positions,
+                ElementsAre(Vec3(0.75f, y, 0), Vec3(1.25f, y, 0), Vec3(0.75f, y, 1), Vec3(1.25f, y, 1)));
     EXPECT_THAT(mesh.indices, ElementsAre(0, 2, 1, 2, 3, 1));
     EXPECT_EQ(mesh.colors.front().a, 0.25f);
     EXPECT_EQ(mesh.colors.back().a, 1);
