@@ -43,8 +43,8 @@ void Survey(std::string_view where, Vec3 viewpoint, int seed) {
     fmt::print(
         "{}, 10 minutes: {:.1f} cars at {:.0f} km/h, {} trips, {} turns, {} crashed ({:.1f}%), off lane {:.2f}% of the "
         "time, longest stand {:.0f} s at ({:.0f}, {:.0f})\n",
-        where, survey.MeanActive(), survey.MeanSpeed(), survey.trips, survey.turns, survey.crashes.size(),
-        100.f * survey.crashes.size() / survey.trips, 100 * survey.ShareOffLane(), survey.longestStand,
+        where, survey.MeanActive(), survey.MeanSpeed(), survey.trips, survey.turns, survey.crashes,
+        100.f * survey.crashes / survey.trips, 100 * survey.ShareOffLane(), survey.longestStand,
         survey.longestStandAt.x, survey.longestStandAt.z);
 }
 

@@ -1,7 +1,10 @@
 #include "content/traffic/TrafficCar.h"
 
 #include "content/cars/CarModel.h"
+#include "content/kit/MeshBuilder.h"
+#include "content/kit/Once.h"
 #include "content/kit/Palette.h"
+#include "content/kit/TexturePainter.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Wheel.h"
@@ -19,11 +22,12 @@ namespace {
 using Car = Flox_CarController;
 
 constexpr float kStockMass = 1350;            // kg, which the stock springs suit
+constexpr float kStockWheelRadius = 0.33f;    // m, which the stock gears suit
 constexpr float kCentreOfMassHeight = 0.45f;  // m above the road
 constexpr float kRayHeight = 0.6f;            // m: below the lowest car's boot
 /// m from the middle. A miss of this ray calls the road free, so it must not slip past a narrower car ahead.
 constexpr float kRightRay = 0.45f;
-constexpr Color kBrakeGlow{3.2f, 0.22f, 0.12f}, kIndicatorGlow{3, 1.3f, 0.1f};
+constexpr Color kBrakeGlow{3.2f, 0.1f, 0.06f}, kIndicatorGlow{3, 1.3f, 0.1f};
 
 /// The model hangs below the root, which the spawner puts at the height of the waypoints, and is centred on it.
 CarModel AddModel(SceneObject& root, const std::string& name) {
@@ -62,6 +66,7 @@ void TuneDriving(Car& car, const TrafficPlan::Car& plan) {
     car.vehicleType = plan.type;
     car.engineTorque = plan.engineTorque / 2;  // each of the four wheels gets all of it
     car.brakeTorque = plan.brakeTorque;
+    car.differentialRatio *= car.wheels[0].wheelCollider->radius / kStockWheelRadius;
     car.gearShiftUpRPM = 3800;
     car.gearShiftDownRPM = 2000;
     car.GenerateTorqueCurve();
@@ -73,18 +78,19 @@ void TuneDriving(Car& car, const TrafficPlan::Car& plan) {
     for (const std::string& layer : driver.unseenLayers)
         car.raycastLayermask = car.raycastLayermask.Without(Layers::Define(layer));
     car.canCrash = car.canTakeover = car.checkUpsideDown = true;
+    car.timeNeededToTakeover = driver.patience;
     car.disableAfterCrash = driver.secondsAsWreck;
     car.distanceForLOD = driver.detailDistance;
     car.spawnPositionOffset = {};
 }
 
-Light& AddLamp(Car& car, SceneObject& object, Car::LightType type, Color color, MeshRenderer* lens) {
+/// The light is disabled: it lights nothing, and only carries the glow of the lens.
+void AddLamp(Car& car, SceneObject& object, Car::LightType type, Color color, MeshRenderer* lens) {
     Light& light = object.Add<Light>();
     light.color = color;
     light.intensity = 0;
     light.SetEnabled(false);
     car.lights.push_back({.light = &light, .lightType = type, .meshRenderer = lens});
-    return light;
 }
 
 void AddLens(Car& car, const CarModel& model, const CarModel::Lamp& lamp, Car::LightType type, Color color,
@@ -96,27 +102,53 @@ void AddLens(Car& car, const CarModel& model, const CarModel::Lamp& lamp, Car::L
     LensFlare& flare = object.Add<LensFlare>();
     flare.intensity = 0;
     flare.size = flareSize;
+    car.lights.back().flareIntensity = 3;
 }
 
-/// The lenses only glow; one beam for both headlamps is all that lights the road.
+Shared<Material> LightPatchMaterial() {
+    TexturePainter painter(32, 64);
+    painter.Paint([](Vec2 uv) {
+        const float across = std::abs(uv.x - 0.5f) / Lerp(0.18f, 0.5f, uv.y);
+        return Colors::white.Scaled(0.62f * Ease(1.6f * (1 - across)) * Ease(uv.y * 8) * Ease(1.3f * (1 - uv.y)));
+    });
+    auto material = Material::Make(Colors::black);
+    material->emissionTexture = painter.Build(Texture::Edge::Clamp);
+    material->blend = Material::Blend::Additive;
+    material->unlit = true;
+    material->depthOffset = 4;
+    return material;
+}
+
+/// Only a few real lights are drawn, so a glow on the road stands for the beam.
+MeshRenderer& AddLightPatch(const CarModel& model) {
+    constexpr float kHalfWidth = 3.2f, kLength = 11;
+    const Shared<Mesh>& quad = Once([] {
+        MeshBuilder mesh;
+        mesh.Quad({-kHalfWidth, 0, 0}, {-kHalfWidth, 0, kLength}, {kHalfWidth, 0, kLength}, {kHalfWidth, 0, 0}, {0, 0},
+                  {1, 1});
+        return mesh.Build();
+    });
+    // Tilted up a little, so that it stays out of the road when the car dips.
+    SceneObject& object = model.body->AddChild("Light patch", {0, 0.06f, model.bounds.max.z}, FromEuler(-0.5f, 0, 0));
+    MeshRenderer& patch = MeshRenderer::AddTo(object, quad, Once([] { return LightPatchMaterial(); }));
+    patch.castShadows = false;
+    patch.drawDistance = 120;
+    return patch;
+}
+
 void AddLights(Car& car, const CarModel& model) {
     using enum Car::LightType;
     for (const CarModel::Lamp& lamp : {model.headLamps.left, model.headLamps.right})
         AddLens(car, model, lamp, Headlight, Palette::lampLight.Scaled(2.2f), 1);
     for (const CarModel::Lamp& lamp : {model.tailLamps.left, model.tailLamps.right})
-        AddLens(car, model, lamp, Brake, kBrakeGlow);
+        AddLens(car, model, lamp, Brake, kBrakeGlow, 0.35f);
     for (const auto& pair : {model.frontIndicators, model.rearIndicators}) {
         AddLens(car, model, pair.left, Indicator_L, kIndicatorGlow);
         AddLens(car, model, pair.right, Indicator_R, kIndicatorGlow);
     }
 
-    SceneObject& object = model.body->AddChild("Beam", {0, 0.8f, model.bounds.max.z}, FromEuler(9, 0, 0));
-    Light& beam = AddLamp(car, object, Headlight, Palette::lampLight, nullptr);
-    beam.kind = Light::Kind::Spot;
-    beam.range = 26;
-    beam.spotAngle = 70;
-    beam.importance = Light::Importance::Low;
-    beam.SetEnabled(true);
+    MeshRenderer& patch = AddLightPatch(model);
+    AddLamp(car, patch.Object(), Headlight, Palette::lampLight, &patch);
 }
 
 void AddSounds(Car& car, bool heavy) {

@@ -71,7 +71,12 @@ namespace TrafficDemo {
 void BuildCamera(SceneObject& root) {
     root.Add<Camera>().antialiasing = Antialiasing::Fast;
     root.Add<SoundListener>();
-    root.Add<Flox_DemoCamera>().pickRandomVehicleOnStart = true;
+    Flox_DemoCamera& chase = root.Add<Flox_DemoCamera>();
+    chase.pickRandomVehicleOnStart = true;
+    // A car's measured size takes in the patch of light ahead of it. This clears a bus.
+    chase.autoCalculateDistanceAndHeight = false;
+    chase.distance = 11;
+    chase.height = 4;
 }
 
 void BuildPanel(SceneObject& root) {

@@ -13,17 +13,18 @@ struct TrafficPlan : Asset {
         bool repainted = false;                        ///< each in a colour of its own, instead of the model's livery
         bool heavy = false;                            ///< by its sound
         float mass = 1350;                             ///< kg
-        float engineTorque = 230, brakeTorque = 1800;  ///< N m
+        float engineTorque = 230, brakeTorque = 1200;  ///< N m
         float lookAhead = 0.125f;                      ///< m per km/h
         FIELDS(model, type, amount, repainted, heavy, mass, engineTorque, brakeTorque, lookAhead)
     };
     struct Driver {
         float rayLength = 3;   ///< m at a standstill, which is about the gap in a queue
         float rayGrowth = 20;  ///< times as long at 100 km/h
+        float patience = 3;    ///< s behind something that is not traffic, before backing off
         float secondsAsWreck = 20;
         float detailDistance = 100;  ///< m within which wheels turn and lamps shine
         std::vector<std::string> unseenLayers;
-        FIELDS(rayLength, rayGrowth, secondsAsWreck, detailDistance, unseenLayers)
+        FIELDS(rayLength, rayGrowth, patience, secondsAsWreck, detailDistance, unseenLayers)
     };
     /// On the open road the speed is that of the road's profile.
     struct Lanes {

@@ -10,8 +10,8 @@
 class TrafficSurvey : public Component {
     COMPONENT(TrafficSurvey, Component)
 public:
-    int trips = 0, turns = 0;
-    std::vector<Vec3> crashes;
+    int trips = 0, turns = 0, crashes = 0;
+
     float longestStand = 0;  ///< s
     Vec3 longestStandAt;
 
@@ -44,7 +44,7 @@ private:
         ++sightings_;
         speedSum_ += car.currentSpeed;
         offLane_ += !IsOnLane(place, trip.way);
-        if (car.crashed && !std::exchange(trip.crashed, true)) crashes.push_back(place);
+        if (car.crashed && !std::exchange(trip.crashed, true)) ++crashes;
         const bool indicating = car.willTurnLeft || car.willTurnRight;
         turns += !std::exchange(trip.indicating, indicating) && indicating;
 

@@ -157,7 +157,9 @@ void Flox_CarControllerNetSync::FollowBuffer() {
     const Vec3 before = span > kShortestSpan ? previousState.position : Object().Position();
     if (Distance(before, nextState.position) > teleportDistanceThreshold) return Snap(nextState);
 
-    const double renderTime = Net().RoomTime() - std::max(interpolationBackTime, currentSendInterval);
+    // The room's clock is the frame's, and steps fall unevenly among frames: taken as it is, it makes the car judder.
+    const double stepTime = Net().RoomTime() - Clock::StepBlend() * Clock::StepLength();
+    const double renderTime = stepTime - std::max(interpolationBackTime, currentSendInterval);
     if (span <= kShortestSpan) {
         EaseTowards(nextState.position, nextState.rotation);
     } else if (renderTime <= nextState.time) {
