@@ -6,6 +6,7 @@
 #include "content/city/CityScene.h"
 #include "content/game/GameManagers.h"
 #include "content/game/Police.h"
+#include "content/missions/Missions.h"
 #include "content/props/Props.h"
 #include "content/proving/ProvingGround.h"
 #include "content/sound/Sounds.h"
@@ -52,6 +53,7 @@ void RegisterContent(const LaunchOptions& options) {
     RegisterGameData();
     RegisterPolice();
     RegisterCity();
+    RegisterMissions();
     RegisterTraffic();
     ProvingGround::Register();
     RegisterScenes();

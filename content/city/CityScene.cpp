@@ -6,6 +6,7 @@
 #include "content/game/Gameplay.h"
 #include "content/game/Hud.h"
 #include "content/game/Police.h"
+#include "content/missions/Missions.h"
 #include "content/props/Props.h"
 #include "content/traffic/Traffic.h"
 #include "content/vehicles/CameraRig.h"
@@ -20,5 +21,6 @@ void BuildCityScene(TimeOfDay time) {
     AddDashboard();
     AddGameplay(CitySites::OfCity().spawn, CitySites::OfCity().roomSpawns).isDay = time == TimeOfDay::Day;
     AddHud();
+    AddMissionsToCity();
     AddPolice(CitySites::OfCity().policeBays);
 }

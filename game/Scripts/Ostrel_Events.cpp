@@ -2,6 +2,7 @@
 
 #include "engine/core/Text.h"
 #include "engine/scene/SceneObject.h"
+#include "game/Scripts/Markers/Ostrel_Marker_MultiplayerMission.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Player/Ostrel_Player.h"
 
@@ -43,6 +44,11 @@ void Event_OnMissionChanged() {
 void Event_OnMissionCompleted() {
     OnMissionCompleted();
     DebugLog("Mission has been completed.");
+}
+
+void Event_OnMarkerCooldownEnded(Ostrel_Marker_MultiplayerMission& marker) {
+    OnMarkerCooldownEnded(marker);
+    DebugLog("Marker cooldown ended: {}", marker.missionName);
 }
 
 void Event_OnLocalPlayerSpawned(Ostrel_Player& player) {

@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 
 class Ostrel_MissionObjectivePosition;
+class SoundClip;
 
 /// What all missions have, free roam included.
 class AOstrel_Mission : public Component {
@@ -22,6 +23,7 @@ public:
     bool traffic = true;  ///< off: the roads are empty while it runs
     bool rewardPlayer = true;
     int reward = 10000;
+    Shared<SoundClip> completedClip, failedClip;
 
     float percentage = -1;       ///< the progress that the HUD shows; -1 for none
     float percentageOver = 100;  ///< the progress that counts as complete
@@ -30,8 +32,11 @@ public:
     /// Prepares a run, when the mission becomes the current one.
     virtual void Initialize() {}
     int CountdownSeconds() const { return startMissionInstantly ? 0 : countDown; }
+    /// Switches the two lists of objects for a run, or back.
+    void SwitchObjects(bool running) const;
 
     FIELDS(startMissionInstantly, transportToThisLocation, missionStartInfo, missionCompletedInfo, missionFailedInfo,
            gameobjectsToEnable, gameobjectsToDisable, reenableMarkerAfterMission, reenableMarkerInSeconds, countDown,
-           timeLimited, time, traffic, rewardPlayer, reward, percentage, percentageOver, currentTarget)
+           timeLimited, time, traffic, rewardPlayer, reward, completedClip, failedClip, percentage, percentageOver,
+           currentTarget)
 };

@@ -134,6 +134,10 @@ public:
     /// False in free roam.
     bool OnMission() const { return currentMission && defaultMission && currentMission != defaultMission; }
     void MissionCompleted(bool success);
+    /// Back to free roam without a result. The caller switches the mission off.
+    void AbandonMission();
+    /// Shows a result and pays for a success, whether or not that mission is still the current one.
+    void SettleMission(const AOstrel_Mission& mission, bool success);
     bool IsLocalPlayerInMission(const AOstrel_Mission* mission) const;
     bool IsLocalPlayerInMission() const { return IsLocalPlayerInMission(currentMission); }
     /// In a room, for everybody and through the master.
@@ -211,6 +215,7 @@ private:
     void SyncWhenDue();
     static void ReportWrongType(std::string_view propertyKey, const NetValue& wanted, const NetValue& stored);
 
+    void RestoreWorld();
     void ShutDown(AOstrel_Mission& mission);
     void RPC_RequestAddTime(int secondsToAdd);
     void RPC_SyncTimeLimit(float syncedTimeLimit) { timeLimit = syncedTimeLimit; }

@@ -1,6 +1,7 @@
 #include "engine/core/Text.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager_Send.h"
 #include "game/Scripts/Missions/Base/IOstrel_RelayedMission.h"
+#include "game/Scripts/Missions/Ostrel_MissionPieces.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Ostrel_Events.h"
 #include "game/Scripts/Player/Ostrel_Player.h"
@@ -23,11 +24,6 @@ void ShowOutcome(const AOstrel_Mission& mission, bool success) {
         Ostrel_UI_Informer::Show(title, "Great job! Try more challenging missions for rewards.");
 }
 
-void SetAllActive(const std::vector<Ref<SceneObject>>& objects, bool active) {
-    for (SceneObject* object : objects)
-        if (object) object->SetActive(active);
-}
-
 }  // namespace
 
 void Ostrel_GameplayManager::MissionCompleted(bool success) {
@@ -36,16 +32,31 @@ void Ostrel_GameplayManager::MissionCompleted(bool success) {
             "MissionCompleted called but currentMission is null - player may have already exited mission.");
     AOstrel_Mission& mission = *currentMission;
 
-    ShowOutcome(mission, success);
-    if (success && mission.rewardPlayer) Ostrel::ChangeMoney(mission.reward);
+    SettleMission(mission, success);
     if (&mission != defaultMission) ShutDown(mission);
-    SetAllActive(mission.gameobjectsToEnable, false);
-    SetAllActive(mission.gameobjectsToDisable, true);
-    Ostrel::ToggleTrafficPermanently(true);
-    timeLimit = -1;
+    RestoreWorld();
     Ostrel_Events::Event_OnMissionCompleted();
     ForceNetworkSync();
     currentMission = defaultMission;
+}
+
+void Ostrel_GameplayManager::AbandonMission() {
+    if (!OnMission()) return;
+    RestoreWorld();
+    currentMission = defaultMission;
+    ForceNetworkSync();
+}
+
+void Ostrel_GameplayManager::SettleMission(const AOstrel_Mission& mission, bool success) {
+    ShowOutcome(mission, success);
+    Ostrel_MissionPieces::PlayOnce(Object(), success ? mission.completedClip : mission.failedClip);
+    if (success && mission.rewardPlayer) Ostrel::ChangeMoney(mission.reward);
+}
+
+void Ostrel_GameplayManager::RestoreWorld() {
+    currentMission->SwitchObjects(false);
+    Ostrel::ToggleTrafficPermanently(true);
+    timeLimit = -1;
 }
 
 void Ostrel_GameplayManager::ShutDown(AOstrel_Mission& mission) {

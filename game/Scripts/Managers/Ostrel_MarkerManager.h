@@ -12,7 +12,13 @@ public:
 
     std::vector<Ref<Ostrel_Marker_MultiplayerMission>> allMultiplayerMissionMarkers;
 
+    void GetAllMarkers();
     Errors CheckErrors() override { return ReportMissing(allMultiplayerMissionMarkers, "marker"); }
 
     FIELDS(allMultiplayerMissionMarkers)
+
+private:
+    void OnCreate() override { GetAllMarkers(); }
+    void OnEnable() override;
+    void OnDisable() override;
 };

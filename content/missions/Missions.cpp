@@ -1,0 +1,84 @@
+#include "content/missions/Missions.h"
+
+#include "content/city/CitySites.h"
+#include "content/missions/MissionLooks.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "engine/storage/Resources.h"
+#include "game/Scripts/Markers/Ostrel_Marker_MultiplayerMission.h"
+#include "game/Scripts/Missions/Ostrel_MissionObjectivePosition.h"
+#include "online/client/NetView.h"
+
+namespace {
+
+/// Two by two; it fits the narrowest street.
+constexpr Vec3 kSlots[] = {{-2.2f, 0, 0}, {2.2f, 0, 0}, {-2.2f, 0, -8}, {2.2f, 0, -8}};
+
+SceneObject& AddUnder(std::string_view registry, const std::string& name, const Pose& pose = {}) {
+    return Scenes::FindByPath(registry)->AddChild(name, pose.position, pose.rotation);
+}
+
+Ostrel_MissionObjectivePosition& AddStart(const MissionPlan& plan) {
+    auto& start = AddUnder("Ostrel_MissionObjectivePositionsManager", plan.name, plan.Start())
+                      .Add<Ostrel_MissionObjectivePosition>();
+    start.CreateChildPositions();
+    for (size_t i = 0; i < std::size(kSlots); ++i) start.Object().Children()[i]->SetLocalPosition(kSlots[i]);
+    return start;
+}
+
+void AddMarker(AOstrel_Mission& mission, const MissionPlan& plan, Icons::Icon icon) {
+    SceneObject& object =
+        AddUnder("Ostrel_MarkerManager", plan.name, CitySites::OfCity().missions.at(plan.site).marker);
+    object.Add<NetView>();
+    MissionLooks::DressMarker(object);
+
+    auto& marker = object.Add<Ostrel_Marker_MultiplayerMission>();
+    marker.mission = &mission;
+    marker.missionName = plan.name;
+    marker.missionDescription = plan.description;
+    marker.deniedClip = Resources::Load<SoundClip>("Sounds/Denied");
+    marker.uiPrefab =
+        std::make_shared<Template>("Board", [icon](SceneObject& root) { MissionLooks::BuildBoard(root, icon); });
+}
+
+Polyline LineOf(const MissionPlan::Leg& leg) {
+    const RoadGraph& graph = RoadGraph::OfCity();
+    Polyline points;
+    for (Vec2 place : leg.across) points.push_back(OnGround(place));
+    std::vector<int> stops;
+    for (Vec2 place : leg.roads) stops.push_back(graph.JunctionNear(OnGround(place)));
+    return stops.empty() ? Polylines::Curve(points) : graph.Route(stops);
+}
+
+}  // namespace
+
+Polyline MissionPlan::Route() const {
+    Polyline line;
+    for (const Leg& leg : route) Polylines::Extend(line, LineOf(leg));
+    return line;
+}
+
+SceneObject& AddMissionObject(const MissionPlan& plan) {
+    SceneObject& object = AddUnder("Ostrel_MissionObjectiveManager", plan.name);
+    object.SetActive(false);
+    object.Add<NetView>();
+    return object;
+}
+
+void SetUpMission(AOstrel_MultiplayerMissionBase& mission, const MissionPlan& plan, Icons::Icon icon) {
+    mission.timeLimited = true;  // a player has no other way out
+    mission.time = plan.time;
+    mission.reward = plan.reward;
+    mission.traffic = plan.traffic;
+    mission.missionStartInfo = plan.briefing;
+    mission.completedClip = Resources::Load<SoundClip>("Sounds/Win");
+    mission.failedClip = Resources::Load<SoundClip>("Sounds/Lose");
+    mission.transportToThisLocation = &AddStart(plan);
+    mission.transportToThisLocation->assignedByMissions = {&mission};
+    AddMarker(mission, plan, icon);
+}
+
+void RegisterMissions() {}
+
+void AddMissionsToCity() { MissionLooks::AddStartButton(); }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "content/city/Polyline.h"
+#include "content/ui/Icons.h"
+#include "game/Scripts/Missions/Base/AOstrel_MultiplayerMissionBase.h"
+
+/// What every file in assets/Missions says of its mission.
+struct MissionPlan {
+    /// One of the two lists, of (x, z) places.
+    struct Leg {
+        std::vector<Vec2> roads;   ///< along the roads, through the junctions nearest to these
+        std::vector<Vec2> across;  ///< a curve through these, over open ground
+        FIELDS(roads, across)
+    };
+
+    std::string name, description;  ///< on the board
+    std::string briefing;           ///< in the toast at the start
+    int site = 0;                   ///< of `CitySites::missions`
+    float time = 60;                ///< s
+    int reward = 0;
+    bool traffic = true;
+    std::vector<Leg> route;
+    float startAt = 20;  ///< m along the route, of the front row; the second is 8 m behind
+
+    /// Along the middle of the roads.
+    Polyline Route() const;
+    Pose Start() const { return Polylines::At(Route(), startAt); }
+
+    FIELDS(name, description, briefing, site, time, reward, traffic, route, startAt)
+};
+
+void RegisterMissions();
+/// From a city scene's builder, after the managers.
+void AddMissionsToCity();
+
+/// The switched-off object of a new mission, with its network view. It stands at the origin.
+SceneObject& AddMissionObject(const MissionPlan& plan);
+/// Fills the mission in from its plan, and gives it a start with four slots and a marker that shows `icon`.
+void SetUpMission(AOstrel_MultiplayerMissionBase& mission, const MissionPlan& plan, Icons::Icon icon);
+
+/// Sets a mission up in the city. What belongs to its kind goes under its object.
+template <class Mission>
+Mission& AddMission(const MissionPlan& plan, Icons::Icon icon) {
+    Mission& mission = AddMissionObject(plan).Add<Mission>();
+    SetUpMission(mission, plan, icon);
+    return mission;
+}
