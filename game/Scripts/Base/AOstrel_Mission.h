@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/audio/SoundClip.h"
 #include "engine/scene/SceneObject.h"
 
 class Ostrel_MissionObjectivePosition;
-class SoundClip;
 
 /// What all missions have, free roam included.
 class AOstrel_Mission : public Component {

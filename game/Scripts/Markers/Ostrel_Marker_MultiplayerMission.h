@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/SoundClip.h"
 #include "engine/physics/Contacts.h"
 #include "game/Scripts/Base/AOstrel_NetComponent.h"
 #include "game/Scripts/Markers/Ostrel_MarkerVisualEffects.h"
@@ -9,7 +10,6 @@
 class AOstrel_Mission;
 class AOstrel_MultiplayerMissionBase;
 class Ostrel_UI_MultiplayerMarkerUI;
-class SoundClip;
 class Template;
 
 /// Where a mission is started: a trigger with a board above it. Alone, the player starts at once. In a room the master
