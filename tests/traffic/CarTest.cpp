@@ -138,6 +138,12 @@ TEST_F(CarTest, ItBacksOffFromAParkedCarOnlyIfItMayAndARespawnEndsThat) {
     EXPECT_FALSE(Until([&] { return car.crashed; }));
 }
 
+TEST_F(CarTest, OfTwoCarsThatBlockEachOtherOneBacksOff) {
+    Car &first = AddCar(lane.waypoints[0]), &second = AddCar(AddLane({0, 0, 60}, {0, 0, -100}).waypoints[0]);
+    EXPECT_TRUE(Until([&] { return first.direction < 0 || second.direction < 0; }, 20));
+    EXPECT_NE(first.direction, second.direction);
+}
+
 TEST_F(CarTest, AHardKnockLeavesAWreckThatRightsItselfBlinksAndGoes) {
     Car& car = AddCar(lane.waypoints[0]);
     const Color paint = car.syncedBodyColor;

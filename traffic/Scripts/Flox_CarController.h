@@ -230,6 +230,7 @@ private:
     // Flox_CarController_Rays.cpp
     void Raycasts();
     void NoteObstacle(const RayHit& hit);
+    bool MustBreakDeadlock() const;
     void SideRaycasts();
     float ObstacleNearness() const;
 

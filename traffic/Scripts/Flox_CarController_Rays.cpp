@@ -35,6 +35,15 @@ void Flox_CarController::Raycasts() {
 
     if (const Flox_CarController* ahead = raycastedVehicle)
         stoppedForReason = ahead->stoppedForReason || ahead->currentSpeed < 2 || ahead->waitingAtWaypoint > 0;
+    if (stoppedForReason && MustBreakDeadlock()) stoppedForReason = false;
+}
+
+// Cars that stand for each other in a ring would do so for ever. One of them, the oldest, has no excuse and backs off.
+bool Flox_CarController::MustBreakDeadlock() const {
+    constexpr int kLongestRing = 8;
+    const Flox_CarController* ahead = raycastedVehicle;
+    for (int i = 0; i < kLongestRing && ahead && ahead->Id() > Id(); ++i) ahead = ahead->raycastedVehicle;
+    return ahead == this;
 }
 
 void Flox_CarController::NoteObstacle(const RayHit& hit) {
