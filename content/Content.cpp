@@ -4,6 +4,7 @@
 #include "content/cars/CarGallery.h"
 #include "content/cars/CarModel.h"
 #include "content/city/CityScene.h"
+#include "content/demo/Demo.h"
 #include "content/game/GameManagers.h"
 #include "content/game/Police.h"
 #include "content/missions/Missions.h"
@@ -33,6 +34,7 @@ void RegisterScenes() {
     Scenes::Add("TrafficDemo", TrafficDemo::BuildScene);
     Scenes::Add("CarGallery", BuildCarGallery);
     Scenes::Add("WidgetGallery", BuildWidgetGallery);
+    Demo::AddScenes();
 }
 
 void RegisterOnlineSettings(const LaunchOptions& options) {
@@ -56,6 +58,7 @@ void RegisterContent(const LaunchOptions& options) {
     RegisterMissions();
     RegisterTraffic();
     ProvingGround::Register();
+    Demo::Register();
     RegisterScenes();
 }
 

@@ -22,7 +22,8 @@ struct Plan {
     Vec2 options, gears;
 };
 constexpr Plan kForKeys{Anchor::BottomRight, {28, 22}, 1, {272, 22}, {28, 280}};
-constexpr Plan kForTouch{Anchor::Bottom, {0, 8}, 0.66f, {28, 434}, {172, 298}};
+/// The dial stands between the car and the brake.
+constexpr Plan kForTouch{Anchor::Bottom, {220, 20}, 0.68f, {28, 434}, {172, 298}};
 
 void AddGearControls(Parent parent, Motra_UIManager& hud, Vec2 inset) {
     constexpr float kSize = 72;

@@ -69,6 +69,8 @@ Motra_UI_RebindInput* AddCell(Layout& line, const Row& row, std::string_view col
     cell.bindingId = id;
     cell.bindingText = button.Object().GetInChildren<Label>();
     cell.bindingText->EditStyle().literal = true;
+    // The names of a stick's two ways are too long for one line.
+    if (column == "pad") cell.bindingText->EditStyle() = Theme::caption.Bold().Sized(14).Centered().Wrapped().style;
     button.onClick.Bind(&cell, &Motra_UI_RebindInput::StartInteractiveRebind);
     return &cell;
 }

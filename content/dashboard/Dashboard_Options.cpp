@@ -110,7 +110,8 @@ void Dashboard::AddOptions(Motra_UIManager& hud) {
     hud.settings = &hud.Object().AddChild("Settings");
     hud.settings->SetActive(false);
     MakeCanvas(*hud.settings, kCanvasOrder);
-    Image& card = AddPanel(*hud.settings, "Card", {.size = kCardSize}, Theme::panel.WithAlpha(0.98f));
+    AddImage(*hud.settings, "Veil", Spot::Fill(), Theme::veil).catchesPointer = true;
+    Image& card = AddPanel(*hud.settings, "Card", {.size = kCardSize}, Theme::panel.WithAlpha(1));
     Animate(card, Entrance::Pop);
 
     auto& pages = card.Object().Add<OptionPages>();

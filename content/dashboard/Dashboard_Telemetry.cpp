@@ -16,8 +16,8 @@ void AddLines(Parent parent, float width, std::initializer_list<Ref<Label>*> lin
 void Dashboard::BuildTelemetry(SceneObject& root) {
     MakeCanvas(root, 1);
     auto& t = root.Add<Motra_Telemetry>();
-    Image& card = AddImage(root, "Card", Spot::At(Anchor::TopLeft, {Theme::kMargin, 100}),
-                           Theme::glass.WithAlpha(0.75f), Theme::kControlRadius);
+    Image& card =
+        AddImage(root, "Card", Spot::At(Anchor::TopLeft, {Theme::kMargin, 100}), Theme::panel, Theme::kControlRadius);
     MakeColumn(card, 14);
 
     Layout& vehicle = AddRow(card, "Vehicle");

@@ -146,16 +146,16 @@ Motra_UI_Joystick& AddJoystick(Parent parent) {
     return joystick;
 }
 
-/// The lights flank the dial, and the views sit above the right thumb.
+/// The lights lie under the car, and the views above the right thumb.
 void AddSwitches(SceneObject& parent) {
     auto& keys = parent.Add<ExtraKeys>();
-    const auto byDial = [&](std::string name, Icons::Icon icon, float x) -> Button& {
+    const auto underCar = [&](std::string name, Icons::Icon icon, float x) -> Button& {
         return AddIconButton(parent, std::move(name), icon, Spot::At(Anchor::Bottom, {x, 28}));
     };
-    ShowState(MakeSwitch(byDial("Headlights", Icons::lights, -186), Switch::Headlights));
-    MakeSwitch(byDial("Indicate left", Icons::arrowLeft, -120), Switch::LeftIndicator);
-    MakeSwitch(byDial("Indicate right", Icons::arrowRight, 120), Switch::RightIndicator);
-    MakeSwitch(byDial("Hazard", Icons::hazard, 186), Switch::HazardLights);
+    ShowState(MakeSwitch(underCar("Headlights", Icons::lights, -99), Switch::Headlights));
+    MakeSwitch(underCar("Indicate left", Icons::arrowLeft, -33), Switch::LeftIndicator);
+    MakeSwitch(underCar("Indicate right", Icons::arrowRight, 33), Switch::RightIndicator);
+    MakeSwitch(underCar("Hazard", Icons::hazard, 99), Switch::HazardLights);
 
     const auto atEdge = [&](std::string name, Icons::Icon icon, Vec2 inset) -> Button& {
         return AddIconButton(parent, std::move(name), icon, Spot::At(Anchor::BottomRight, inset));

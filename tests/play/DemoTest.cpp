@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "tests/kit/Drive.h"
+
+namespace {
+
+float Speed(Drive& drive) { return drive.Field("Motra_CarController", "@player", "speed"); }
+std::string Player(Drive& drive) { return drive.Get("Motra_CarController", "@player").at("path"); }
+void ClickAt(Drive& drive, const std::string& path) { drive.Do({{"do", "click"}, {"path", "Dashboard/" + path}}); }
+
+TEST(DemoTest, TheMenuOpensEverySceneAndComesBack) {
+    Drive drive({"--scene", "DemoMenu"});
+    const int menu = drive.Step(0.1).at("scene");
+    for (const char* demo : {"City", "Car selection", "Damage", "Transport", "Telemetry", "API", "Override inputs",
+                             "Computer driver", "Traffic"}) {
+        drive.Click(demo);
+        EXPECT_NE(drive.Step(0.5).at("scene"), menu) << demo;
+        drive.Click("Demos");
+        EXPECT_EQ(drive.Step(0.1).at("scene"), menu) << demo;
+    }
+    EXPECT_EQ(drive.GetAll("Motra_DemoAIO").size(), 1);
+    EXPECT_EQ(drive.Errors(), std::vector<std::string>());
+}
+
+TEST(DemoTest, ASwappedCarKeepsGoingAndAStaleChoiceLosesNone) {
+    Drive drive({"--scene", "DemoTelemetry"});
+    drive.Step(0.3);
+    EXPECT_TRUE(drive.Shows("Gear: 1"));
+    drive.Place("@player", {0, 0.1f, 50}, 0, {0, 0, 20});
+    drive.Set("Motra_Demo", "", "selectedVehicleIndex", 9);
+    drive.Click("Spawn");
+    EXPECT_EQ(Player(drive), "Hatchback(Clone)");
+
+    drive.Set("Motra_Demo", "", "selectedVehicleIndex", 2);
+    drive.Click("Spawn");
+    drive.Step(0.5);
+    EXPECT_EQ(Player(drive), "SUV(Clone)");
+    EXPECT_NEAR(Speed(drive), 72, 10);
+    EXPECT_EQ(drive.GetAll("Motra_CarController").size(), 1);
+}
+
+TEST(DemoTest, TheSelectionWrapsHandsOverParksAgainAndRemembers) {
+    const TemporaryFolder data;
+    const std::vector<std::string> flags{"--scene", "DemoCarSelection", "--data", data.Path().string()};
+    {
+        Drive drive(flags);
+        drive.Step(0.3);
+        ClickAt(drive, "Browse/Previous");
+        drive.Click("Drive");
+        drive.Hold("W");
+        drive.Step(2);
+        EXPECT_EQ(Player(drive), "Supercar(Clone)");
+        EXPECT_GT(Speed(drive), 20);
+        drive.Click("Change car");
+        drive.Step(1);
+        EXPECT_LT(Length(Drive::ToVec3(drive.Get("Motra_CarController").at("position"))), 1);
+    }
+    for (const auto& [list, shown] : {std::pair{"", 3}, {R"(["Demo Vehicles/SUV", null])", 0}, {"[]", 0}}) {
+        std::vector<std::string> changed = flags;
+        if (*list) changed.insert(changed.end(), {"--set", std::string("Motra_DemoVehicles.vehicles=") + list});
+        Drive drive(changed);
+        drive.Step(0.1);
+        EXPECT_EQ(drive.Field("Motra_CarSelectionExample", "", "selectedIndex"), shown) << list;
+        ClickAt(drive, "Browse/Next");
+        drive.Click("Drive");
+        EXPECT_TRUE(drive.Errors().empty());
+    }
+}
+
+TEST(DemoTest, ThePanelsDriveACar) {
+    Drive api({"--scene", "DemoAPI"});
+    api.Step(0.1);
+    api.Click("Spawn at the camera");
+    for (const std::string call : {"Register", "Control", "Engine"}) ClickAt(api, "API/" + call + "/On");
+    api.Hold("S");
+    api.Step(5);
+    EXPECT_LT(Speed(api), -8);
+    EXPECT_EQ(api.Field("Motra_CharacterController", "@player", "reversing"), true);
+
+    Drive sliders({"--scene", "DemoOverrideInputs"});
+    sliders.Step(0.1);
+    ClickAt(sliders, "Override/Throttle/Slider");
+    sliders.Click("On");
+    sliders.Step(3);
+    EXPECT_GT(Speed(sliders), 10);
+    EXPECT_TRUE(sliders.Shows("Status: Enabled"));
+    sliders.Click("Off");
+    sliders.Step(0.2);
+    EXPECT_EQ(sliders.Field("Motra_CarController", "@player", "throttleInput_P"), 0);
+}
+
+}  // namespace
