@@ -1,0 +1,122 @@
+#include "content/game/Stations.h"
+
+#include "content/city/CitySites.h"
+#include "content/kit/Once.h"
+#include "content/minimap/Minimap.h"
+#include "content/props/PropMesh.h"
+#include "content/ui/Kit.h"
+#include "engine/render/LensFlare.h"
+#include "engine/render/Light.h"
+#include "game/Data/Ostrel_Settings.h"
+#include "game/Scripts/Misc/Gameplay/Ostrel_RepairStation.h"
+#include "game/Scripts/Misc/VFX/Ostrel_LensFlare.h"
+#include "game/Scripts/Missions/Ostrel_Marker_Garage.h"
+#include "game/Scripts/Ostrel.h"
+
+namespace {
+
+struct Station {
+    const char* name;
+    const char* hint;
+    Icons::Icon icon;
+    Color color;
+};
+
+constexpr Station kRepair{"Repair", "Drive in for a free repair", Icons::wrench, Color::Hex(0x27b865)};
+constexpr Station kGarage{"Garage", "Park here to go in", Icons::home, Color::Hex(0x2f8cf0)};
+constexpr float kRadius = 3.2f, kSignHeight = 4.1f, kBeamFoot = 6.4f, kBeamTop = 130;  // m
+
+Shared<Material> HaloMaterial() {
+    return Once([] {
+        auto material = std::make_shared<Material>();
+        material->blend = Material::Blend::Transparent;
+        material->unlit = material->twoSided = true;
+        material->depthOffset = 5;
+        return material;
+    });
+}
+
+/// A ring of light on the ground, and a beam that shows over the roofs.
+void AddHalo(SceneObject& object, Color color) {
+    MeshBuilder mesh;
+    const auto band = [&](Vec2 from, float fromAlpha, Vec2 to, float toAlpha, int sides) {
+        const size_t first = mesh.TriangleCount();
+        mesh.Lathe({from, to}, sides);
+        mesh.EditVertices(
+            [&](MeshBuilder::Vertex& vertex) {
+                const Vec2 place(Length(Flat(vertex.position)), vertex.position.y);
+                vertex.color = color.WithAlpha(Distance(place, from) < Distance(place, to) ? fromAlpha : toAlpha);
+            },
+            first);
+    };
+    constexpr float kFloor = 0.03f;
+    band({kRadius - 0.3f, kFloor}, 0.5f, {0.5f, kFloor}, 0, 40);
+    band({kRadius, kFloor}, 1, {kRadius - 0.3f, kFloor}, 1, 40);
+    band({kRadius, kFloor}, 0.55f, {kRadius, 1.3f}, 0, 40);
+    band({0.25f, kBeamFoot}, 0, {0.7f, kBeamFoot + 6}, 0.45f, 10);
+    band({0.7f, kBeamFoot + 6}, 0.45f, {2, kBeamTop}, 0, 10);
+    MeshRenderer::AddTo(object.AddChild("Halo"), mesh.Build(), HaloMaterial()).castShadows = false;
+}
+
+SceneObject& AddSign(SceneObject& object, const Station& station) {
+    SceneObject& sign = object.AddChild("Sign", kUp * kSignHeight);
+    Canvas& canvas = Ui::MakeWorldCanvas(sign, {300, 190}, 0.014f);
+    Image& disc = Ui::AddImage(canvas, "Disc", Spot::At(Anchor::Top, {}, {130, 130}), station.color, Image::kRound);
+    disc.outline = Colors::white;
+    disc.outlineWidth = 6;
+    Ui::AddIcon(disc, station.icon, 80, Colors::white, Spot::Fill());
+    Image& plate = Ui::AddImage(canvas, "Plate", Spot::At(Anchor::Bottom), Theme::panel, Image::kRound);
+    Ui::MakeRow(plate, {22, 8});
+    Ui::AddLabel(plate, "Hint", station.hint, Theme::heading);
+    return sign;
+}
+
+template <class Flare>
+Flare& AddFlare(SceneObject& object, Color color, float range, float size) {
+    auto& light = object.Add<Light>();
+    light.color = color;
+    light.range = range;
+    light.importance = Light::Importance::Low;
+    object.Add<LensFlare>().size = size;
+    return object.Add<Flare>();
+}
+
+/// Floodlights over the workshop's doors, which glare at whoever drives in, and a beacon on its sign.
+void AddNightLights(SceneObject& object, const CitySites::Forecourt& site, Color color) {
+    const auto lamp = [&](const char* name, float x, float height) -> SceneObject& {
+        const Vec3 place = site.plot.At(x, 12.2f - site.plot.size.y / 2).position + kUp * height;
+        SceneObject& made = object.AddChild(name, object.ToLocal(place));
+        made.LookAt(site.bay.position);
+        return made;
+    };
+    for (float x : {-4.5f, 4.5f}) {
+        SceneObject& flood = lamp("Floodlight", x, 5.6f);
+        AddFlare<Ostrel_PipelineLensFlare>(flood, Palette::lampLight, 17, 3.2f).flareBrightness = 4;
+        flood.Get<Light>()->kind = Light::Kind::Spot;
+    }
+    AddFlare<Ostrel_LensFlare>(lamp("Beacon", 0, 10.5f), color, 0, 4).useCameraAngle = false;
+}
+
+template <class Marker>
+void AddStation(SceneObject& parent, const Station& station, const CitySites::Forecourt& site, TimeOfDay time) {
+    SceneObject& object = parent.AddChild(station.name, site.bay.position, site.bay.rotation);
+    Ostrel::EnsureLayer(&object, Ostrel_Settings::Instance()->layerOstrelMarker, false);
+    AddVolume(object, {1.75f * kRadius, 3, 1.75f * kRadius});
+    AddHalo(object, station.color.Scaled(1.25f));
+    object.Add<Marker>().UI = &AddSign(object, station);
+    if (time == TimeOfDay::Night) AddNightLights(object, site, station.color);
+    ShowOnMinimap(object, MinimapLooks::Station(station.icon, station.color));
+}
+
+}  // namespace
+
+void AddStations(TimeOfDay time) {
+    const CitySites& sites = CitySites::OfCity();
+    SceneObject& root = SceneObject::Create("Stations");
+    AddStation<Ostrel_RepairStation>(root, kRepair, sites.repairStation, time);
+    AddStation<Ostrel_Marker_Garage>(root, kGarage, sites.garage, time);
+    ShowOnMinimap(root.AddChild("Fuel", sites.fuelStation.bay.position),
+                  MinimapLooks::Station(Icons::fuel, Palette::red));
+    for (const CitySites::Ramp& ramp : sites.ramps)
+        ShowOnMinimap(root.AddChild("Ramp", ramp.foot.position), MinimapLooks::Sight(Icons::trend, Palette::orange));
+}

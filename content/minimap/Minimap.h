@@ -1,0 +1,12 @@
+#pragma once
+
+#include "content/minimap/MinimapLook.h"
+
+class SceneObject;
+
+/// Registers the templates under "Minimap/": the camera, and the vehicles' icons.
+void RegisterMinimap();
+/// The manager, and the disc at the top left of the screen. What it shows lies on the map layer.
+void AddMinimap();
+/// For as long as the object is active. It may be part of a template.
+void ShowOnMinimap(SceneObject& object, const MinimapLook& look);
