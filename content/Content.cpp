@@ -8,6 +8,7 @@
 #include "content/game/GameManagers.h"
 #include "content/game/Police.h"
 #include "content/missions/Missions.h"
+#include "content/minimap/Minimap.h"
 #include "content/props/Props.h"
 #include "content/proving/ProvingGround.h"
 #include "content/sound/Sounds.h"
@@ -56,6 +57,7 @@ void RegisterContent(const LaunchOptions& options) {
     RegisterPolice();
     RegisterCity();
     RegisterMissions();
+    RegisterMinimap();
     RegisterTraffic();
     ProvingGround::Register();
     Demo::Register();

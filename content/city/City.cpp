@@ -1,6 +1,7 @@
 #include "content/city/City.h"
 
 #include "content/city/Scenery.h"
+#include "content/minimap/CityMap.h"
 #include "engine/navigation/NavGround.h"
 #include "engine/render/Environment.h"
 #include "engine/render/Light.h"
@@ -53,6 +54,7 @@ SceneObject& BuildCity(TimeOfDay time) {
     Scenery::Landmarks(canvas);
     Scenery::Districts(canvas, city);
     canvas.Build(city);
+    CityMap::AddTo(city, canvas.Footprints());
     AddNavigation(city);
     AddSky(city, time);
     return city;

@@ -19,6 +19,15 @@ void CityCanvas::Solid(const Outline& outline, float height) {
         for (float y : {-1.f, height}) hull.push_back(frame_.ToWorld(OnGround(corner, y)));
 }
 
+std::vector<Polyline> CityCanvas::Footprints() const {
+    std::vector<Polyline> footprints;
+    for (const std::vector<Vec3>& hull : solids_) {
+        Polyline& loop = footprints.emplace_back();
+        for (size_t i = 0; i <= hull.size(); i += 2) loop.push_back(Flat(hull[i % hull.size()]));
+    }
+    return footprints;
+}
+
 void CityCanvas::Post(Vec3 foot, float radius, float height) {
     Obstacle().Cylinder(foot, foot + kUp * height, radius, 4, MeshBuilder::Ends::Open);
 }

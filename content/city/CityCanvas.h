@@ -62,6 +62,8 @@ public:
     /// Covers the grass inside a convex, clockwise loop, however it rolls.
     void Gravel(const Polyline& loop);
 
+    /// The outline of each solid, as a loop on the ground.
+    std::vector<Polyline> Footprints() const;
     /// Adds renderers and colliders under `root`.
     void Build(SceneObject& root);
 

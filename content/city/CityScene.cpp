@@ -7,6 +7,9 @@
 #include "content/game/Hud.h"
 #include "content/game/Police.h"
 #include "content/missions/Missions.h"
+#include "content/game/Stations.h"
+#include "content/indicators/Indicators.h"
+#include "content/minimap/Minimap.h"
 #include "content/props/Props.h"
 #include "content/traffic/Traffic.h"
 #include "content/vehicles/CameraRig.h"
@@ -17,10 +20,12 @@ void BuildCityScene(TimeOfDay time) {
     BuildCity(time);
     AddCityTraffic(time);
     Props::AddToCity();
-    AddDrivingCamera();
+    AddGameCamera(AddDrivingCamera());
     AddDashboard();
     AddGameplay(CitySites::OfCity().spawn, CitySites::OfCity().roomSpawns).isDay = time == TimeOfDay::Day;
     AddHud();
     AddMissionsToCity();
+    AddMinimap();
+    AddStations(time);
     AddPolice(CitySites::OfCity().policeBays);
 }

@@ -30,18 +30,6 @@ Shared<Material> PuffMaterial() {
     return material;
 }
 
-ParticleEmitter& AddPuffs(SceneObject& object, Color color) {
-    auto& puffs = object.Add<ParticleEmitter>();
-    puffs.material = Once([] { return PuffMaterial(); });
-    puffs.emitting = false;
-    puffs.startColor = color;
-    puffs.variation = 0.35f;
-    puffs.gravity = -0.05f;
-    puffs.drag = 2;
-    puffs.spin = 50;
-    return puffs;
-}
-
 ParticleEmitter& AddEmbers(SceneObject& object) {
     auto& embers = object.Add<ParticleEmitter>();
     embers.material = Once([] {
@@ -183,6 +171,18 @@ void BuildLightBox(SceneObject& root) {
 }
 
 }  // namespace
+
+ParticleEmitter& AddPuffs(SceneObject& object, Color color) {
+    auto& puffs = object.Add<ParticleEmitter>();
+    puffs.material = Once([] { return PuffMaterial(); });
+    puffs.emitting = false;
+    puffs.startColor = color;
+    puffs.variation = 0.35f;
+    puffs.gravity = -0.05f;
+    puffs.drag = 2;
+    puffs.spin = 50;
+    return puffs;
+}
 
 void RegisterEffects() {
     const auto add = [](const std::string& name, auto build, auto... values) {

@@ -1,5 +1,6 @@
 #include "content/vehicles/VehicleBuilder.h"
 
+#include "content/indicators/Indicators.h"
 #include "content/vehicles/Bodywork.h"
 #include "content/vehicles/Chassis.h"
 #include "content/vehicles/Equipment.h"
@@ -23,6 +24,7 @@ VehicleBuild BuildVehicle(SceneObject& root, const std::string& name, VehicleRol
     AddBodywork(build);
     AddEquipment(build);
     AddEffects(build);
+    AddHealthIndicators(build);
 
     if (role == VehicleRole::Player) AddCameraAnchors(build);
     AddDamage(build);

@@ -2,6 +2,7 @@
 
 #include "content/dashboard/Dashboard.h"
 #include "content/game/PlayerCar.h"
+#include "content/indicators/Indicators.h"
 #include "content/vehicles/Bodywork.h"
 #include "content/vehicles/CameraRig.h"
 #include "content/vehicles/ComputerDriver.h"
@@ -52,6 +53,7 @@ void RegisterVehicles() {
     RegisterData();
     RegisterSurfaces();
     RegisterEffects();
+    RegisterIndicators();
     RegisterCameras();
     RegisterDashboard();
     RegisterBodywork();

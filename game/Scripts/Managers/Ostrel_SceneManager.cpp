@@ -5,6 +5,7 @@
 #include "game/Scripts/AI/Ostrel_CopsManager.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager.h"
 #include "game/Scripts/Managers/Ostrel_MarkerManager.h"
+#include "game/Scripts/Managers/Ostrel_MinimapManager.h"
 #include "game/Scripts/Managers/Ostrel_MissionObjectiveManager.h"
 #include "game/Scripts/Managers/Ostrel_MissionObjectivePositionsManager.h"
 #include "game/Scripts/Ostrel.h"
@@ -67,6 +68,8 @@ void Ostrel_SceneManager::CheckGameplay(Errors& errors) {
     }
     if (const auto* registry = MissionPositions(); registry && HasMissingEntry(registry->allPositions))
         errors.push_back("Missing 'Position' on Mission Positions Manager!");
+    if (auto* minimap = MinimapManager(); minimap && !minimap->MinimapCamera())
+        errors.push_back("Missing 'Minimap Camera' on Minimap Manager!");
     if (const auto* fleet = CopsManager(); fleet && HasMissingEntry(fleet->allCops))
         errors.push_back("Missing 'Cop' on Cops Manager!");
 }

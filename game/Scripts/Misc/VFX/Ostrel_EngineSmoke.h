@@ -10,9 +10,9 @@ class Ostrel_EngineSmoke : public AOstrel_Component {
     COMPONENT(Ostrel_EngineSmoke, AOstrel_Component)
 public:
     Ref<ParticleEmitter> engineSmokeParticle;
-    float healthThreshold = 40;                          ///< it smokes below this
+    float healthThreshold = 40;                         ///< it smokes below this
     float minimumEmission = 10, maximumEmission = 100;  ///< particles a second, at full health and at none
-    Vec3 positionOffset{0, 0, 1.8f};                     ///< from its parent, m
+    Vec3 positionOffset{0, 0, 1.8f};                    ///< from its parent, m
 
     AOstrel_Vehicle* Vehicle() const;
     float EmissionRate() const;
