@@ -22,9 +22,9 @@ struct Station {
     Color color;
 };
 
-constexpr Station kRepair{"Repair", "Drive in for a free repair", Icons::wrench, Color::Hex(0x27b865)};
-constexpr Station kGarage{"Garage", "Park here to go in", Icons::home, Color::Hex(0x2f8cf0)};
-constexpr float kRadius = 3.2f, kSignHeight = 4.1f, kBeamFoot = 6.4f, kBeamTop = 130;  // m
+constexpr Station kRepair{"Repair", "Free repairs", Icons::wrench, Color::Hex(0x27b865)};
+constexpr Station kGarage{"Garage", "Stop here to enter", Icons::home, Color::Hex(0x2f8cf0)};
+constexpr float kRadius = 3.2f, kSignHeight = 4.4f, kBeamFoot = 6, kBeamTop = 130;  // m
 
 Shared<Material> HaloMaterial() {
     return Once([] {
@@ -52,7 +52,7 @@ void AddHalo(SceneObject& object, Color color) {
     constexpr float kFloor = 0.03f;
     band({kRadius - 0.3f, kFloor}, 0.5f, {0.5f, kFloor}, 0, 40);
     band({kRadius, kFloor}, 1, {kRadius - 0.3f, kFloor}, 1, 40);
-    band({kRadius, kFloor}, 0.55f, {kRadius, 1.3f}, 0, 40);
+    band({kRadius, kFloor}, 0.55f, {kRadius, 2}, 0, 40);
     band({0.25f, kBeamFoot}, 0, {0.7f, kBeamFoot + 6}, 0.45f, 10);
     band({0.7f, kBeamFoot + 6}, 0.45f, {2, kBeamTop}, 0, 10);
     MeshRenderer::AddTo(object.AddChild("Halo"), mesh.Build(), HaloMaterial()).castShadows = false;
@@ -60,14 +60,14 @@ void AddHalo(SceneObject& object, Color color) {
 
 SceneObject& AddSign(SceneObject& object, const Station& station) {
     SceneObject& sign = object.AddChild("Sign", kUp * kSignHeight);
-    Canvas& canvas = Ui::MakeWorldCanvas(sign, {300, 190}, 0.014f);
+    Canvas& canvas = Ui::MakeWorldCanvas(sign, {300, 190}, 0.017f);
     Image& disc = Ui::AddImage(canvas, "Disc", Spot::At(Anchor::Top, {}, {130, 130}), station.color, Image::kRound);
     disc.outline = Colors::white;
     disc.outlineWidth = 6;
     Ui::AddIcon(disc, station.icon, 80, Colors::white, Spot::Fill());
     Image& plate = Ui::AddImage(canvas, "Plate", Spot::At(Anchor::Bottom), Theme::panel, Image::kRound);
     Ui::MakeRow(plate, {22, 8});
-    Ui::AddLabel(plate, "Hint", station.hint, Theme::heading);
+    Ui::AddLabel(plate, "Hint", station.hint, Theme::heading.Sized(28));
     return sign;
 }
 
@@ -116,7 +116,8 @@ void AddStations(TimeOfDay time) {
     AddStation<Ostrel_RepairStation>(root, kRepair, sites.repairStation, time);
     AddStation<Ostrel_Marker_Garage>(root, kGarage, sites.garage, time);
     ShowOnMinimap(root.AddChild("Fuel", sites.fuelStation.bay.position),
-                  MinimapLooks::Station(Icons::fuel, Palette::red));
+                  MinimapLooks::Station(Icons::fuel, Palette::orange));
     for (const CitySites::Ramp& ramp : sites.ramps)
-        ShowOnMinimap(root.AddChild("Ramp", ramp.foot.position), MinimapLooks::Sight(Icons::trend, Palette::orange));
+        ShowOnMinimap(root.AddChild("Ramp", ramp.foot.position),
+                      MinimapLooks::Sight(Icons::trend, Color::Hex(0xe0569b)));
 }

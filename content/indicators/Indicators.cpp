@@ -58,16 +58,16 @@ void BuildHealthBar(SceneObject& root) {
 }
 
 void BuildEngineSmoke(SceneObject& root) {
-    ParticleEmitter& puffs = AddPuffs(root, Color::Hex(0x5c5e63, 0.42f));
-    puffs.endTint = {1.7f, 1.7f, 1.7f, 0};
+    ParticleEmitter& puffs = AddPuffs(root, Color::Hex(0x4a4c51, 0.6f));
+    puffs.endTint = {2.6f, 2.6f, 2.6f, 0};
     puffs.direction = kUp;
     puffs.radius = 0.22f;
     puffs.startSpeed = 1.5f;
-    puffs.gravity = -0.2f;
+    puffs.gravity = -0.26f;
     puffs.inheritVelocity = 0.75f;
     puffs.startSize = 0.5f;
     puffs.growth = 3.2f;
-    puffs.lifetime = 1.25f;
+    puffs.lifetime = 1.5f;
     puffs.maxParticles = 60;
 
     auto& smoke = root.Add<Ostrel_EngineSmoke>();

@@ -42,7 +42,7 @@ void AddDial() {
     Canvas& canvas = AddCanvas("Minimap", kUnderHud);
     Widget& disc = AddBox(canvas, "Dial", Spot::At(Anchor::TopLeft, {Theme::kMargin + 2, 22}, Vec2(kDiameter)));
     auto& dial = disc.Object().Add<MinimapDial>();
-    dial.picture = &AddImage(disc, "Map", Spot::Fill(), Colors::white.WithAlpha(0.94f), Image::kRound);
+    dial.picture = &AddImage(disc, "Map", Spot::Fill(), Colors::white, Image::kRound);
 
     Image& bezel = AddImage(disc, "Bezel", Spot::Fill(), kBezel, Image::kRound);
     bezel.ringWidth = 6;
@@ -62,7 +62,7 @@ void RegisterMinimap() {
     Template::Register("Minimap/Camera", BuildCamera);
     RegisterIcon("Player", {Kind::Player, Icons::navigation, Colors::white, 24});
     RegisterIcon("Opponent", {Kind::Car, "", Color::Hex(0xc86bff), 13, true});
-    RegisterIcon("Police", {Kind::Car, Icons::police, Theme::danger, 18});
+    RegisterIcon("Police", {Kind::Car, Icons::star, Theme::danger, 17});
 }
 
 void AddMinimap() {
