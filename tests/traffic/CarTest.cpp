@@ -2,6 +2,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/Scripts/Managers/Ostrel_MarkerManager.h"
+#include "game/Scripts/Markers/Ostrel_Marker_MultiplayerMission.h"
+#include "game/Scripts/Utilities/Ostrel_TrafficRaycastHelper.h"
 #include "tests/kit/PlainCar.h"
 #include "tests/traffic/TrafficTest.h"
 #include "traffic/Data/Flox_AssetPaths.h"
@@ -142,6 +145,22 @@ TEST_F(CarTest, OfTwoCarsThatBlockEachOtherOneBacksOff) {
     Car &first = AddCar(lane.waypoints[0]), &second = AddCar(AddLane({0, 0, 60}, {0, 0, -100}).waypoints[0]);
     EXPECT_TRUE(Until([&] { return first.direction < 0 || second.direction < 0; }, 20));
     EXPECT_NE(first.direction, second.direction);
+}
+
+TEST_F(CarTest, AMissionMarkerStopsCarsUnlessTheGameHidesItFromThem) {
+    BoxCollider& trigger = AddBlock({{0, 1, 60}, {}}, Vec3(6));
+    trigger.SetTrigger(true);
+    trigger.Object().SetLayer(Layers::Define("Ostrel_Marker"));
+    auto& marker = trigger.Object().Add<Ostrel_Marker_MultiplayerMission>();
+    SceneObject::Create("Markers").Add<Ostrel_MarkerManager>().allMultiplayerMissionMarkers = {nullptr, &marker};
+    const auto getsThrough = [&] {
+        const Car& car = AddCar(lane.waypoints[1]);
+        return Until([&] { return Place(car).z > 70; }, 9);
+    };
+    Ostrel_TrafficRaycastHelper::Initialize();
+    EXPECT_TRUE(getsThrough());
+    Ostrel_TrafficRaycastHelper::Cleanup();
+    EXPECT_FALSE(getsThrough());
 }
 
 TEST_F(CarTest, AHardKnockLeavesAWreckThatRightsItselfBlinksAndGoes) {

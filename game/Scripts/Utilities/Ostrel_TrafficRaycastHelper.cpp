@@ -2,6 +2,7 @@
 
 #include "engine/core/Services.h"
 #include "game/Scripts/Managers/Ostrel_MarkerManager.h"
+#include "game/Scripts/Markers/Ostrel_Marker_MultiplayerMission.h"
 #include "game/Scripts/Ostrel.h"
 #include "traffic/Scripts/Flox_CarController.h"
 
@@ -24,8 +25,8 @@ std::optional<int> GetMarkerLayer() {
         Ostrel::DebugLogWarning("Ostrel Traffic Raycast Helper: Ostrel_MarkerManager.Instance is null.");
         return {};
     }
-    for (const RefBase& marker : registry->allMultiplayerMissionMarkers)
-        if (marker.Target()) return static_cast<Component*>(marker.Target())->Object().Layer();
+    for (const Ostrel_Marker_MultiplayerMission* marker : registry->allMultiplayerMissionMarkers)
+        if (marker) return marker->Object().Layer();
 
     if (registry->allMultiplayerMissionMarkers.empty())
         Ostrel::DebugLogWarning("Ostrel Traffic Raycast Helper: allMultiplayerMissionMarkers list is empty.");
