@@ -43,6 +43,31 @@ TEST(DashboardTest, TwoFingersDriveTheCar) {
     EXPECT_TRUE(drive.Errors().empty());
 }
 
+TEST(DashboardTest, ButtonsWorkTheLightsAndViewsWhileAThumbIsOnTheNitrous) {
+    constexpr Vec2 kNitrous{1186, 420}, kLookBack{1156, 324};
+    Drive drive({"--scene", "ProvingGround", "--set", kByTouch});
+    drive.Step(0.5);
+    Touch(drive, 1, kNitrous);
+    const std::pair<std::string, std::string> switches[] = {{"Headlights", "lowBeamHeadlights"},
+                                                            {"High beam", "highBeamHeadlights"},
+                                                            {"Indicate left", "indicatorsLeft"},
+                                                            {"Indicate right", "indicatorsRight"},
+                                                            {"Hazard", "indicatorsAll"}};
+    for (const auto& [button, field] : switches) {
+        ClickAt(drive, "Touch/Controls/" + button);
+        EXPECT_EQ(drive.Field("Motra_Lights", "@player", field), true) << button;
+    }
+    for (const bool held : {true, false}) {
+        Touch(drive, 2, kLookBack, held);
+        EXPECT_EQ(drive.Field("Motra_Camera", "", "lookBackNow"), held);
+    }
+    ClickAt(drive, "Touch/Controls/Camera");
+    drive.Step(2);
+    EXPECT_EQ(drive.Field("Motra_Camera", "", "cameraMode"), "FPS");
+    EXPECT_GT(Car(drive, "speed"), 25);
+    EXPECT_LT(drive.Field("Motra_Nos", "@player", "amount"), 0.9);
+}
+
 TEST(DashboardTest, TheWheelAndTheJoystickSteerInProportionAndLetGo) {
     Drive drive({"--scene", "ProvingGround", "--set", kByTouch});
     const auto steering = [&] { return drive.Field("Motra_MobileInputs", "", "steerInput").get<float>(); };

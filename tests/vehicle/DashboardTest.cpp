@@ -1,5 +1,8 @@
 #include "content/dashboard/Dashboard.h"
 
+#include <SDL2/SDL.h>
+
+#include "engine/input/Input.h"
 #include "tests/vehicle/CarWorld.h"
 #include "vehicle/Scripts/Inputs/Motra_InputManager.h"
 #include "vehicle/Scripts/UI/Motra_UIManager.h"
@@ -30,6 +33,20 @@ TEST_F(DashboardTest, ShowsThePlayersCarAndHidesWithoutOne) {
     Frame();
     EXPECT_TRUE(hud.gearUp->IsActive());
     EXPECT_FALSE(hud.dnrp->IsActive());
+}
+
+TEST_F(DashboardTest, TiltSteersOnlyInItsOwnScheme) {
+    Settings().mobileControllerEnabled = true;
+    AddDashboard();
+    Motra_CarController& car = Spawn();
+    SDL_Event leaning{.sensor = {.type = SDL_SENSORUPDATE, .data = {-0.2f * SDL_STANDARD_GRAVITY}}};
+    Input::Handle(leaning);
+    Advance(0.2);
+    EXPECT_EQ(car.steerInput_P, 0);
+
+    Motra::SetMobileController(Motra_Settings::MobileController::Gyro);
+    Advance(0.2);
+    EXPECT_NEAR(car.steerInput_P, 0.2 * 2.5, 0.05);
 }
 
 TEST_F(DashboardTest, ClosingARowThatListensGivesItsActionBack) {
