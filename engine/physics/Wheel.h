@@ -94,6 +94,7 @@ private:
     GroundHit hit_;
 
     Ref<Body> body_;
+    Vec3 lastNormal_;    ///< as the ray found it
     Vec3 lastForce_;     ///< sideways, bump stop, forward: where the solver starts from
     Vec4 lastSettings_;  ///< those whose change must wake the body
 };

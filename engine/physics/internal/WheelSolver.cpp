@@ -32,6 +32,13 @@ float GripPerSpeed(const FrictionCurve& curve, float slip, float sliding, float 
         0.f, tiny ? curve.Evaluate(kTinySlip) / (kTinySlip * reference) : curve.Evaluate(slip) / std::abs(sliding));
 }
 
+/// A ray that happens to land on the bevel of a kerb would take it for a ramp as long as the step's travel, and launch
+/// the car. So a sudden change of slope is believed only when the next step finds it too.
+Vec3 TrustedNormal(Vec3 found, Vec3 previous, Vec3 up) {
+    constexpr float kSameSlope = 0.99f;
+    return Dot(found, previous) < kSameSlope && Dot(previous, up) > Dot(found, up) ? previous : found;
+}
+
 float ForwardSlip(float sliding, float reference) { return Clamp(sliding / reference, -1, 1); }
 
 /// The impulse against `sliding` that equals `grip` times the sliding left after it.
@@ -126,7 +133,8 @@ void WheelSolver::FindGround(BodyState& body, Wheel& wheel, const Pose& mount, f
     const int layer = wheel.Object().Layer();
     const QueryFilter filter{.layers = Layers::CollidingWith(layer), .ignore = &body.Object(), .ownLayer = layer};
     const auto ray = Physics::CastRay(mount.position, -up, travel + Radius(wheel), filter);
-    const float lean = ray ? Dot(ray->normal, up) : 0;
+    const Vec3 normal = ray ? TrustedNormal(ray->normal, std::exchange(wheel.lastNormal_, ray->normal), up) : Vec3();
+    const float lean = Dot(normal, up);
 
     wheel.previousExtension_ = wheel.extension_;
     wheel.grounded_ = lean > kSteepest;
@@ -141,7 +149,7 @@ void WheelSolver::FindGround(BodyState& body, Wheel& wheel, const Pose& mount, f
     GroundHit& hit = wheel.hit_;
     const float steer = wheel.steerAngle * kDegToRad;
     hit.point = ray->point;
-    hit.normal = ray->normal;
+    hit.normal = normal;
     hit.forward = Normalized(Cross(mount.rotation * Vec3(std::cos(steer), 0, -std::sin(steer)), hit.normal));
     hit.sideways = Cross(hit.normal, hit.forward);
     hit.collider = ray->collider;
