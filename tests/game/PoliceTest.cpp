@@ -56,6 +56,15 @@ TEST_F(Police, LeaveTheInnocentAloneAndBustTheWanted) {
     EXPECT_EQ(cop->policeSiren->sirenMode, Motra_PoliceLights::SirenMode::Off);
 }
 
+TEST_F(Police, FollowAPlayerOffTheRoad) {
+    const Pose lane = RoadGraph::OfCity().LanePoseNear(player->Object().Position());
+    ASSERT_GT(Distance(lane.position, player->Object().Position()), 25) << "the player starts on the plaza";
+    cop->CarController()->Rigid().Launch(Within(lane, {0, 0, -20}), {});
+    player->felony = 50;
+    Advance(25);
+    EXPECT_TRUE(player->busted);
+}
+
 TEST_F(Police, TakeRammingAsAFelonyAndAreRevivedOnlyUnseen) {
     cop->health = 1;
     const Pose inFront = Within(cop->Object().WorldPose(), {0, 0, 6}, 180);

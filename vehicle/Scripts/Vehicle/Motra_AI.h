@@ -73,6 +73,7 @@ private:
     std::optional<Vec3> NextTargetDestination();
     void Drive();
     Vec3 LookAheadPoint(float distance);
+    bool CanCutAcross();
     void WorkPedals(float speed, float targetSpeed, float degreesOffCourse);
     void WatchForStuck();
     void AvoidObstacles();

@@ -1,4 +1,5 @@
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Physics.h"
 #include "vehicle/Scripts/AI/Motra_AIWaypointsContainer.h"
 #include "vehicle/Scripts/AI/Motra_PathPoint.h"
 #include "vehicle/Scripts/Vehicle/Motra_AI.h"
@@ -67,7 +68,19 @@ void Motra_AI::Drive() {
 Vec3 Motra_AI::LookAheadPoint(float distance) {
     if (UsesWaypoints() && waypointsContainer)
         return waypointsContainer->PointAlong(Car().Object().Position(), currentWaypointIndex, distance);
+    if (CanCutAcross()) return Approach(Car().Object().Position(), *Agent().Destination(), distance);
     return PointAlongPath(Agent().Corners(), distance);
+}
+
+/// A path ends at the kerb. A target that stands on a square or a lawn beyond it is driven at once it is in plain view.
+bool Motra_AI::CanCutAcross() {
+    constexpr float kOffRoad = 3, kInView = 100, kEyeHeight = 0.8f;
+    const std::optional<Vec3> goal = Agent().Destination();
+    const Vec3 position = Car().Object().Position();
+    if (!target || !goal || Distance(Agent().Corners().back(), *goal) < kOffRoad || Distance(position, *goal) > kInView)
+        return false;
+    const QueryFilter scenery{.layers = LayerMask::Only(Layers::kDefault)};
+    return !Physics::CastLine(position + kUp * kEyeHeight, *goal + kUp * kEyeHeight, scenery);
 }
 
 float Motra_AI::TightestRadius(const std::vector<Vec3>& corners, float scanLength) {
