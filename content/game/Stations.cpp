@@ -1,8 +1,8 @@
 #include "content/game/Stations.h"
 
 #include "content/city/CitySites.h"
-#include "content/kit/Once.h"
 #include "content/minimap/Minimap.h"
+#include "content/missions/MissionLooks.h"
 #include "content/props/PropMesh.h"
 #include "content/ui/Kit.h"
 #include "engine/render/LensFlare.h"
@@ -24,38 +24,22 @@ struct Station {
 
 constexpr Station kRepair{"Repair", "Free repairs", Icons::wrench, Color::Hex(0x27b865)};
 constexpr Station kGarage{"Garage", "Stop here to enter", Icons::home, Color::Hex(0x2f8cf0)};
-constexpr float kRadius = 3.2f, kSignHeight = 4.4f, kBeamFoot = 6, kBeamTop = 130;  // m
-
-Shared<Material> HaloMaterial() {
-    return Once([] {
-        auto material = std::make_shared<Material>();
-        material->blend = Material::Blend::Transparent;
-        material->unlit = material->twoSided = true;
-        material->depthOffset = 5;
-        return material;
-    });
-}
+constexpr float kRadius = 3.2f, kSignHeight = 4.4f, kBeamFoot = 10.5f, kBeamHeight = 120;  // m
 
 /// A ring of light on the ground, and a beam that shows over the roofs.
 void AddHalo(SceneObject& object, Color color) {
+    constexpr int kSides = 40;
+    constexpr float kFloor = 0.04f, kInner = kRadius - 0.3f;
     MeshBuilder mesh;
-    const auto band = [&](Vec2 from, float fromAlpha, Vec2 to, float toAlpha, int sides) {
-        const size_t first = mesh.TriangleCount();
-        mesh.Lathe({from, to}, sides);
-        mesh.EditVertices(
-            [&](MeshBuilder::Vertex& vertex) {
-                const Vec2 place(Length(Flat(vertex.position)), vertex.position.y);
-                vertex.color = color.WithAlpha(Distance(place, from) < Distance(place, to) ? fromAlpha : toAlpha);
-            },
-            first);
-    };
-    constexpr float kFloor = 0.03f;
-    band({kRadius - 0.3f, kFloor}, 0.5f, {0.5f, kFloor}, 0, 40);
-    band({kRadius, kFloor}, 1, {kRadius - 0.3f, kFloor}, 1, 40);
-    band({kRadius, kFloor}, 0.55f, {kRadius, 2}, 0, 40);
-    band({0.25f, kBeamFoot}, 0, {0.7f, kBeamFoot + 6}, 0.45f, 10);
-    band({0.7f, kBeamFoot + 6}, 0.45f, {2, kBeamTop}, 0, 10);
-    MeshRenderer::AddTo(object.AddChild("Halo"), mesh.Build(), HaloMaterial()).castShadows = false;
+    mesh.color = color;
+    mesh.Lathe({{kRadius, kFloor}, {kInner, kFloor}}, kSides);
+    mesh.color = color.WithAlpha(0.25f);
+    mesh.Floor(MeshBuilder::Circle(kInner, kSides), kFloor);
+    mesh.color = color.WithAlpha(0.5f);
+    MissionLooks::AddBeam(mesh, kRadius, 2, kSides);
+    const auto overSign = mesh.At(kUp * kBeamFoot);
+    MissionLooks::AddBeam(mesh, 0.7f, kBeamHeight);
+    MissionLooks::AddGlow(object, "Halo", mesh.Build());
 }
 
 SceneObject& AddSign(SceneObject& object, const Station& station) {

@@ -1,6 +1,7 @@
 #include "content/missions/Missions.h"
 
 #include "content/city/CitySites.h"
+#include "content/minimap/Minimap.h"
 #include "content/missions/MissionLooks.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/scene/Scenes.h"
@@ -32,6 +33,7 @@ void AddMarker(AOstrel_Mission& mission, const MissionPlan& plan, Icons::Icon ic
         AddUnder("Ostrel_MarkerManager", plan.name, CitySites::OfCity().missions.at(plan.site).marker);
     object.Add<NetView>();
     MissionLooks::DressMarker(object);
+    ShowOnMinimap(object, MinimapLooks::Marker(icon, Theme::accent));
 
     auto& marker = object.Add<Ostrel_Marker_MultiplayerMission>();
     marker.mission = &mission;
