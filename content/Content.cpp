@@ -11,6 +11,7 @@
 #include "content/missions/Missions.h"
 #include "content/props/Props.h"
 #include "content/proving/ProvingGround.h"
+#include "content/rooms/Rooms.h"
 #include "content/sound/Sounds.h"
 #include "content/traffic/Traffic.h"
 #include "content/traffic/TrafficDemo.h"
@@ -55,6 +56,7 @@ void RegisterContent(const LaunchOptions& options) {
     Props::Register();
     RegisterGameData();
     RegisterPolice();
+    RegisterRoomScreens();
     RegisterCity();
     RegisterMissions();
     RegisterMinimap();

@@ -11,8 +11,16 @@
 #include "content/minimap/Minimap.h"
 #include "content/missions/Missions.h"
 #include "content/props/Props.h"
+#include "content/rooms/Rooms.h"
 #include "content/traffic/Traffic.h"
 #include "content/vehicles/CameraRig.h"
+
+namespace {
+
+/// For a scene that starts in the lobby, with no car to follow yet.
+Pose ViewOver(const Pose& spawn) { return {spawn.ToWorld({0, 6, -12}), spawn.rotation * FromEuler(6, 0, 0)}; }
+
+}  // namespace
 
 // Network views are numbered in the order in which they are made, so nothing here may depend on the player.
 void BuildCityScene(TimeOfDay time) {
@@ -20,12 +28,16 @@ void BuildCityScene(TimeOfDay time) {
     BuildCity(time);
     AddCityTraffic(time);
     Props::AddToCity();
-    AddGameCamera(AddDrivingCamera());
+    SceneObject& camera = AddDrivingCamera();
+    camera.SetPose(ViewOver(CitySites::OfCity().spawn));
+    AddGameCamera(camera);
     AddDashboard();
     AddGameplay(CitySites::OfCity().spawn, CitySites::OfCity().roomSpawns).isDay = time == TimeOfDay::Day;
+    AddLobby(CitySites::OfCity().lobbyMarker);
     AddHud();
     AddMissionsToCity();
     AddMinimap();
     AddStations(time);
+    AddRoomScreens();
     AddPolice(CitySites::OfCity().policeBays);
 }

@@ -49,7 +49,7 @@ CitySites::CitySites(const CityLayout& layout, const RoadGraph& graph) {
     plaza = plotNear(layout.sites.plaza, kPlazaSize);
     spawn = plaza.At(5.4f, 6);
     for (int i = 0; i < std::ssize(roomSpawns); ++i) roomSpawns[i] = plaza.At((i - 3.5f) * 4.5f, -5);
-    lobbyMarker = plaza.At(-13, 22);
+    lobbyMarker = plaza.At(-4, 24);
 
     for (Vec2 place : layout.sites.policeBays) {
         policePlots.push_back(plotNear(place, kPoliceSize));

@@ -1,6 +1,7 @@
 #include "content/game/HudScreens.h"
 
 #include "content/game/OptionsPanel.h"
+#include "content/rooms/Rooms.h"
 #include "engine/audio/SoundSource.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/UI/Ostrel_UI_Manager.h"
@@ -41,6 +42,7 @@ Image& AddCover(Canvas& canvas, std::string name, Color color) {
 }
 
 void AddPauseButtons(Layout& row, Hud& hud) {
+    if (Button* leave = AddLeaveRoomButton(row)) leave->onClick.Bind(&hud, &Hud::ResumeGameButton);
     AddButton(row, "Main menu", {Look::Secondary, Icons::home}).onClick.Bind(&hud, &Hud::MainMenuButton);
     AddButton(row, "Restart", {Look::Secondary, Icons::refresh}).onClick.Bind(&hud, &Hud::RestartGameButton);
     AddButton(row, "Resume", {Look::Primary, Icons::play}).onClick.Bind(&hud, &Hud::ResumeGameButton);

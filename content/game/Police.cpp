@@ -1,6 +1,7 @@
 #include "content/game/Police.h"
 
 #include "content/vehicles/ComputerDriver.h"
+#include "content/vehicles/PoseStream.h"
 #include "engine/scene/Template.h"
 #include "game/Scripts/AI/Ostrel_AI_Cop.h"
 #include "game/Scripts/AI/Ostrel_AI_CopNetSync.h"
@@ -12,7 +13,7 @@ namespace {
 
 void BuildPoliceCar(SceneObject& root) {
     AddComputerDriver(BuildVehicle(root, "Police", VehicleRole::Police), "Police");
-    root.Add<NetView>();
+    AddPoseStream(root);
     root.Add<Ostrel_AI_Cop>().ApplyDefaults();
     root.Add<Ostrel_AI_CopNetSync>();
 }

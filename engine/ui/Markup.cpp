@@ -78,8 +78,9 @@ std::string Markup::Escape(std::string_view text) { return Text::Replace(text, "
 
 std::string Markup::Colored(std::string_view text, Color color) {
     const auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-    return fmt::format("<color=#{:02X}{:02X}{:02X}{:02X}>{}</color>", byte(color.r), byte(color.g), byte(color.b),
-                       byte(color.a), text);
+    const std::string alpha = color.a < 1 ? fmt::format("{:02X}", byte(color.a)) : "";
+    return fmt::format("<color=#{:02X}{:02X}{:02X}{}>{}</color>", byte(color.r), byte(color.g), byte(color.b), alpha,
+                       text);
 }
 
 std::string Markup::Plain(std::string_view text) {

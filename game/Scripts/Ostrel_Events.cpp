@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Scripts/Markers/Ostrel_Marker_MultiplayerMission.h"
+#include "game/Scripts/Missions/Ostrel_Marker_Multiplayer.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Player/Ostrel_Player.h"
 
@@ -171,6 +172,16 @@ void Event_OnNetworkMasterClientChanged(const std::string& newMasterName) {
 void Event_OnNetworkPlayerReadyStatusChanged(const std::string& playerName, bool isReady) {
     OnNetworkPlayerReadyStatusChanged(playerName, isReady);
     DebugLog("Player {} ready status: {}", playerName, Text::Of(isReady));
+}
+
+void Event_OnMultiplayerMarkerEntered(Ostrel_Marker_Multiplayer& marker) {
+    OnMultiplayerMarkerEntered(marker);
+    Ostrel::DebugLog("Player entered multiplayer marker: {}", marker.Description());
+}
+
+void Event_OnMultiplayerMarkerExited(Ostrel_Marker_Multiplayer& marker) {
+    OnMultiplayerMarkerExited(marker);
+    Ostrel::DebugLog("Player exited multiplayer marker: {}", marker.Description());
 }
 
 }  // namespace Ostrel_Events

@@ -22,7 +22,7 @@ public:
     Ref<SoundSource> sirenAudio;
 
     bool InPursue() const { return targetChase != nullptr; }
-    /// Offline, or as the master of a room.
+    /// Outside a room, or as its master.
     static bool ShouldRunAI();
     /// The most felony for the least distance; null if nobody is wanted.
     Ostrel_Player* GetBestTarget(const std::vector<Ref<Ostrel_Player>>& enemies) const;

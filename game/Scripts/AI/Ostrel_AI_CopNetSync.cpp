@@ -30,6 +30,8 @@ void Ostrel_AI_CopNetSync::ApplySyncedValues() {
     // Easing alone would never quite arrive at 0, and a car that counts as alive is not revived.
     aiCop_->health =
         syncedHealth <= 0 ? 0 : Lerp(aiCop_->health, syncedHealth, Clock::FrameTime() * healthInterpolationSpeed);
+    // It may have been wrecked here only: before the room was entered, or by a crash that the master did not see.
+    if (syncedHealth > 0 && aiCop_->controlLockedByOstrel) aiCop_->SetControlWithLock(true);
     Ostrel_Player* target = FindPlayerByViewID(syncedTargetViewID);
     aiCop_->targetChase = target && target->IsAlive() && target->Object().IsActive() ? target : nullptr;
     aiCop_->SetSiren(syncedSirenActive);

@@ -2,6 +2,7 @@
 
 #include "game/Data/Ostrel_Settings.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager_Send.h"
+#include "game/Scripts/Managers/Ostrel_NetworkManager.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Ostrel_Events.h"
 #include "game/Scripts/Player/Ostrel_Player.h"
@@ -106,12 +107,15 @@ void Ostrel_GameplayManager::ListCalls(NetCalls& calls) {
 void Ostrel_GameplayManager::OnFirstFrame() {
     if (Ostrel::IsMultiplayer()) {
         StartInRoom();
+    } else if (Ostrel::GetPreferMultiplayer() && Ostrel_NetworkManager::Instance()) {
+        StartInLobby();
     } else {
         SpawnPlayer();
         StartMission(countdownToStart);
     }
     After(1.5, [this] { CheckIsDay(); });
     Every(1, 1, [this] { SaveMoneyInterval(); });
+    Every(1, 1, [this] { UpdateMultiplayerMarkers(); });
 }
 
 void Ostrel_GameplayManager::OnFrame() {

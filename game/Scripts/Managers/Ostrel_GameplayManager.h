@@ -10,6 +10,7 @@
 #include "online/client/NetCalls.h"
 
 class NetView;
+class Ostrel_Marker_Multiplayer;
 class Ostrel_Player;
 class Template;
 
@@ -63,6 +64,7 @@ public:
     bool hasNetworkVehicle = false;
     int lastSelectedVehicleIndex = 0;
     bool isAutoStartingMultiplayer = false;  ///< the scene's start waits for the multiplayer panel
+    std::vector<Ref<Ostrel_Marker_Multiplayer>> multiplayerMarkers;
 
     Ref<AOstrel_Mission> currentMission, defaultMission;
     float timeLimit = -1;  ///< s left of the mission; -1 for no limit
@@ -80,6 +82,15 @@ public:
     void PayFineToBeFree();
     void SaveMoneyInterval();
     void CheckIsDay() const;
+
+    // Lobby
+
+    /// They show only outside a room.
+    void UpdateMultiplayerMarkers();
+    void SetMultiplayerMarkersState(bool state);
+    /// Inactive ones too.
+    static std::vector<Ostrel_Marker_Multiplayer*> GetAllMultiplayerMarkers();
+    int GetActiveMultiplayerMarkerCount() const;
 
     // Spawning
 
@@ -195,6 +206,7 @@ private:
     void ApplyGameState();
     void OfferMissionTutorials(GameState state) const;
 
+    void StartInLobby();
     void StartInRoom();
     /// Lights and stored loadout.
     void DressPlayer(bool warnOfMissingModules) const;

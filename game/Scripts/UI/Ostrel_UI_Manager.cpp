@@ -9,19 +9,19 @@
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Ostrel_Events.h"
 #include "game/Scripts/Player/Ostrel_Player.h"
+#include "game/Scripts/UI/Ostrel_UI_ChatPanel.h"
+#include "game/Scripts/UI/Ostrel_Widgets.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
+
+using Ostrel_Widgets::Show, Ostrel_Widgets::Write;
 
 namespace {
 
 constexpr const char* kPauseKey = "Escape";
 constexpr float kSwayPerMps = 3;  // canvas units
 
-void Show(SceneObject* object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void Write(Label* label, std::string_view text) {
-    if (label) label->SetText(text);
+void Tell(const SceneObject* chatPanel, void (Ostrel_UI_ChatPanel::*action)()) {
+    if (auto* chat = chatPanel ? chatPanel->Get<Ostrel_UI_ChatPanel>() : nullptr) (chat->*action)();
 }
 
 void SetFill(Image* image, float amount) {
@@ -179,3 +179,9 @@ void Ostrel_UI_Manager::PayFine() {
 void Ostrel_UI_Manager::HoldResetButton(bool held) {
     if (Ostrel_Player* player = LocalPlayer()) player->SetResetButton(held);
 }
+
+void Ostrel_UI_Manager::ToggleChat() { Tell(chatPanel, &Ostrel_UI_ChatPanel::ToggleChatVisibility); }
+
+void Ostrel_UI_Manager::OpenChat() { Tell(chatPanel, &Ostrel_UI_ChatPanel::ShowChat); }
+
+void Ostrel_UI_Manager::CloseChat() { Tell(chatPanel, &Ostrel_UI_ChatPanel::HideChat); }

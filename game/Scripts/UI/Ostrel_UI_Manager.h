@@ -42,6 +42,9 @@ public:
     void MainMenuButton();
     void Garage();
     void PayFine();
+    void ToggleChat();
+    void OpenChat();
+    void CloseChat();
     void HoldResetButton(bool held);
 
     FIELDS(optionsPanel, loadingPanel, chatPanel, damageLabel, timeLabel, percentageLabel, countDownLabel, bustingLabel,

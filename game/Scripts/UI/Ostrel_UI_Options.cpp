@@ -14,6 +14,7 @@
 #include "game/Scripts/Ostrel_Events.h"
 #include "game/Scripts/Save/Ostrel_GraphicsOptions.h"
 #include "game/Scripts/UI/Ostrel_UI_Informer.h"
+#include "game/Scripts/UI/Ostrel_UI_MultiplayerPanel.h"
 #include "online/client/Network.h"
 
 namespace {
@@ -182,6 +183,10 @@ void Ostrel_UI_Options::SetTrafficDensity(float density) {
 void Ostrel_UI_Options::ConnectToMultiplayer() {
     if (const auto* game = Ostrel_GameplayManager::Instance(); game && game->OnMission())
         return Ostrel_UI_Informer::Show("Complete current mission first!");
+    if (auto* lobby = Scenes::Find<Ostrel_UI_MultiplayerPanel>()) {
+        lobby->ShowPanel(nullptr);
+        return Ostrel::ResumeGame();
+    }
     Ostrel::DebugLogError("Ostrel_UI_MultiplayerPanel not found in scene!");
     Ostrel_UI_Informer::Show("Multiplayer UI not available!");
 }

@@ -1,0 +1,58 @@
+#include "game/Scripts/Managers/Ostrel_ChatManager.h"
+
+#include "engine/core/Text.h"
+#include "game/Scripts/Managers/Ostrel_GameplayManager.h"
+#include "game/Scripts/Managers/Ostrel_NetworkManager.h"
+#include "game/Scripts/Ostrel.h"
+#include "game/Scripts/Player/Ostrel_Player.h"
+#include "online/client/Network.h"
+
+namespace {
+
+constexpr const char* kSystemName = "SYSTEM";
+constexpr Color kSystemColor{1, 0.92156863f, 0.015686275f};
+
+void Refuse(const char* what) { Ostrel::DebugLogWarning("Ostrel Chat Manager: Cannot send {}", what); }
+
+}  // namespace
+
+void Ostrel_ChatManager::SendMessage(const std::string& message) {
+    if (Text::Trim(message).empty()) return Refuse("empty message");
+
+    const Ostrel_NetworkManager* network = Ostrel_NetworkManager::Instance();
+    if (!network || !network->IsMultiplayer()) {
+        if (!enableInSinglePlayer) return Refuse("message - not in multiplayer mode");
+        return ShowLocalMessage(Net().Nickname(), message, Colors::white);
+    }
+    if (!Net().InRoom()) return Refuse("message - not in a room");
+    const Color color = GetPlayerColor();
+    if (NetView* view = NetViewComp())
+        view->Call("RPC_ReceiveChatMessage", To::All, Net().Nickname(), message, color.r, color.g, color.b);
+}
+
+Color Ostrel_ChatManager::GetPlayerColor() {
+    const Ostrel_GameplayManager* game = Ostrel_GameplayManager::Instance();
+    return game && game->player ? game->player->playerColor : Colors::white;
+}
+
+void Ostrel_ChatManager::ListCalls(NetCalls& calls) {
+    calls.Add("RPC_ReceiveChatMessage", &Self::RPC_ReceiveChatMessage, From::Anyone);
+}
+
+/// Anybody can claim any name, so the line gets the one that the server knows its sender by.
+void Ostrel_ChatManager::RPC_ReceiveChatMessage(std::string /*claimedName*/, std::string message, float colorR,
+                                                float colorG, float colorB, const NetMessageInfo& info) {
+    const NetPlayer* sender = Net().FindPlayer(info.sender);
+    if (!sender) return;
+    const std::string name = sender->nickname;
+    ShowLocalMessage(name, message, {Clamp01(colorR), Clamp01(colorG), Clamp01(colorB)});
+    Ostrel::DebugLog("Ostrel Chat Manager: Message from {}: {}", name, message);
+}
+
+void Ostrel_ChatManager::OnPlayerJoined(const NetPlayer& player) {
+    ShowLocalMessage(kSystemName, player.nickname + " joined the room", kSystemColor);
+}
+
+void Ostrel_ChatManager::OnPlayerLeft(const NetPlayer& player) {
+    ShowLocalMessage(kSystemName, player.nickname + " left the room", kSystemColor);
+}

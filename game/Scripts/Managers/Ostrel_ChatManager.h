@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Event.h"
+#include "game/Scripts/Base/AOstrel_NetComponent.h"
+#include "online/client/NetCalls.h"
+
+/// Relays typed lines to the whole room, and announces who comes and goes.
+class Ostrel_ChatManager : public AOstrel_NetComponent, public NetCallable {
+    COMPONENT(Ostrel_ChatManager, AOstrel_NetComponent)
+public:
+    static constexpr int kMostLines = 8;
+    static constexpr float kLineSeconds = 10;
+
+    static Ostrel_ChatManager* Instance() { return FirstInScene<Ostrel_ChatManager>(); }
+
+    int maxMessagesDisplayed = kMostLines;
+    float messageFadeTime = kLineSeconds;  ///< a line's lifetime
+    bool enableInSinglePlayer = false;     ///< typed lines are then shown to the typist alone
+    /// Sender, text and the sender's colour. The texts are others' own: show them literally.
+    Event<const std::string&, const std::string&, Color> OnChatMessageReceived;
+
+    void SendMessage(const std::string& message);
+    void ShowLocalMessage(const std::string& playerName, const std::string& message, Color color) const {
+        OnChatMessageReceived(playerName, message, color);
+    }
+    static Color GetPlayerColor();
+
+    void ListCalls(NetCalls& calls) override;
+
+    FIELDS(maxMessagesDisplayed, messageFadeTime, enableInSinglePlayer)
+
+private:
+    void OnPlayerJoined(const NetPlayer& player) override;
+    void OnPlayerLeft(const NetPlayer& player) override;
+    void RPC_ReceiveChatMessage(std::string claimedName, std::string message, float colorR, float colorG, float colorB,
+                                const NetMessageInfo& info);
+};

@@ -1,0 +1,104 @@
+#include "engine/ui/Markup.h"
+#include "game/Scripts/Ostrel.h"
+#include "game/Scripts/UI/Ostrel_UI_Informer.h"
+#include "game/Scripts/UI/Ostrel_UI_MultiplayerPanel.h"
+#include "game/Scripts/UI/Ostrel_Widgets.h"
+#include "online/client/Network.h"
+
+namespace {
+
+using Toast = Ostrel_UI_Informer;
+
+constexpr float kAutoStartDelay = 1;  // s
+
+std::string Explain(DisconnectCause cause) {
+    switch (cause) {
+        case DisconnectCause::ServerTimeout:
+        case DisconnectCause::ClientTimeout: return "Connection timed out. Please check your internet connection.";
+        case DisconnectCause::Kicked:
+        case DisconnectCause::ServerClosed: return "Disconnected by server. The room may have been closed.";
+        case DisconnectCause::ServerFull: return "Server is full. Please try again later.";
+        default: return fmt::format("Connection failed: {}", EnumName(cause));
+    }
+}
+
+}  // namespace
+
+void Ostrel_UI_MultiplayerPanel::OnConnectedToServer() {
+    if (waitingForLobby && Net().State() == ClientState::ConnectedToServer) AskForLobby();
+}
+
+void Ostrel_UI_MultiplayerPanel::OnLobbyJoined() {
+    Ostrel::DebugLog("Successfully joined lobby.");
+    waitingForConnection = waitingForLobby = false;
+    OpenMainPanel();
+    if (std::exchange(waitingToShowBrowse, false))
+        ShowBrowseRooms();
+    else if (mainMenuShownAfterConnect)
+        ShowMainMenu();  // an action that had to wait for the lobby is the player's to repeat
+    else
+        ShowMainMenuAfterConnection();
+}
+
+void Ostrel_UI_MultiplayerPanel::OnRoomList(const std::vector<RoomInfo>&) {
+    if (browseRoomsSection && browseRoomsSection->IsActive()) RefreshRoomList();
+}
+
+void Ostrel_UI_MultiplayerPanel::OnRoomJoined() {
+    quickJoinTimeout_.Stop();
+    HideLoading();
+    UpdateConnectionStatus();
+    if (const RoomInfo* room = Net().CurrentRoom())
+        Toast::Show("Joined: " + Markup::Escape(room->name), "You have successfully joined the multiplayer session.");
+    autoStart_ = After(kAutoStartDelay, [this] { StartMultiplayerGame(defaultMissionType); });
+}
+
+void Ostrel_UI_MultiplayerPanel::OnRoomLeft() {
+    quickJoinTimeout_.Stop();
+    autoStart_.Stop();
+    waitingForConnection = waitingToShowBrowse = false;
+    // The buttons need the lobby, which is asked for when the service is next ready.
+    waitingForLobby = true;
+    OpenMainPanel();
+    ShowMainMenuAfterConnection();
+}
+
+void Ostrel_UI_MultiplayerPanel::OnCreateRoomFailed(RoomError, const std::string& message) {
+    ShowMainMenu();
+    Toast::Show("Failed to create room: " + message, "Please try again with a different name.");
+}
+
+void Ostrel_UI_MultiplayerPanel::OnJoinRoomFailed(RoomError, const std::string& message) {
+    quickJoinTimeout_.Stop();
+    ShowMainMenu();
+    Toast::Show("Failed to join room: " + message, "The room may be full or no longer available.");
+}
+
+/// The network manager creates the room, whoever asked for the join.
+void Ostrel_UI_MultiplayerPanel::OnJoinRandomFailed(RoomError, const std::string&) {
+    quickJoinTimeout_.Stop();
+    HideLoading();
+    Toast::Show("No rooms available. Creating new room...", "A new room is being automatically created.");
+}
+
+void Ostrel_UI_MultiplayerPanel::OnPlayerJoined(const NetPlayer& player) {
+    Toast::Show(Markup::Escape(player.nickname) + " joined the game.",
+                fmt::format("Now {} players in the room.", Net().Players().size()));
+}
+
+void Ostrel_UI_MultiplayerPanel::OnMasterChanged(const NetPlayer& master) {
+    Toast::Show("Host Changed", master.actor == Net().LocalActor()
+                                    ? "You are now the Host"
+                                    : Markup::Escape(master.nickname) + " is now the Host");
+}
+
+void Ostrel_UI_MultiplayerPanel::OnDisconnected(DisconnectCause cause) {
+    quickJoinTimeout_.Stop();
+    autoStart_.Stop();
+    HideLoading();
+    waitingForConnection = waitingForLobby = waitingToShowBrowse = mainMenuShownAfterConnect = false;
+    if (Ostrel_Widgets::IsShown(mainPanel)) Abandon();
+    if (cause == DisconnectCause::ByClient) return;
+    Toast::Show(Explain(cause));
+    Ostrel::DebugLog("Multiplayer UI: Disconnected - {}", EnumName(cause));
+}
