@@ -24,7 +24,7 @@ struct Station {
 
 constexpr Station kRepair{"Repair", "Free repairs", Icons::wrench, Color::Hex(0x27b865)};
 constexpr Station kGarage{"Garage", "Stop here to enter", Icons::home, Color::Hex(0x2f8cf0)};
-constexpr float kRadius = 3.2f, kSignHeight = 4.4f, kBeamFoot = 10.5f, kBeamHeight = 120;  // m
+constexpr float kRadius = 3.2f, kSignHeight = 4.4f, kBeamFoot = 5.4f, kBeamHeight = 120;  // m
 
 /// A ring of light on the ground, and a beam that shows over the roofs.
 void AddHalo(SceneObject& object, Color color) {

@@ -58,15 +58,15 @@ void BuildHealthBar(SceneObject& root) {
 }
 
 void BuildEngineSmoke(SceneObject& root) {
-    ParticleEmitter& puffs = AddPuffs(root, Color::Hex(0x4a4c51, 0.6f));
-    puffs.endTint = {2.6f, 2.6f, 2.6f, 0};
+    ParticleEmitter& puffs = AddPuffs(root, Color::Hex(0xcfd1d6, 0.7f));
+    puffs.endTint = {0.1f, 0.1f, 0.1f, 0};
     puffs.direction = kUp;
     puffs.radius = 0.22f;
     puffs.startSpeed = 1.5f;
-    puffs.gravity = -0.26f;
+    puffs.gravity = -0.33f;
     puffs.inheritVelocity = 0.75f;
-    puffs.startSize = 0.5f;
-    puffs.growth = 3.2f;
+    puffs.startSize = 0.65f;
+    puffs.growth = 2.8f;
     puffs.lifetime = 1.5f;
     puffs.maxParticles = 60;
 

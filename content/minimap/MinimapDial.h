@@ -27,9 +27,12 @@ private:
     void OnCreate() override;
     void OnLateFrame() override;
     void ShowTarget();
+    /// A place on the rim in that direction, or beside the icons that are already there.
+    Vec2 TakeRimPlace(Vec2 direction);
 
     std::vector<Ref<Widget>> tiers_;  ///< by kind of look
     Ref<Widget> target_;
     Ref<Camera> camera_;
+    std::vector<float> rimBearings_;  ///< taken in this frame, degrees
     Rect disc_;  ///< in pixels
 };

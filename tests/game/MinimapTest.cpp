@@ -75,12 +75,14 @@ TEST_F(Minimap, TurnsWithThePlayerAndPinsOnlyWhatMustBeFound) {
     const MinimapLook gate = MinimapLooks::Gate(Colors::red), marker = MinimapLooks::Marker(Icons::flag, Colors::red);
     SceneObject &east = AddPlace({95, 0, 0}, gate), &north = AddPlace({0, 0, 95}, gate);
     SceneObject &farGate = AddPlace({-900, 0, 0}, gate), &farMarker = AddPlace({-900, 0, 0}, marker);
+    SceneObject& behindIt = AddPlace({-1200, 0, 0}, marker);
     Advance(0.1);
 
     const Vec2 player = PlaceOf(Player().Object()).value();
     EXPECT_LT(Distance(PlaceOf(east).value() - player, {0, 0.5f}), 0.03f);
     EXPECT_LT(Distance(PlaceOf(north).value() - player, {-0.5f, 0}), 0.03f);
     EXPECT_LT(Distance(PlaceOf(farMarker).value(), {0, -1}), 0.05f);
+    EXPECT_NEAR(Distance(PlaceOf(behindIt).value(), PlaceOf(farMarker).value()), 0.22f, 0.02f);  // side by side
     EXPECT_FALSE(PlaceOf(farGate));
 
     const Ref<Widget> icon = east.Get<MinimapBadge>()->Icon();
