@@ -38,6 +38,7 @@ void AddHalo(SceneObject& object, Color color) {
     mesh.color = color.WithAlpha(0.5f);
     MissionLooks::AddBeam(mesh, kRadius, 2, kSides);
     const auto overSign = mesh.At(kUp * kBeamFoot);
+    mesh.color = color.WithAlpha(0.32f);
     MissionLooks::AddBeam(mesh, 0.7f, kBeamHeight);
     MissionLooks::AddGlow(object, "Halo", mesh.Build());
 }

@@ -11,7 +11,7 @@ namespace {
 using Kind = MinimapLook::Kind;
 
 constexpr Color kEdge = Color::Hex(0x0c111b);
-constexpr float kRim = 0.97f;  ///< where pinned icons wait, as a share of the radius
+constexpr float kRim = 0.97f;      ///< where pinned icons wait, as a share of the radius
 constexpr float kRimSpacing = 13;  ///< degrees between pinned icons
 constexpr float kFarAway = 1e5f;
 

@@ -34,5 +34,5 @@ private:
     Ref<Widget> target_;
     Ref<Camera> camera_;
     std::vector<float> rimBearings_;  ///< taken in this frame, degrees
-    Rect disc_;  ///< in pixels
+    Rect disc_;                       ///< in pixels
 };
