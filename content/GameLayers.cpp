@@ -13,7 +13,7 @@ constexpr std::pair<const char*, const char*> kApart[] = {
     {"Motra_WheelCollider", "Motra_Vehicle"},        {"Motra_WheelCollider", "Flox_TrafficVehicle"},
     {"Motra_WheelCollider", "Motra_DetachablePart"}, {"Motra_WheelCollider", "Motra_Prop"},
     {"Motra_DetachablePart", "Motra_Vehicle"},       {"Motra_DetachablePart", "Motra_DetachablePart"},
-    {"Motra_DetachablePart", "Flox_TrafficVehicle"},
+    {"Motra_DetachablePart", "Flox_TrafficVehicle"}, {"Motra_WheelCollider", "Ostrel_TrailblazerObstacle"},
 };
 
 }  // namespace

@@ -12,20 +12,21 @@ using namespace Ui;
 
 namespace {
 
-constexpr float kMarkerRadius = 5.5f;  // m; room for four cars
-constexpr Vec2 kBoardSize{640, 360};
+constexpr float kMarkerRadius = 5.5f;      // m; room for four cars
+constexpr Vec2 kBoardSize{640, 360};       // cm
+constexpr Vec3 kBoardOffset{0, -70, 750};  // cm
 
 Shared<Mesh> MarkerMesh() {
     constexpr int kSides = 40;
     MeshBuilder mesh;
     mesh.Lathe({{kMarkerRadius, 0.04f}, {kMarkerRadius - 0.3f, 0.04f}}, kSides);
-    mesh.color = Colors::white.WithAlpha(0.12f);
+    mesh.color = Colors::white.WithAlpha(0.07f);
     mesh.Floor(MeshBuilder::Circle(kMarkerRadius - 0.3f, kSides), 0.04f);
     mesh.color = Colors::white.WithAlpha(0.45f);
     MissionLooks::AddBeam(mesh, kMarkerRadius, 1.3f, kSides);
 
-    // Above the board, and above the roofs.
-    const auto sky = mesh.At(kUp * 7.2f);
+    // From above the board to above the roofs.
+    const auto sky = mesh.At(kUp * 6.5f);
     mesh.color = Colors::white.WithAlpha(0.5f);
     MissionLooks::AddBeam(mesh, 0.9f, 110);
     return mesh.Build();
@@ -66,11 +67,12 @@ void MissionLooks::DressMarker(SceneObject& marker) {
 }
 
 void MissionLooks::BuildBoard(SceneObject& root, Icons::Icon icon) {
-    MakeWorldCanvas(root, kBoardSize);
     auto& board = root.Add<Ostrel_UI_MultiplayerMarkerUI>();
+    // Beyond the ring, as the camera sees it: over the middle, a player who stands there could not read it.
+    Canvas& canvas = MakeWorldCanvas(root.AddChild("Canvas", kBoardOffset), kBoardSize, 1);
 
-    // It grows upwards from the canvas's middle, which the marker puts above the cars.
-    Image& card = AddPanel(root, "Card", {.pivot = Anchor::Bottom, .size = {kBoardSize.x, 0}});
+    // It grows upwards from the canvas's middle.
+    Image& card = AddPanel(canvas, "Card", {.pivot = Anchor::Bottom, .size = {kBoardSize.x, 0}});
     card.catchesPointer = false;
     card.cornerRadius = 32;
     MakeColumn(card, {32, 26}, 12);

@@ -2,8 +2,11 @@
 
 #include "content/city/CitySites.h"
 #include "content/minimap/Minimap.h"
+#include "content/missions/Checkpoints.h"
 #include "content/missions/MissionLooks.h"
+#include "content/missions/Trailblazer.h"
 #include "engine/audio/SoundClip.h"
+#include "engine/physics/Terrain.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Resources.h"
@@ -44,13 +47,30 @@ void AddMarker(AOstrel_Mission& mission, const MissionPlan& plan, Icons::Icon ic
         std::make_shared<Template>("Board", [icon](SceneObject& root) { MissionLooks::BuildBoard(root, icon); });
 }
 
-Polyline LineOf(const MissionPlan::Leg& leg) {
-    const RoadGraph& graph = RoadGraph::OfCity();
+Polyline CurveThrough(const std::vector<Vec2>& places) {
     Polyline points;
-    for (Vec2 place : leg.across) points.push_back(OnGround(place));
+    for (Vec2 place : places) points.push_back(OnGround(place));
+    return Polylines::Curve(points);
+}
+
+Polyline ParkPathBetween(Vec3 from, Vec3 to) {
+    using namespace Polylines;
+    const auto miss = [&](const std::vector<Vec2>& places) {
+        const Polyline path = CurveThrough(places);
+        return DistanceTo(path, from) + DistanceTo(path, to);
+    };
+    Polyline path = CurveThrough(std::ranges::min(CityLayout::Get().parkPaths, {}, miss));
+    if (NearestAlong(path, from) > NearestAlong(path, to)) path = Reversed(path);
+    return Slice(path, NearestAlong(path, from), NearestAlong(path, to));
+}
+
+Polyline LineOf(const MissionPlan::Leg& leg) {
+    if (!leg.across.empty()) return CurveThrough(leg.across);
+    if (!leg.park.empty()) return ParkPathBetween(OnGround(leg.park.front()), OnGround(leg.park.back()));
+    const RoadGraph& graph = RoadGraph::OfCity();
     std::vector<int> stops;
     for (Vec2 place : leg.roads) stops.push_back(graph.JunctionNear(OnGround(place)));
-    return stops.empty() ? Polylines::Curve(points) : graph.Route(stops);
+    return graph.Route(stops);
 }
 
 }  // namespace
@@ -59,6 +79,15 @@ Polyline MissionPlan::Route() const {
     Polyline line;
     for (const Leg& leg : route) Polylines::Extend(line, LineOf(leg));
     return line;
+}
+
+Pose OnTheGround(Pose pose) {
+    for (const Terrain* terrain : Scenes::FindAll<Terrain>()) {
+        const Vec3 origin = terrain->Object().Position(), inside = pose.position - origin, size = terrain->Data()->size;
+        if (inside.x > 0 && inside.x < size.x && inside.z > 0 && inside.z < size.z)
+            pose.position.y = std::max(pose.position.y, origin.y + terrain->Data()->HeightAt(inside.x, inside.z));
+    }
+    return pose;
 }
 
 SceneObject& AddMissionObject(const MissionPlan& plan) {
@@ -81,6 +110,13 @@ void SetUpMission(AOstrel_MultiplayerMissionBase& mission, const MissionPlan& pl
     AddMarker(mission, plan, icon);
 }
 
-void RegisterMissions() {}
+void RegisterMissions() {
+    RegisterCheckpoints();
+    RegisterTrailblazer();
+}
 
-void AddMissionsToCity() { MissionLooks::AddStartButton(); }
+void AddMissionsToCity() {
+    AddCheckpoints();
+    AddTrailblazer();
+    MissionLooks::AddStartButton();
+}

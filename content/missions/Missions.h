@@ -6,11 +6,12 @@
 
 /// What every file in assets/Missions says of its mission.
 struct MissionPlan {
-    /// One of the two lists, of (x, z) places.
+    /// One of the three lists, of (x, z) places.
     struct Leg {
         std::vector<Vec2> roads;   ///< along the roads, through the junctions nearest to these
         std::vector<Vec2> across;  ///< a curve through these, over open ground
-        FIELDS(roads, across)
+        std::vector<Vec2> park;    ///< along the park path that joins these two
+        FIELDS(roads, across, park)
     };
 
     std::string name, description;  ///< on the board
@@ -22,12 +23,15 @@ struct MissionPlan {
     std::vector<Leg> route;
     float startAt = 20;  ///< m along the route, of the front row; the second is 8 m behind
 
-    /// Along the middle of the roads.
+    /// Along the middle of the roads, and at their level throughout.
     Polyline Route() const;
     Pose Start() const { return Polylines::At(Route(), startAt); }
 
     FIELDS(name, description, briefing, site, time, reward, traffic, route, startAt)
 };
+
+/// Raises a pose at the roads' level onto the park's hills, once the city has been built.
+Pose OnTheGround(Pose pose);
 
 void RegisterMissions();
 /// From a city scene's builder, after the managers.

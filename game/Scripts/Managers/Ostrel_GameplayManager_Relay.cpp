@@ -141,12 +141,12 @@ void Ostrel_GameplayManager::RPC_Mission_TrailblazerComplete(int winnerActorNumb
     if (Net().IsMaster()) return;
     AOstrel_Mission* mission = FindMissionFor("RPC_Mission_TrailblazerComplete", missionViewID);
     if (!mission) return;
-    if (!IsPlaying(mission)) return Ostrel::DebugLog("RPC_Mission_TrailblazerComplete: Non-participant ignored.");
     Ostrel::DebugLog("RPC_Mission_TrailblazerComplete received - winner: {}, hits: {}, missionViewID: {}",
                      winnerActorNumber, winningHits, missionViewID);
 
     const Ostrel_TrailblazerResult result{winnerActorNumber, winningHits, secondHits, timedOut};
     if (Contest(mission) && Contest(mission)->TakeTrailblazerResult(result)) return;
+    if (!IsPlaying(mission)) return Ostrel::DebugLog("RPC_Mission_TrailblazerComplete: Non-participant ignored.");
     Ostrel::DebugLogWarning(
         "RPC_Mission_TrailblazerComplete: No active trailblazer mission found, completing directly.");
     result.ShowToast();

@@ -4,6 +4,20 @@
 #include "game/Scripts/UI/Ostrel_UI_Informer.h"
 #include "online/client/Network.h"
 
+Ostrel_TrailblazerResult Ostrel_TrailblazerResult::Judge(const std::map<int, int>& hits, bool timedOut) {
+    Ostrel_TrailblazerResult result{.timedOut = timedOut};
+    for (const auto& [actor, count] : hits) {
+        if (count > result.winningHits)
+            result = {actor, count, result.winningHits, timedOut};
+        else if (count == result.winningHits)
+            result.winnerActorNumber = -1;
+        else
+            result.secondHits = std::max(result.secondHits, count);
+    }
+    if (timedOut && hits.size() == 1) result.winnerActorNumber = -1;
+    return result;
+}
+
 bool Ostrel_TrailblazerResult::IsLocalWin() const {
     return winnerActorNumber != -1 && winnerActorNumber == Net().LocalActor();
 }

@@ -23,7 +23,8 @@ public:
     /// Without a position if the hitter's car is not known here.
     virtual void TakeObstacleHit(int /*obstacleIndex*/, std::optional<Vec3> /*hitterPosition*/) {}
 
-    /// Results come only while this is the current mission, and active.
+    /// Only while this is the current mission, and active.
     virtual bool TakeWinner(int /*winnerActor*/) { return false; }
+    /// Also after the local player has dropped out. False if that player had no part in the run.
     virtual bool TakeTrailblazerResult(const Ostrel_TrailblazerResult& /*result*/) { return false; }
 };

@@ -1,0 +1,106 @@
+#include "content/missions/Checkpoints.h"
+
+#include "content/kit/Once.h"
+#include "content/kit/Palette.h"
+#include "content/kit/StockMaterials.h"
+#include "content/minimap/Minimap.h"
+#include "content/missions/MissionLooks.h"
+#include "content/missions/Missions.h"
+#include "engine/physics/Collider.h"
+#include "engine/storage/Resources.h"
+#include "game/Scripts/Missions/Ostrel_MissionObjective_Checkpoint_MP.h"
+
+namespace {
+
+constexpr const char* kPlanName = "Missions/Checkpoints";
+constexpr Color kGateColor = Color::Hex(0xff3d9e), kLastGateColor = Color::Hex(0x3ff08c);
+constexpr float kMargin = 1.5f;  // m beside an arch that still count as through it
+
+struct CheckpointPlan : Asset {
+    struct Gate {
+        Vec2 place;        ///< it stands at the nearest point of the route
+        float width = 12;  ///< m
+        float height = 7;  ///< m
+        int seconds = 4;   ///< that it gives
+        FIELDS(place, width, height, seconds)
+    };
+
+    MissionPlan mission;
+    std::vector<Gate> gates;
+    FIELDS(mission, gates)
+};
+
+/// From foot to foot, with chamfered shoulders.
+Polyline ArchLine(float width, float height) {
+    const float x = width / 2, cut = 1.6f;
+    return {{-x, 0, 0},           {-x, height - cut, 0}, {cut - x, height, 0},
+            {x - cut, height, 0}, {x, height - cut, 0},  {x, 0, 0}};
+}
+
+Shared<Mesh> FrameMesh(float width, float height) {
+    MeshBuilder mesh;
+    mesh.color = Palette::darkSteel;
+    const Polyline arch = ArchLine(width + 0.9f, height + 0.45f);
+    for (size_t i = 0; i + 1 < arch.size(); ++i) mesh.Cylinder(arch[i], arch[i + 1], 0.24f, 6);
+    for (Vec3 foot : {arch.front(), arch.back()}) mesh.BevelledBox(foot + kUp * 0.25f, {0.9f, 0.5f, 1.4f}, 0.1f);
+    return mesh.Build();
+}
+
+/// Section 0 is the solid tubes, 1 the see-through curtain and beam.
+Shared<Mesh> BeaconMesh(float width, float height, Color color) {
+    MeshBuilder mesh;
+    mesh.color = color.Scaled(1.1f);
+    const Polyline arch = ArchLine(width, height);
+    for (size_t i = 0; i + 1 < arch.size(); ++i) {
+        mesh.Cylinder(arch[i], arch[i + 1], 0.3f, 8);
+        if (i > 0) mesh.Sphere(arch[i], 0.3f, 8);
+    }
+    // Two chevrons over the middle, pointing down through it.
+    for (float y : {height + 1.3f, height + 2.4f})
+        for (float side : {-1.f, 1.f}) mesh.Cylinder({0, y, 0}, {side * 1.5f, y + 1.1f, 0}, 0.24f, 6);
+
+    mesh.section = 1;
+    mesh.color = color.WithAlpha(0.25f);
+    const size_t curtain = mesh.TriangleCount();
+    mesh.Quad(arch[0], arch[1], arch[4], arch[5]);
+    mesh.EditVertices([](MeshBuilder::Vertex& vertex) { vertex.color.a *= vertex.position.y < 1; }, curtain);
+    const auto sky = mesh.At(kUp * (height + 4));
+    mesh.color = color.WithAlpha(0.5f);
+    MissionLooks::AddBeam(mesh, 0.6f, 60, 6);
+    return mesh.Build();
+}
+
+void AddGate(SceneObject& object, const CheckpointPlan::Gate& plan, bool last) {
+    auto& trigger = object.Add<BoxCollider>();
+    trigger.SetSize({plan.width + 2 * kMargin, plan.height + kMargin, 2});
+    trigger.SetCenter(kUp * (trigger.Size().y / 2));
+    trigger.SetTrigger(true);
+
+    const Color color = last ? kLastGateColor : kGateColor;
+    const std::string size = fmt::format("{} {} {}", plan.width, plan.height, last);
+    MeshRenderer::AddTo(object, Once(size, [&] { return FrameMesh(plan.width, plan.height); }),
+                        StockMaterials::Satin());
+    MeshRenderer& beacon =
+        MissionLooks::AddGlow(object, "Beacon", Once(size, [&] { return BeaconMesh(plan.width, plan.height, color); }));
+    beacon.materials = {StockMaterials::Glow(), MissionLooks::Light()};
+    ShowOnMinimap(beacon.Object(), MinimapLooks::Gate(color));
+
+    auto& gate = object.Add<Ostrel_MissionObjective_CheckpointItem_MP>();
+    gate.beacon = &beacon.Object();
+    gate.addSeconds = plan.seconds;
+    gate.passClip = Resources::Load<SoundClip>("Sounds/Checkpoint");
+}
+
+}  // namespace
+
+void RegisterCheckpoints() { Resources::AddData<CheckpointPlan>(kPlanName); }
+
+void AddCheckpoints() {
+    const CheckpointPlan& plan = *Resources::Load<CheckpointPlan>(kPlanName);
+    SceneObject& mission = AddMission<Ostrel_MissionObjective_Checkpoint_MP>(plan.mission, Icons::timer).Object();
+    const Polyline route = plan.mission.Route();
+    for (const CheckpointPlan::Gate& gate : plan.gates) {
+        const Pose pose = Polylines::At(route, Polylines::NearestAlong(route, OnGround(gate.place)));
+        AddGate(mission.AddChild("Gate", pose.position, pose.rotation), gate, &gate == &plan.gates.back());
+    }
+}

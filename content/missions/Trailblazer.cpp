@@ -1,0 +1,86 @@
+#include "content/missions/Trailblazer.h"
+
+#include "content/kit/Once.h"
+#include "content/kit/Palette.h"
+#include "content/kit/StockMaterials.h"
+#include "content/minimap/Minimap.h"
+#include "content/missions/MissionLooks.h"
+#include "content/missions/Missions.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/storage/Resources.h"
+#include "game/Scripts/Missions/Ostrel_MissionObjective_Trailblazer_MP.h"
+
+namespace {
+
+constexpr const char* kPlanName = "Missions/Trailblazer";
+constexpr Color kConeColor = Color::Hex(0xff6a1a);
+constexpr float kHeight = 1.7f, kRadius = 0.5f;  // m; twice a road cone, to be seen and hit at speed
+
+struct TrailblazerPlan : Asset {
+    MissionPlan mission;
+    int secondsPerCone = 1;
+    std::vector<Vec2> cones;  ///< m along the route, and m to the right of it
+    FIELDS(mission, secondsPerCone, cones)
+};
+
+Shared<Mesh> ConeMesh() {
+    constexpr std::array kBands{0.06f, 0.32f, 0.48f, 0.62f, 0.78f, 1.f};
+    const auto radius = [](float share) { return Lerp(kRadius, 0.08f, share); };
+    MeshBuilder mesh;
+    mesh.color = kConeColor.Scaled(0.75f);
+    mesh.BevelledBox(kUp * 0.06f, {1.2f, 0.12f, 1.2f}, 0.04f);
+    for (size_t i = 0; i + 1 < kBands.size(); ++i) {
+        mesh.color = i % 2 == 0 ? kConeColor : Palette::white;
+        mesh.Cone(kUp * (kBands[i] * kHeight), kUp * (kBands[i + 1] * kHeight), radius(kBands[i]),
+                  radius(kBands[i + 1]));
+    }
+    return mesh.Build();
+}
+
+/// A ring on the ground, a pointer above the tip, and a beam above that.
+Shared<Mesh> BeaconMesh() {
+    MeshBuilder mesh;
+    mesh.color = kConeColor.Scaled(1.2f);
+    mesh.Lathe({{1.35f, 0.06f}, {1.1f, 0.06f}}, 20);
+    mesh.Cone(kUp * (kHeight + 0.6f), kUp * (kHeight + 1.4f), 0, 0.5f, 4);
+    const auto sky = mesh.At(kUp * (kHeight + 1.4f));
+    mesh.color = kConeColor.WithAlpha(0.55f);
+    MissionLooks::AddBeam(mesh, 0.25f, 18, 5);
+    return mesh.Build();
+}
+
+void AddCone(SceneObject& object, int seconds) {
+    MeshRenderer::AddTo(object, Once([] { return ConeMesh(); }), Once([] {
+                            // So that it shows by night.
+                            auto material = std::make_shared<Material>(*StockMaterials::Satin());
+                            material->emission = kConeColor.Scaled(0.3f);
+                            return material;
+                        }));
+    std::vector<Vec3> hull{kUp * kHeight};
+    for (Vec2 around : MeshBuilder::Circle(0.8f, 8)) hull.push_back(OnGround(around));
+    object.Add<MeshCollider>().SetHull(std::move(hull));
+    Body& body = object.Add<Body>();
+    body.linearDamping = 0.5f;
+    body.angularDamping = 0.8f;
+
+    auto& cone = object.Add<Ostrel_MissionObjective_TrailblazerItem_MP>();
+    cone.beacon = &MissionLooks::AddGlow(object, "Beacon", Once([] { return BeaconMesh(); })).Object();
+    ShowOnMinimap(*cone.beacon, MinimapLooks::Gate(kConeColor));
+    cone.seconds = seconds;
+    cone.collisionClip = Resources::Load<SoundClip>("Sounds/ConeHit");
+}
+
+}  // namespace
+
+void RegisterTrailblazer() { Resources::AddData<TrailblazerPlan>(kPlanName); }
+
+void AddTrailblazer() {
+    const TrailblazerPlan& plan = *Resources::Load<TrailblazerPlan>(kPlanName);
+    SceneObject& mission = AddMission<Ostrel_MissionObjective_Trailblazer_MP>(plan.mission, Icons::target).Object();
+    const Polyline route = plan.mission.Route();
+    for (Vec2 cone : plan.cones) {
+        const Pose pose = OnTheGround(Within(Polylines::At(route, cone.x), kRight * cone.y));
+        AddCone(mission.AddChild("Cone", pose.position, pose.rotation), plan.secondsPerCone);
+    }
+}

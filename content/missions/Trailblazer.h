@@ -1,0 +1,5 @@
+#pragma once
+
+/// The mission with the cones: assets/Missions/Trailblazer.json.
+void RegisterTrailblazer();
+void AddTrailblazer();

@@ -1,0 +1,90 @@
+#include "tests/play/MissionPlay.h"
+
+#include <fstream>
+
+#include "content/Content.h"
+#include "content/missions/Missions.h"
+#include "engine/core/Text.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+
+namespace {
+
+constexpr const char *kMission = "AOstrel_Mission", *kMarker = "Ostrel_Marker_MultiplayerMission";
+
+}  // namespace
+
+std::vector<Vec3> MissionPlay::Route(const std::string& planName) {
+    TestWorld world;
+    RegisterContent({});
+    const auto file = Drive::Node::parse(std::ifstream(Files::AssetFolder() / "Missions" / (planName + ".json")));
+    MissionPlan plan;
+    if (const Status read = Json::Read(file.at("mission").dump(), plan); !read) throw std::runtime_error(read.Error());
+    return plan.Route();
+}
+
+Drive::Node MissionPlay::Find(const std::string& type, const std::string& under) {
+    return game.Do({{"do", "get"}, {"type", type}, {"under", under}, {"inactive", true}}).at("objects");
+}
+
+Drive::Node MissionPlay::Mission(const std::string& field) {
+    return Find(kMission, MissionPath()).at(0).at("fields").at(field);
+}
+
+Drive::Node MissionPlay::Marker(const std::string& field) {
+    return Find(kMarker, MarkerPath()).at(0).at("fields").at(field);
+}
+
+void MissionPlay::SetMission(const std::string& field, const Drive::Node& value) {
+    game.Do({{"do", "set"},
+             {"type", kMission},
+             {"under", MissionPath()},
+             {"inactive", true},
+             {"field", field},
+             {"value", value}});
+}
+
+void MissionPlay::SetMarker(const std::string& field, const Drive::Node& value) {
+    game.Set(kMarker, MarkerPath(), field, value);
+}
+
+std::vector<Vec3> MissionPlay::Places(const std::string& type) {
+    std::vector<Vec3> places;
+    for (const Drive::Node& found : Find(type, MissionPath())) places.push_back(Drive::ToVec3(found.at("position")));
+    return places;
+}
+
+void MissionPlay::GoToMarker(float right) {
+    const Drive::Node marker = Find(kMarker, MarkerPath()).at(0);
+    game.Set("Ostrel_Player", "@player", "scoreMultiplier", 0);
+    const float yaw = Drive::ToVec3(marker.at("euler")).y;
+    game.Place("@player", Drive::ToVec3(marker.at("position")) + AroundAxis(kUp, yaw) * Vec3(right, 0.05f, 0), yaw);
+}
+
+void MissionPlay::Start() {
+    const auto await = [&](const char* what, const std::function<bool()>& holds) {
+        for (int steps = 0; !holds(); ++steps) {
+            if (steps == 120) throw std::runtime_error(name_ + ": no " + what);
+            game.Step(0.25);
+        }
+    };
+    await("free roam", [&] { return game.Field("Ostrel_GameplayManager", "", "gameState") == "Started"; });
+    GoToMarker();
+    await("entry", [&] { return Marker("playerInZone") == true; });
+    game.Press("Y");
+    await("start", [&] { return IsUnderWay(); });
+}
+
+bool MissionPlay::IsPlaying() { return game.Field("Ostrel_GameplayManager", "", "currentMission") == MissionPath(); }
+
+int MissionPlay::Money() {
+    const Drive::Node reply = game.Do({{"do", "texts"}});
+    for (const Drive::Node& label : reply.at("texts"))
+        if (label.at("path") == "HUD/Status/Top/Money/Text")
+            return std::stoi(label.at("text").get<std::string>().substr(2));
+    throw std::runtime_error("The money is not shown.");
+}
+
+bool MissionPlay::Toasts(const std::string& text) {
+    return game.Shows(text) || Text::Contains(game.Field("Ostrel_UI_Informer", "", "messageQueue").dump(), text);
+}

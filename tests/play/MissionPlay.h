@@ -1,0 +1,44 @@
+#pragma once
+
+#include "tests/kit/Drive.h"
+
+/// One player's dealings with one of the city's missions, which is named as on its board.
+class MissionPlay {
+public:
+    /// For a game in the city, with empty roads.
+    static std::vector<std::string> Flags() { return {"--scene", "Ostrel_City", "--set", "Traffic.cars=[]"}; }
+
+    /// The route in assets/Missions/<planName>.json.
+    static std::vector<Vec3> Route(const std::string& planName);
+
+    MissionPlay(Drive& game, std::string name) : game(game), name_(std::move(name)) {}
+
+    /// Puts the car in the marker, `right` metres off its middle. It is noticed a few frames later. From now on
+    /// driving scores nothing, so that only rewards change the money.
+    void GoToMarker(float right = 0);
+    /// Alone: waits for the marker, presses the key, and waits for the end of the countdown.
+    void Start();
+
+    bool IsPlaying();
+    bool IsUnderWay() { return IsPlaying() && game.Field("Ostrel_GameplayManager", "", "gameState") == "Started"; }
+    /// As the HUD shows it.
+    int Money();
+    /// Whether a toast with that text is on screen or waiting.
+    bool Toasts(const std::string& text);
+
+    Drive::Node Mission(const std::string& field);
+    Drive::Node Marker(const std::string& field);
+    void SetMission(const std::string& field, const Drive::Node& value);
+    void SetMarker(const std::string& field, const Drive::Node& value);
+    /// Of the components of that class under the mission.
+    std::vector<Vec3> Places(const std::string& type);
+
+    Drive& game;
+
+private:
+    std::string MissionPath() const { return "Ostrel_MissionObjectiveManager/" + name_; }
+    std::string MarkerPath() const { return "Ostrel_MarkerManager/" + name_; }
+    Drive::Node Find(const std::string& type, const std::string& under);
+
+    std::string name_;
+};
