@@ -1,6 +1,7 @@
 #include "content/game/Stations.h"
 
 #include "content/city/CitySites.h"
+#include "content/indicators/FadeWhenNear.h"
 #include "content/minimap/Minimap.h"
 #include "content/missions/MissionLooks.h"
 #include "content/props/PropMesh.h"
@@ -36,7 +37,7 @@ void AddHalo(SceneObject& object, Color color) {
     mesh.color = color.WithAlpha(0.25f);
     mesh.Floor(MeshBuilder::Circle(kInner, kSides), kFloor);
     mesh.color = color.WithAlpha(0.5f);
-    MissionLooks::AddBeam(mesh, kRadius, 2, kSides);
+    MissionLooks::AddBeam(mesh, kRadius, 1, kSides);  // low, for the chase camera to see over
     const auto overSign = mesh.At(kUp * kBeamFoot);
     mesh.color = color.WithAlpha(0.32f);
     MissionLooks::AddBeam(mesh, 0.7f, kBeamHeight);
@@ -46,6 +47,8 @@ void AddHalo(SceneObject& object, Color color) {
 SceneObject& AddSign(SceneObject& object, const Station& station) {
     SceneObject& sign = object.AddChild("Sign", kUp * kSignHeight);
     Canvas& canvas = Ui::MakeWorldCanvas(sign, {300, 190}, 0.017f);
+    sign.Add<WidgetGroup>().blocksPointer = false;
+    sign.Add<FadeWhenNear>();
     Image& disc = Ui::AddImage(canvas, "Disc", Spot::At(Anchor::Top, {}, {130, 130}), station.color, Image::kRound);
     disc.outline = Colors::white;
     disc.outlineWidth = 6;
