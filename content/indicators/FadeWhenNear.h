@@ -15,6 +15,7 @@ private:
     void OnLateFrame() override {
         const Camera* camera = Camera::Main();
         if (auto* group = camera ? Object().Get<WidgetGroup>() : nullptr)
-            group->alpha = InverseLerp(goneWithin, wholeFrom, Distance(camera->Object().Position(), Object().Position()));
+            group->alpha =
+                InverseLerp(goneWithin, wholeFrom, Distance(camera->Object().Position(), Object().Position()));
     }
 };
