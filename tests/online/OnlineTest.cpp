@@ -1,6 +1,5 @@
 #include "tests/online/OnlineTest.h"
 
-#include <arpa/inet.h>
 #include <unistd.h>
 
 #include "online/client/Network.h"
@@ -16,45 +15,6 @@ void Peer::Create(int n, bool transferable, const std::string& name) {
 
 void Peer::Call(int view, const std::string& name, To target, NetValues arguments, int actor) {
     SendToRoom(Wire::Call{view, name, std::move(arguments), target, actor, RoomTime()});
-}
-
-namespace {
-
-sockaddr_in Loopback(uint16_t port) {
-    return {.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-}
-
-}  // namespace
-
-UdpRelay::UdpRelay(const NetAddress& server)
-    : socket_(socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0)), serverPort_(server.port) {
-    sockaddr_in address = Loopback(0);
-    socklen_t size = sizeof address;
-    EXPECT_EQ(bind(socket_, reinterpret_cast<sockaddr*>(&address), size), 0);
-    getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
-    port_ = ntohs(address.sin_port);
-}
-
-UdpRelay::~UdpRelay() { close(socket_); }
-
-void UdpRelay::Pump() {
-    uint8_t buffer[4096];
-    sockaddr_in from{};
-    socklen_t size = sizeof from;
-    for (ssize_t got;
-         (got = recvfrom(socket_, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &size)) > 0;) {
-        const bool fromServer = ntohs(from.sin_port) == serverPort_;
-        if (!fromServer) clientPort_ = ntohs(from.sin_port);
-        if (static_cast<int>(random_() % 100) < trouble.lossPercent) continue;
-        onTheWay_.push_back({Bytes(buffer, buffer + got), fromServer ? clientPort_ : serverPort_,
-                             SteadySeconds() + trouble.lagMs / 1000.0});
-    }
-    for (; !onTheWay_.empty() && onTheWay_.front().due <= SteadySeconds(); onTheWay_.pop_front()) {
-        const Datagram& datagram = onTheWay_.front();
-        const sockaddr_in to = Loopback(datagram.to);
-        sendto(socket_, datagram.bytes.data(), datagram.bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to),
-               sizeof to);
-    }
 }
 
 void OnlineTest::StartServer(const ServerLimits& limits) {

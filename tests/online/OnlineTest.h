@@ -7,6 +7,7 @@
 #include "online/client/RoomClient.h"
 #include "online/server/ServerThread.h"
 #include "tests/kit/TestWorld.h"
+#include "tests/kit/UdpRelay.h"
 
 /// Writes every callback down as a line.
 class Diary : public RoomListener, public Tracked {
@@ -63,30 +64,6 @@ private:
         calls.push_back(notice);
         Note(notice.name);
     }
-};
-
-/// Passes one client's datagrams to a server and back: late, not always, or not at all.
-class UdpRelay {
-public:
-    explicit UdpRelay(const NetAddress& server);
-    ~UdpRelay();
-
-    NetAddress Address() const { return {.port = port_}; }
-    void Pump();
-
-    LinkTrouble trouble;  ///< each way
-
-private:
-    struct Datagram {
-        Bytes bytes;
-        uint16_t to;
-        double due;
-    };
-
-    int socket_;
-    uint16_t port_ = 0, serverPort_, clientPort_ = 0;
-    std::deque<Datagram> onTheWay_;
-    std::minstd_rand random_;
 };
 
 /// A real server on a free port of the loopback, and real clients.

@@ -1,0 +1,287 @@
+#include <thread>
+
+#include "content/rooms/Rooms.h"
+#include "engine/input/SimulatedInput.h"
+#include "game/Data/Ostrel_Settings.h"
+#include "game/Scripts/Managers/Ostrel_ChatManager.h"
+#include "game/Scripts/Managers/Ostrel_NetworkManager.h"
+#include "game/Scripts/Missions/Ostrel_Marker_Multiplayer.h"
+#include "game/Scripts/Save/Ostrel_SaveGameManager.h"
+#include "game/Scripts/UI/Ostrel_UI_ChatPanel.h"
+#include "game/Scripts/UI/Ostrel_UI_MultiplayerPanel.h"
+#include "game/Scripts/UI/Ostrel_UI_NametagManager.h"
+#include "online/client/Network.h"
+#include "tests/game/GameplayTest.h"
+#include "vehicle/Scripts/Motra.h"
+
+using namespace testing;
+
+namespace {
+
+constexpr Vec3 kMarker{100, 0, 40};
+
+/// Another player, without a scene: it can send anything.
+struct Stranger : RoomClient {
+    using RoomClient::SendToRoom;
+};
+
+/// A gameplay scene with the lobby and the room's screens, and a real server.
+class Lobby : public GameplayTest {
+protected:
+    Lobby() {
+        furnish = [gameplay = furnish] {
+            AddLobby({kMarker});
+            gameplay();
+            AddRoomScreens();
+        };
+        LoadScene();
+        Ostrel_SaveGameManager::LoadedData().tutorialsSkipped = true;
+        server.emplace(RoomServer::Settings{.address = {.port = 0}});
+        Net().settings->server = stranger.settings->server = server->Address().Text();
+        stranger.SetNickname("<b>Rex");
+    }
+
+    static Ostrel_UI_MultiplayerPanel& Panel() { return *Scenes::Find<Ostrel_UI_MultiplayerPanel>(); }
+    static Ostrel_Marker_Multiplayer& Marker() { return *Game().GetAllMultiplayerMarkers().at(0); }
+    static Ostrel_NetworkManager& Manager() { return *Ostrel_NetworkManager::Instance(); }
+    static Ostrel_UI_ChatPanel& Chat() { return *Ostrel::GetChatPanel(); }
+
+    /// Game time stands still meanwhile, so that nothing depends on how long the server takes.
+    void Until(const std::function<bool()>& condition) {
+        for (int tries = 0; tries < 30000 && !condition(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            stranger.Update();
+            world->RunFrame(0);
+        }
+        ASSERT_TRUE(condition());
+    }
+    void DriveTo(Vec3 place) {
+        Motra::Transport(&Car(), place, {});
+        Advance(0.3);
+    }
+    void OpenByMarker() {
+        AwaitStart();
+        DriveTo(kMarker);
+    }
+    void OpenAtStart() {
+        Ostrel::SetPreferMultiplayer(true);
+        LoadScene();
+        Advance(0.3);
+    }
+    void Enter() {
+        Panel().confirmEnterButton->onClick();
+        Until([] { return Net().InLobby(); });
+    }
+    void StrangerEnters(const std::string& room, const RoomOptions& options = {}) {
+        stranger.Connect();
+        Until([&] { return stranger.IsReady(); });
+        stranger.JoinOrCreateRoom(room, options);
+        Until([&] { return stranger.InRoom(); });
+    }
+    void MeetStranger() {
+        AwaitStart();
+        StrangerEnters("Room");
+        Manager().ConnectToService();
+        Until([] { return Net().IsReady(); });
+        Manager().JoinRoom("Room");
+        Until([] { return Net().InRoom(); });
+    }
+    static std::vector<std::string> TextsUnder(const SceneObject& parent) {
+        std::vector<std::string> texts;
+        for (const Label* label : parent.GetAllInChildren<Label>()) texts.push_back(label->PlainText());
+        return texts;
+    }
+
+    Stranger stranger;
+};
+
+}  // namespace
+
+TEST_F(Lobby, AStartInTheLobbyEndsInSinglePlayerHoweverItFails) {
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"cancelled", [&] { Tap(*Panel().confirmCancelButton); }},
+        {"backed out", [&] { Enter(), Panel().backButton->onClick(); }},
+        {"no such room",
+         [&] {
+             Enter();
+             Panel().roomCodeInput->SetText("Nowhere");
+             Panel().confirmJoinButton->onClick();
+         }},
+        {"server closed", [&] { Enter(), server.reset(); }},
+        {"no server",
+         [&] {
+             Net().settings->timeout = 0.2f;
+             Panel().confirmEnterButton->onClick();
+         }},
+    };
+    for (const auto& [name, end] : endings) {
+        SCOPED_TRACE(name);
+        OpenAtStart();
+        ASSERT_FALSE(Game().player);
+        end();
+        Until([] { return Game().player && !Net().IsConnected() && !Panel().IsOpen(); });
+        AwaitStart();
+        EXPECT_TRUE(Player().CanControl());
+        EXPECT_THAT(Scenes::FindAll<Ostrel_Player>(), SizeIs(1));
+        EXPECT_FALSE(Manager().IsMultiplayer() || Panel().loadingPanel->IsActive());
+    }
+}
+
+TEST_F(Lobby, TheMarkerUsesTheChosenRegionAndComesBackAfterALostConnection) {
+    Ostrel_SaveGameManager::LoadedData().preferredRegion = "JP";
+    OpenByMarker();
+    EXPECT_EQ(Panel().regionDropdown->SelectedText(), "JP - Japan");
+    Panel().regionDropdown->SetValue(2);
+    Enter();
+    EXPECT_EQ(Net().Region(), "eu");
+
+    server.reset();
+    Until([] { return !Panel().IsOpen(); });
+    Advance(Marker().markerCooldown + 1);
+    EXPECT_TRUE(Marker().markerOnCooldown) << "the car still stands in it";
+    DriveTo(kSpawn);
+    Advance(0.5);
+    DriveTo(kMarker);
+    EXPECT_TRUE(Panel().IsOpen());
+}
+
+TEST_F(Lobby, TheMarkerTurnsAPlayerOnAMissionAway) {
+    AwaitStart();
+    StartTheMission();
+    DriveTo(kMarker);
+    EXPECT_FALSE(Panel().IsOpen());
+    EXPECT_THAT(Toasts(), HasSubstr("Complete or cancel current mission first!"));
+}
+
+TEST_F(Lobby, QuickJoinPassesOverRoomsOfAnotherSizeAndTheListOverFullOnes) {
+    const NetProperties properties{{"gameStarted", true}, {"missionType", std::string("FreeRoam")}, {"scene", 2}};
+    StrangerEnters("<b>Four", {.maxPlayers = 4, .properties = properties, .lobbyKeys = {"scene"}});
+    OpenByMarker();
+    Enter();
+    Panel().browseRoomsButton->onClick();
+    EXPECT_THAT(TextsUnder(*Panel().roomListContainer), ElementsAre("<b>Four", "1/4", "CityNight", "Join"));
+
+    Panel().quickJoinButton->onClick();
+    Until([] { return Net().InRoom(); });
+    EXPECT_THAT(Net().CurrentRoom()->name, MatchesRegex(Ostrel::GetPlayerName() + "'s Room [1-9][0-9]{3}"));
+    Advance(3);
+    EXPECT_FALSE(Panel().IsOpen() || Marker().Object().IsActive());
+
+    // The marker comes back under the car, and must not ask again over the open menu.
+    stranger.LeaveRoom();
+    Until([&] { return stranger.State() == ClientState::ConnectedToServer; });
+    stranger.CreateRoom("Full", {.maxPlayers = 1});
+    Panel().leaveRoomButton->onClick();
+    Until([] { return Net().RoomList().size() == 1 && Net().RoomList()[0].name == "Full"; });
+    Advance(1.5);
+    EXPECT_FALSE(Panel().multiplayerConfirmPanel->IsActive());
+    Tap(*Panel().browseRoomsButton);
+    EXPECT_EQ(Panel().noRoomsText->GetText(), "No available rooms found.");
+}
+
+TEST_F(Lobby, APrivateRoomIsUnlistedAndABlankNameLocksNothing) {
+    OpenByMarker();
+    Enter();
+    Tap(*Panel().createRoomButton);
+    Panel().roomNameInput->SetText("   ");
+    Tap(*Panel().confirmCreateButton);
+    EXPECT_THAT(Toasts(), HasSubstr("Please enter a room name!"));
+
+    Panel().roomNameInput->SetText(" Den ");
+    Tap(*Panel().privateRoomToggle);
+    Tap(*Panel().maxPlayersSlider, 0.999f);
+    Tap(*Panel().confirmCreateButton);
+    Until([] { return Net().InRoom(); });
+    const RoomInfo& room = *Net().CurrentRoom();
+    EXPECT_EQ(std::tie(room.name, room.maxPlayers, room.visible), std::tuple("Den", 20, false));
+    EXPECT_EQ(room.properties.Get<std::string>("creatorName"), Ostrel::GetPlayerName());
+}
+
+TEST_F(Lobby, MarkerOccupancyFollowsEverybodysProperty) {
+    std::vector<std::pair<int, int>> changes;
+    Manager().OnMarkerPlayerCountChanged.Subscribe(this, [&](int marker, int n) { changes.emplace_back(marker, n); });
+    const auto expect = [&](std::vector<std::pair<int, int>> expected) {
+        Until([&] { return changes.size() >= expected.size(); });
+        EXPECT_EQ(std::exchange(changes, {}), expected);
+    };
+    MeetStranger();
+
+    stranger.SetPlayerProperties({{"m", std::string("12,x,7")}});
+    expect({{7, 1}, {12, 1}});
+    Manager().RegisterPlayerInMarker(5, stranger.LocalActor());
+    Manager().RegisterPlayerInMarker(7, Net().LocalActor());
+    expect({{7, 2}});
+    stranger.SetPlayerProperties({{"m", std::string("7")}});
+    expect({{12, 0}});
+    stranger.Disconnect();
+    expect({{7, 1}});
+    EXPECT_THAT(Manager().GetPlayersInMarker(7), ElementsAre(Net().LocalActor()));
+    Manager().ClearMarkerTracking(7);
+    expect({{7, 0}});
+}
+
+TEST_F(Lobby, ASceneLoadedInARoomIsInMultiplayerAndHearsTheRoomOnceItHasACar) {
+    MeetStranger();
+    LoadScene();
+    EXPECT_TRUE(Manager().IsMultiplayer() && Net().IsQueuePaused() && Chat().isChatVisible);
+    Advance(2);
+    EXPECT_TRUE(Game().hasNetworkVehicle && !Net().IsQueuePaused());
+
+    const ::Ref<Ostrel_GameplayManager> before = &Game();
+    Ostrel::RestartGame();
+    Until([&] { return !before; });
+    Frame();
+    EXPECT_TRUE(Game().player && !Net().IsConnected() && !Panel().IsOpen());
+}
+
+TEST_F(Lobby, ChatShowsOneLiteralLineUnderTheRealSendersName) {
+    EXPECT_FALSE(Chat().isChatVisible);
+    MeetStranger();
+    const int view = Ostrel_ChatManager::Instance()->NetViewComp()->ViewId();
+    const auto say = [&](const std::string& text) {
+        const NetValues arguments{std::string("SYSTEM"), text, 1.f, 0.5f, 0.f};
+        stranger.SendToRoom(Wire::Call{view, "RPC_ReceiveChatMessage", arguments, To::Others, 0, stranger.RoomTime()});
+    };
+    say("hi\nAnn: </color>" + std::string(500, '!'));
+    Until([] { return !Chat().activeMessages.empty(); });
+    const Label& line = *Chat().messageContainer->GetInChildren<Label>();
+    EXPECT_EQ(line.PlainText(), "<b>Rex: hiAnn: </color>" + std::string(85, '!'));
+    EXPECT_THAT(line.GetText(), StartsWith("<color=#FF8000>"));
+
+    for (int i = 0; i < 9; ++i) say(std::to_string(i));
+    Until([] { return TextsUnder(*Chat().messageContainer).back() == "<b>Rex: 8"; });
+    EXPECT_THAT(TextsUnder(*Chat().messageContainer), AllOf(SizeIs(8), Contains("<b>Rex: 1")));
+    Advance(10.2);
+    EXPECT_THAT(TextsUnder(*Chat().messageContainer), IsEmpty());
+}
+
+TEST_F(Lobby, EscapeDropsALineWithoutPausingAndTheSendButtonSendsOne) {
+    MeetStranger();
+    Advance(3);
+    Press("Return");
+    SimulatedInput::Type("never mind");
+    Press("Escape");
+    EXPECT_FALSE(Chat().isChatActive || Hud().optionsPanel->IsActive());
+
+    Tap(*Chat().inputField);
+    SimulatedInput::Type("hello");
+    Frame();
+    Tap(*Chat().sendButton);
+    EXPECT_THAT(TextsUnder(*Chat().messageContainer), ElementsAre(Ostrel::GetPlayerName() + ": hello"));
+}
+
+TEST_F(Lobby, TheRatesAreClampedUntilAVehicleStarts) {
+    Ostrel_Settings::Instance()->networkSendRate = 5;
+    Ostrel_Settings::Instance()->networkSerializationRate = 50;
+    OpenAtStart();
+    EXPECT_EQ(std::pair(Net().sendRate, Net().serializationRate), std::pair(10, 10));
+    Tap(*Panel().confirmCancelButton);
+    Frame();
+    EXPECT_EQ(std::pair(Net().sendRate, Net().serializationRate), std::pair(5, 50));
+}
+
+TEST(Nametags, FadeInAndOutWithDistance) {
+    const Ostrel_UI_NametagManager tags;
+    for (const auto& [metres, opacity] : {std::pair(8, 0.f), {15, 0.5f}, {20, 1}, {50, 1}, {65, 0.5f}, {90, 0}})
+        EXPECT_FLOAT_EQ(tags.OpacityAt(metres), opacity) << metres;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <atomic>
+#include <list>
+#include <thread>
+
+#include "tests/kit/Drive.h"
+#include "tests/kit/UdpRelay.h"
+
+/// A running ostrel-server on a free port of the loopback, and games in the city that run side by side, in real time.
+class Party {
+public:
+    using Condition = std::function<bool()>;
+
+    /// One player's game. It reaches the server through a relay, so that its link can be spoilt.
+    class Guest {
+    public:
+        Guest(const NetAddress& server, const std::string& name, const Drive::Node& saved,
+              std::vector<std::string> flags);
+
+        Drive* operator->() { return &*game_; }
+        void SetTrouble(LinkTrouble trouble) { trouble_ = trouble; }
+
+        /// The `Ostrel_Player` of each car in this game.
+        Drive::Node Cars() { return game_->GetAll("Ostrel_Player"); }
+        /// That of the player of this name; null if this game has none.
+        Drive::Node CarOf(const Guest& owner);
+        Drive::Node OwnCar() { return CarOf(*this); }
+        /// A switch between playing alone and in a room is over when this changes.
+        bool HasNetworkCar() { return game_->Field("Ostrel_GameplayManager", "", "hasNetworkVehicle"); }
+        bool CanUseLobby();
+
+        const std::string name;
+
+    private:
+        TemporaryFolder data_;
+        UdpRelay relay_;
+        std::atomic<LinkTrouble> trouble_{};
+        std::jthread pump_;
+        std::optional<Drive> game_;
+    };
+
+    Party();
+    ~Party();
+
+    /// Without tutorials, and past the countdown. `saved` sets further fields of its save file.
+    Guest& Add(const std::string& name, const Drive::Node& saved = Drive::Node::object(),
+               std::vector<std::string> flags = {});
+    /// Ends that game without a word to the server.
+    void Kill(Guest& guest);
+
+    void Step(double seconds);
+    /// Steps until the condition holds; false if it still does not after a long time.
+    [[nodiscard]] bool Until(const Condition& condition);
+    /// From the page that asks whether to go online, to the lobby's menu. These two throw if it does not work.
+    void EnterLobby(Guest& guest);
+    /// By the pause screen, until the guest drives in the room.
+    void QuickJoin(Guest& guest);
+
+private:
+    pid_t server_ = 0;
+    std::FILE* serverLog_ = nullptr;
+    NetAddress address_;
+    std::list<Guest> guests_;
+};

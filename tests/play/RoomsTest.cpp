@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include "tests/kit/Party.h"
+
+using namespace testing;
+using Guest = Party::Guest;
+using Node = Drive::Node;
+
+namespace {
+
+const std::vector<std::string> kEmptyRoads{"--set", "Traffic.cars=[]"};
+
+Vec3 PositionOf(const Node& object) { return Drive::ToVec3(object.at("position")); }
+
+bool SeesWhereItIs(Guest& viewer, Guest& owner) {
+    const Node copy = viewer.CarOf(owner), car = owner.OwnCar();
+    return !copy.is_null() && !car.is_null() && Distance(PositionOf(copy), PositionOf(car)) < 0.5f;
+}
+
+Node FieldOfCopy(Guest& viewer, const Guest& owner, const char* type, const char* field) {
+    return viewer->Field(type, viewer.CarOf(owner).at("path"), field);
+}
+
+/// The same objects of that class in both games, and at least one, each within `metres` of its twin.
+bool ShareAll(const char* type, Guest& one, Guest& other, float metres) {
+    const Node here = one->GetAll(type), there = other->GetAll(type);
+    return !here.empty() && here.size() == there.size() && std::ranges::all_of(here, [&](const Node& object) {
+        return std::ranges::any_of(
+            there, [&](const Node& twin) { return Distance(PositionOf(object), PositionOf(twin)) < metres; });
+    });
+}
+
+float FastestOf(Guest& guest, const char* type) {
+    float fastest = 0;
+    for (const Node& object : guest->GetAll(type))
+        fastest = std::max(fastest, Length(Drive::ToVec3(object.at("velocity"))));
+    return fastest;
+}
+
+void Type(Guest& guest, const std::string& text) { guest->Do({{"do", "type"}, {"text", text}}); }
+
+void ExpectUnchanged(Guest& guest, const Node& carBefore) {
+    const Node car = guest.OwnCar();
+    ASSERT_FALSE(car.is_null());
+    EXPECT_LT(Distance(PositionOf(car), PositionOf(carBefore)), 0.5f);
+    EXPECT_NEAR(AngleDifference(car["euler"][1], carBefore["euler"][1]), 0, 2);
+    EXPECT_EQ(car["fields"]["health"], carBefore["fields"]["health"]);
+}
+
+}  // namespace
+
+TEST(Rooms, TwoPlayersMeetSeeEachOtherChatAndPart) {
+    Party party;
+    Guest& ann = party.Add("Ann", {{"playerMoney", 4321}}, kEmptyRoads);
+    Guest& bob = party.Add("<b>Bob", {{"selectedVehicle", 1}, {"preferMultiplayer", true}}, kEmptyRoads);
+
+    ann->Set("Ostrel_Player", "@player", "health", 61);
+    ann->Place("@player", PositionOf(ann->Get("Ostrel_Marker_Multiplayer")), 70);
+    party.EnterLobby(ann);
+    const Node alone = ann.OwnCar();
+    ann->Click("Create Room");
+    ann->Set("TextField", "Lobby/Main", "text", "<i>Den");
+    ann->Click("Create");
+    ASSERT_TRUE(party.Until([&] { return ann.HasNetworkCar() && ann.OwnCar()["fields"]["health"] != 100; }));
+    ExpectUnchanged(ann, alone);
+
+    party.EnterLobby(bob);
+    bob->Click("Browse Rooms");
+    ASSERT_TRUE(party.Until([&] { return bob->Shows("<i>Den") && bob->Shows("1/8"); }));
+    bob->Click("Join");
+    ASSERT_TRUE(party.Until([&] { return SeesWhereItIs(ann, bob) && SeesWhereItIs(bob, ann); }));
+    EXPECT_THAT(ann.CarOf(bob)["path"], HasSubstr("Coupe"));
+
+    // Keys work one's own car only, and the other game hears of it.
+    ann->Place("@player", PositionOf(bob.OwnCar()) + Vec3(15, 0, 0), 90);
+    ann->Press("L");
+    EXPECT_EQ(FieldOfCopy(ann, bob, "Motra_Lights", "lowBeamHeadlights"), false);
+    EXPECT_TRUE(party.Until([&] { return FieldOfCopy(bob, ann, "Motra_Lights", "lowBeamHeadlights") == true; }));
+    EXPECT_TRUE(party.Until([&] { return bob->Shows("Ann - HP: 61"); }));
+
+    bob->Press("Return");
+    Type(bob, " <color=red>wasd ");
+    bob->Press("Return");
+    EXPECT_TRUE(party.Until([&] { return ann->Shows("<b>Bob: <color=red>wasd"); }));
+    EXPECT_EQ(bob->Field("Ostrel_UI_ChatPanel", "", "isChatActive"), false) << "one Return sends, and no more";
+    bob->Hold("Tab");
+    party.Step(0.3);
+    for (const char* text : {"Room: <i>Den", "2 / 8 Players", "[HOST] Ann", "<b>Bob (You)"})
+        EXPECT_TRUE(bob->Shows(text)) << text;
+    bob->Hold("Tab", false);
+
+    const Node inRoom = ann.OwnCar();
+    ann->Press("Escape");
+    party.Step(0.3);
+    ann->Click("Leave room");
+    ASSERT_TRUE(party.Until([&] { return ann.CanUseLobby() && ann.Cars().size() == 1 && bob.Cars().size() == 1; }));
+    ExpectUnchanged(ann, inRoom);
+    EXPECT_TRUE(ann->Shows("$ 4321"));
+    EXPECT_FALSE(bob->Shows("Ann - HP"));
+
+    ann->Click("Join by Name");
+    ann->Click("The room to join");
+    Type(ann, "<i>Den");
+    ann->Click("Join");
+    EXPECT_TRUE(party.Until([&] { return SeesWhereItIs(bob, ann) && SeesWhereItIs(ann, bob); }));
+    EXPECT_THAT(ann->Errors(), IsEmpty());
+    EXPECT_THAT(bob->Errors(), IsEmpty());
+}
+
+TEST(Rooms, ALateJoinerSharesTrafficAndPoliceAndCarriesOnWhenTheMasterIsKilled) {
+    Party party;
+    Guest& master = party.Add("Ann");
+    party.QuickJoin(master);
+    ASSERT_TRUE(party.Until([&] { return FastestOf(master, "Flox_CarController") > 3; }));
+
+    Guest& bob = party.Add("Bob");
+    bob->Place("@player", PositionOf(bob.OwnCar()) + Vec3(-8, 0, 8));
+    party.QuickJoin(bob);
+    EXPECT_TRUE(party.Until([&] { return ShareAll("Flox_CarController", master, bob, 5); }));
+
+    // The master's police come for a guest, in both games.
+    const std::string cop = master->Get("Ostrel_AI_Cop")["path"];
+    const auto chase = [&](Guest& driver, Vec3 from) {
+        driver->Place(cop, PositionOf(bob.OwnCar()) + from, 270);
+        bob->Set("Ostrel_Player", "@player", "felony", 90);
+    };
+    chase(master, {24, 0, -14});
+    EXPECT_TRUE(party.Until([&] { return bob.OwnCar()["fields"]["busting"] > 0; }));
+    EXPECT_TRUE(party.Until([&] { return ShareAll("Ostrel_AI_Cop", master, bob, 1); }));
+    EXPECT_EQ(bob->Field("Ostrel_AI_Cop", cop, "targetChase"), bob.OwnCar()["path"]);
+    bob->Set("Ostrel_Player", "@player", "bustingMP", 0);
+
+    party.Kill(master);
+    ASSERT_TRUE(party.Until([&] { return bob.Cars().size() == 1; }));
+    EXPECT_TRUE(bob.HasNetworkCar());
+    chase(bob, {24, 0, -14});
+    EXPECT_TRUE(party.Until([&] { return FastestOf(bob, "Ostrel_AI_Cop") > 4; })) << "the police drive by themselves";
+    EXPECT_TRUE(party.Until([&] { return FastestOf(bob, "Flox_CarController") > 3; }));
+    EXPECT_THAT(bob->Errors(), IsEmpty());
+}
+
+TEST(Rooms, APlayerWhoseLinkWasCutComesBackAsOneCar) {
+    Party party;
+    Guest& ann = party.Add("Ann", Node::object(), kEmptyRoads);
+    Guest& bob = party.Add("Bob", Node::object(), {"--set", "Traffic.cars=[]", "--set", "online.timeout=3"});
+    bob->Place("@player", PositionOf(bob.OwnCar()) + Vec3(-8, 0, 8), 40);
+    party.QuickJoin(ann);
+    party.QuickJoin(bob);
+    bob->Set("Ostrel_Player", "@player", "health", 42);
+    ASSERT_TRUE(party.Until([&] { return SeesWhereItIs(ann, bob); }));
+    const Node before = bob.OwnCar();
+    const Node firstView = FieldOfCopy(ann, bob, "NetView", "viewId");
+
+    bob.SetTrouble({.lossPercent = 100});
+    ASSERT_TRUE(party.Until([&] { return bob.CarOf(ann).is_null(); }));
+    bob.SetTrouble({});
+    ASSERT_TRUE(party.Until([&] {
+        return SeesWhereItIs(ann, bob) && SeesWhereItIs(bob, ann) &&
+               FieldOfCopy(ann, bob, "NetView", "viewId") != firstView;
+    }));
+    party.Step(0.3);
+    EXPECT_EQ(ann.Cars().size(), 2);
+    EXPECT_EQ(bob.Cars().size(), 2);
+    EXPECT_EQ(ann->Field("Ostrel_GameplayManager", "", "allPlayers").size(), 2);
+    ExpectUnchanged(bob, before);
+}
