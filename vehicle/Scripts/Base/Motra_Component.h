@@ -12,7 +12,7 @@ public:
     Motra_CarController* CarController() const;
     /// Lends this module to a vehicle that it is no part of, as a trailer does its lights; null takes it back.
     void SetCarController(Motra_CarController* car);
-    void Initialize(Motra_CarController* connectedCarController) final { Register(connectedCarController); }
+    void Initialize(Motra_CarController* connectedCarController) override { Register(connectedCarController); }
     /// Resets what changes while driving. It runs whenever the module is enabled or disabled.
     virtual void Reload() {}
 

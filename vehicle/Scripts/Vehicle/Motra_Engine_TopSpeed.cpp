@@ -1,4 +1,5 @@
 #include "vehicle/Scripts/Others/Motra_Math.h"
+#include "vehicle/Scripts/Upgrades/Motra_VehicleUpgrade_Speed.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
 #include "vehicle/Scripts/Vehicle/Motra_Differential.h"
 #include "vehicle/Scripts/Vehicle/Motra_Engine.h"
@@ -37,6 +38,8 @@ void Motra_Engine::UpdateMaximumSpeed() {
     if (drive.directSpeed <= 0 || maximumSpeed <= 0) return;
     for (Motra_Differential* differential : drive.differentials)
         differential->finalDriveRatio = drive.directSpeed / maximumSpeed;
+    auto* upgrade = Car().Object().GetInChildren<Motra_VehicleUpgrade_Speed>(Search::InactiveToo);
+    if (upgrade && upgrade->defMaxSpeed <= 0) upgrade->defMaxSpeed = maximumSpeed;
 }
 
 void Motra_Engine::RetrieveMaximumSpeed() {
