@@ -1,6 +1,7 @@
 #include "content/vehicles/VehicleBuilder.h"
 
 #include "content/indicators/Indicators.h"
+#include "content/vehicles/Customization.h"
 #include "content/vehicles/Bodywork.h"
 #include "content/vehicles/Chassis.h"
 #include "content/vehicles/Equipment.h"
@@ -26,7 +27,10 @@ VehicleBuild BuildVehicle(SceneObject& root, const std::string& name, VehicleRol
     AddEffects(build);
     AddHealthIndicators(build);
 
-    if (role == VehicleRole::Player) AddCameraAnchors(build);
+    if (role == VehicleRole::Player) {
+        AddCameraAnchors(build);
+        AddCustomization(build);
+    }
     AddDamage(build);
     return build;
 }

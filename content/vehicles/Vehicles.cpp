@@ -1,6 +1,7 @@
 #include "content/vehicles/Vehicles.h"
 
 #include "content/dashboard/Dashboard.h"
+#include "content/vehicles/Customization.h"
 #include "content/game/PlayerCar.h"
 #include "content/indicators/Indicators.h"
 #include "content/vehicles/Bodywork.h"
@@ -57,6 +58,7 @@ void RegisterVehicles() {
     RegisterCameras();
     RegisterDashboard();
     RegisterBodywork();
+    RegisterCustomization();
     RegisterCars();
     RegisterComputerDrivers();
 }

@@ -1,5 +1,6 @@
 #include "game/Scripts/Managers/Ostrel_SceneManager.h"
 
+#include "vehicle/Scripts/Vehicle/Motra_Customizer.h"
 #include "engine/audio/SoundListener.h"
 #include "engine/render/Camera.h"
 #include "game/Scripts/AI/Ostrel_CopsManager.h"
@@ -30,7 +31,9 @@ bool IsStray(const Camera* camera) {
 }  // namespace
 
 void Ostrel_SceneManager::OnCreate() {
-    Motra_AI::OnDebugLog.Subscribe(this, [](const std::string& line) { Ostrel::DebugLog(line); });
+    const auto log = [](const std::string& line) { Ostrel::DebugLog(line); };
+    Motra_AI::OnDebugLog.Subscribe(this, log);
+    Motra_Customizer::OnDebugLog.Subscribe(this, log);
 }
 
 // Not on creation: the markers may not be listed by then.
