@@ -21,7 +21,7 @@ void PaintStripes(TexturePainter& painter) {
 
 void PaintFlames(TexturePainter& painter) {
     const auto addTongues = [&](Color color, float reach, float girth) {
-        for (const Vec2 tongue : {Vec2(0.2f, 0.66f), Vec2(0.4f, 0.96f), Vec2(0.6f, 0.84f), Vec2(0.8f, 0.56f)})
+        for (const Vec2& tongue : {Vec2(0.2f, 0.66f), Vec2(0.4f, 0.96f), Vec2(0.6f, 0.84f), Vec2(0.8f, 0.56f)})
             painter.Shape({0, 0}, {1, 1}, color, [=](Vec2 uv) {
                 const float along = (0.98f - uv.x) / (tongue.y * reach);
                 if (along < 0 || along > 1) return 1.f;

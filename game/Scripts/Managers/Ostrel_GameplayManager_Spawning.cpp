@@ -9,6 +9,8 @@
 #include "game/Scripts/Tutorial/Ostrel_TutorialManager.h"
 #include "vehicle/Scripts/Motra.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
+#include "game/Scripts/Managers/Ostrel_MissingModule.h"
+#include "vehicle/Scripts/Vehicle/Motra_Customizer.h"
 #include "vehicle/Scripts/Vehicle/Motra_Lights.h"
 
 namespace {
@@ -144,10 +146,14 @@ void Ostrel_GameplayManager::DressPlayer(bool warnOfMissingModules) const {
     if (Motra_Lights* lights = player->CarController()->Lights())
         lights->lowBeamHeadlights = !isDay;
     else if (warnOfMissingModules)
-        Ostrel::DebugLogWarning(
-            "Lights couldn't found on this player vehicle named {}, please add lights component through the "
-            "Motra_CarController!",
-            player->Object().name);
+        Ostrel_MissingModule::WarnOfLights(player->Object());
+
+    if (Motra_Customizer* customizer = player->CarController()->Customizer()) {
+        customizer->Load();
+        customizer->Initialize();
+    } else if (warnOfMissingModules) {
+        Ostrel_MissingModule::WarnOfCustomizer(player->Object());
+    }
 }
 
 void Ostrel_GameplayManager::AnnouncePlayer() const {

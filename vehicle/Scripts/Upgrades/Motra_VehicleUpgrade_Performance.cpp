@@ -7,7 +7,7 @@ void Motra_VehicleUpgrade_Performance::UpdateStats() {
     if (!current) return;
     float& base = BaseValue();
     if (base <= 0) base = *current;
-    Write(Lerp(base, base * efficiency, static_cast<float>(level_) / kTopLevel));
+    Write(Lerp(base, TopValue(), static_cast<float>(level_) / kTopLevel));
 }
 
 void Motra_VehicleUpgrade_Performance::Restore() {

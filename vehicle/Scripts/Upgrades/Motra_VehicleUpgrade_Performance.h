@@ -15,6 +15,8 @@ public:
     void SetLevel(int level) {
         if (level <= kTopLevel) level_ = level;
     }
+    /// What the top level gives.
+    float TopValue() { return BaseValue() * efficiency; }
     /// Writes the level's value into the vehicle.
     void UpdateStats();
     void Restore();
