@@ -23,13 +23,14 @@
 #include "game/Scripts/Player/Ostrel_Player.h"
 #include "online/client/Network.h"
 #include "vehicle/Scripts/Manager/Motra_SceneManager.h"
+#include "content/garage/Garage.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
 
 namespace {
 
 /// The order gives each scene its index.
 void RegisterScenes() {
-    Scenes::Add("Empty", [] {});
+    Scenes::Add("Ostrel_MainMenu", Garage::BuildScene);
     Scenes::Add("Ostrel_City", [] { BuildCityScene(TimeOfDay::Day); });
     Scenes::Add("Ostrel_CityNight", [] { BuildCityScene(TimeOfDay::Night); });
     Scenes::Add("ProvingGround", ProvingGround::BuildScene);
@@ -57,6 +58,7 @@ void RegisterContent(const LaunchOptions& options) {
     RegisterGameData();
     RegisterPolice();
     RegisterRoomScreens();
+    Garage::Register();
     RegisterCity();
     RegisterMissions();
     RegisterMinimap();

@@ -120,6 +120,11 @@ void BuildDamage() { BuildCourse("Repairs come last", {"Hammer", "Press", "Shred
 
 void BuildTransport() { BuildCourse("The gate leads back", {"FuelBay", "Teleporter"}); }
 
+void BuildCustomization() {
+    ProvingGround::BuildScenery();
+    Demo::AddCustomizationPads(AddPlayer());
+}
+
 void BuildComputerDriver() {
     ProvingGround::BuildScenery();
     const Pose start = ProvingGround::BuildLoop();
@@ -147,5 +152,6 @@ void Demo::AddScenes() {
     Scenes::Add("DemoTelemetry", BuildTelemetry);
     Scenes::Add("DemoDamage", BuildDamage);
     Scenes::Add("DemoTransport", BuildTransport);
+    Scenes::Add("DemoCustomization", BuildCustomization);
     Scenes::Add("DemoComputerDriver", BuildComputerDriver);
 }

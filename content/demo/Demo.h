@@ -20,6 +20,8 @@ SceneObject& AddSpawnPanel(SceneObject& canvas);
 void AddSelectionPanel(SceneObject& canvas, SceneObject& spot);
 void AddApiPanel(SceneObject& canvas);
 void AddOverridePanel(SceneObject& canvas);
+/// The two ways into the customization screen, where all is free: a station and a showroom.
+void AddCustomizationPads(SceneObject& dashboard);
 /// A caption that floats in the world.
 void AddSign(Vec3 position, std::string_view text);
 

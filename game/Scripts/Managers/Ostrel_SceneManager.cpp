@@ -11,6 +11,9 @@
 #include "game/Scripts/Managers/Ostrel_MissionObjectivePositionsManager.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Utilities/Ostrel_TrafficRaycastHelper.h"
+#include "game/Scripts/Cameras/Ostrel_Camera_Orbit.h"
+#include "game/Scripts/Managers/Ostrel_MainMenuManager.h"
+#include "game/Scripts/UI/Ostrel_UI_MainMenuManager.h"
 #include "vehicle/Scripts/Vehicle/Motra_AI.h"
 
 namespace {
@@ -47,7 +50,10 @@ void Ostrel_SceneManager::OnDestroy() {
 
 Ostrel_SceneManager::Errors Ostrel_SceneManager::CheckMisconfigurations() {
     Errors errors;
-    if (levelType == LevelType::Gameplay) CheckGameplay(errors);
+    if (levelType == LevelType::Gameplay)
+        CheckGameplay(errors);
+    else
+        CheckMainMenu(errors);
     CheckCamerasAndListeners(errors);
     return errors;
 }
@@ -75,6 +81,27 @@ void Ostrel_SceneManager::CheckGameplay(Errors& errors) {
         errors.push_back("Missing 'Minimap Camera' on Minimap Manager!");
     if (const auto* fleet = CopsManager(); fleet && HasMissingEntry(fleet->allCops))
         errors.push_back("Missing 'Cop' on Cops Manager!");
+}
+
+void Ostrel_SceneManager::CheckMainMenu(Errors& errors) {
+    if (MainMenuManager() && !MainMenuManager()->spawnPoint)
+        errors.push_back("Missing 'Spawn Point' on Ostrel_MainMenuManager!");
+    if (const auto* menu = MainMenuUIManager()) {
+        if (HasMissingEntry(menu->panels)) errors.push_back("Missing UI Panel on MainMenu Manager!");
+        const auto require = [&](const RefBase& widget, std::string_view what) {
+            if (!widget.Target()) errors.push_back(fmt::format("Missing UI {} on MainMenu Manager!", what));
+        };
+        require(menu->panelTitleText, "Text 'Panel Title Text'");
+        require(menu->moneyText, "Text 'Money Text'");
+        require(menu->vehiclePriceText, "Text 'Vehicle Price Text'");
+        require(menu->selectVehicleButton, "Button 'Vehicle Select Button'");
+        require(menu->purchaseVehicleButton, "Button 'Vehicle Purchase Button'");
+    }
+    if (auto* orbit = CameraOrbit()) {
+        orbit->Object().tag = "MainCamera";
+        orbit->Object().GetOrAdd<SoundListener>();
+        if (!orbit->target) errors.push_back("Missing 'Target' on Camera_Orbit!");
+    }
 }
 
 void Ostrel_SceneManager::CheckCamerasAndListeners(Errors& errors) {

@@ -65,5 +65,6 @@ private:
     void OnFirstFrame() override;
     void OnDestroy() override;
     void CheckGameplay(Errors& errors);
+    void CheckMainMenu(Errors& errors);
     void CheckCamerasAndListeners(Errors& errors);
 };
