@@ -7,6 +7,7 @@
 #include "content/demo/Demo.h"
 #include "content/game/GameManagers.h"
 #include "content/game/Police.h"
+#include "content/garage/Garage.h"
 #include "content/minimap/Minimap.h"
 #include "content/missions/Missions.h"
 #include "content/props/Props.h"
@@ -23,7 +24,6 @@
 #include "game/Scripts/Player/Ostrel_Player.h"
 #include "online/client/Network.h"
 #include "vehicle/Scripts/Manager/Motra_SceneManager.h"
-#include "content/garage/Garage.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
 
 namespace {

@@ -49,7 +49,7 @@ void PaintChequers(TexturePainter& painter) {
 
 void PaintLightning(TexturePainter& painter) {
     const auto addBolt = [&](Vec2 shift, Color color) {
-        std::vector<Vec2> corners{{0.02f, 0.3f},  {0.4f, 0.74f},  {0.43f, 0.56f}, {0.7f, 0.88f},  {0.72f, 0.68f},
+        std::vector<Vec2> corners{{0.02f, 0.3f},  {0.4f, 0.74f},  {0.43f, 0.56f}, {0.7f, 0.88f}, {0.72f, 0.68f},
                                   {0.98f, 0.78f}, {0.62f, 0.26f}, {0.6f, 0.46f},  {0.34f, 0.2f}, {0.32f, 0.42f}};
         for (Vec2& corner : corners) corner += shift;
         painter.Polygon(corners, color);

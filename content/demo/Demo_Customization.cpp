@@ -7,10 +7,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PostVolume.h"
+#include "vehicle/Scripts/Camera/Motra_Camera.h"
 #include "vehicle/Scripts/Demo/Motra_CustomizationDemo.h"
 #include "vehicle/Scripts/Demo/Motra_CustomizationStation.h"
 #include "vehicle/Scripts/Demo/Motra_CustomizationTrigger.h"
-#include "vehicle/Scripts/Camera/Motra_Camera.h"
 #include "vehicle/Scripts/UI/Motra_UI_DeleteCustomization.h"
 #include "vehicle/Scripts/UI/Motra_UI_MobileDrag.h"
 

@@ -115,8 +115,8 @@ private:
     }
 
     void AddStats(Widget& screens) const {
-        Image& panel =
-            AddPanel(screens, "Stats", Spot::At(Anchor::TopLeft, {kMargin, kBelowTopBar}, {kSideWidth, 0}), Theme::glass);
+        Image& panel = AddPanel(screens, "Stats", Spot::At(Anchor::TopLeft, {kMargin, kBelowTopBar}, {kSideWidth, 0}),
+                                Theme::glass);
         panel.catchesPointer = false;
         Layout& card = MakeColumn(panel, {20, 12, 20, 14}, 3);
         menu_.vehicleNameText = &AddLabel(card, "Name", "", Theme::heading);
@@ -152,7 +152,8 @@ private:
         Layout& doors = AddRow(panel, "Doors", Spot::At(Anchor::BottomLeft, Vec2(kMargin)));
         SlideIn(doors, From::Bottom);
         const auto addDoor = [&](const char* name, Icons::Icon icon, Screen screen) -> Button& {
-            Button& door = AddButton(doors, name, {.look = Look::Glass, .icon = icon, .spot = {.size = {184, kBigButton}}});
+            Button& door =
+                AddButton(doors, name, {.look = Look::Glass, .icon = icon, .spot = {.size = {184, kBigButton}}});
             door.Object().Get<Image>()->color = Theme::panel;
             LeadTo(door, screen, name);
             return door;
@@ -239,7 +240,8 @@ private:
 
     /// It shows only while it holds something.
     void AddCart(SceneObject& panel) const {
-        const Spot spot = Spot::Along(Anchor::Right, kSideWidth, {0, kBelowTopBar, kMargin, kPartsBarRoom + Theme::kGap});
+        const Spot spot =
+            Spot::Along(Anchor::Right, kSideWidth, {0, kBelowTopBar, kMargin, kPartsBarRoom + Theme::kGap});
         Layout& card = AddCard(panel, "Cart", spot);
         MakeColumn(card, 14, 8);
         SlideIn(card, From::Right);

@@ -107,8 +107,9 @@ void Shelf::Sell(Button& button, const Ostrel_CartItem& item, const Spot& spot) 
     tag.item = item;
     tag.priceText = &AddLabel(button, "Price", "", Theme::caption.Bold().In(Theme::accent), spot);
     tag.pricePanel = &tag.priceText->Object();
-    ShownWhile::Set(AddLabel(button, "Owned", item.IsUpgrade() ? "Maxed" : "Owned", Theme::caption.In(Theme::good), spot),
-                    [&tag] { return !tag.pricePanel->IsActiveSelf(); });
+    ShownWhile::Set(
+        AddLabel(button, "Owned", item.IsUpgrade() ? "Maxed" : "Owned", Theme::caption.In(Theme::good), spot),
+        [&tag] { return !tag.pricePanel->IsActiveSelf(); });
 }
 
 void Shelf::AddParts(Type type, const Offers& offers, const char* none, const std::function<void(Tile, int)>& stock) {

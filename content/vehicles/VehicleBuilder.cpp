@@ -1,9 +1,9 @@
 #include "content/vehicles/VehicleBuilder.h"
 
 #include "content/indicators/Indicators.h"
-#include "content/vehicles/Customization.h"
 #include "content/vehicles/Bodywork.h"
 #include "content/vehicles/Chassis.h"
+#include "content/vehicles/Customization.h"
 #include "content/vehicles/Equipment.h"
 #include "content/vehicles/Lights.h"
 #include "content/vehicles/VehicleAudio.h"

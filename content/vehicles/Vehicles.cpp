@@ -1,12 +1,12 @@
 #include "content/vehicles/Vehicles.h"
 
 #include "content/dashboard/Dashboard.h"
-#include "content/vehicles/Customization.h"
 #include "content/game/PlayerCar.h"
 #include "content/indicators/Indicators.h"
 #include "content/vehicles/Bodywork.h"
 #include "content/vehicles/CameraRig.h"
 #include "content/vehicles/ComputerDriver.h"
+#include "content/vehicles/Customization.h"
 #include "content/vehicles/Effects.h"
 #include "content/vehicles/VehicleBuilder.h"
 #include "vehicle/Data/Motra_ChangableWheels.h"

@@ -2,6 +2,7 @@
 #include "game/Data/Ostrel_PlayerVehicles.h"
 #include "game/Data/Ostrel_Settings.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager_Send.h"
+#include "game/Scripts/Managers/Ostrel_MissingModule.h"
 #include "game/Scripts/Managers/Ostrel_NetworkManager.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Ostrel_Events.h"
@@ -9,7 +10,6 @@
 #include "game/Scripts/Tutorial/Ostrel_TutorialManager.h"
 #include "vehicle/Scripts/Motra.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
-#include "game/Scripts/Managers/Ostrel_MissingModule.h"
 #include "vehicle/Scripts/Vehicle/Motra_Customizer.h"
 #include "vehicle/Scripts/Vehicle/Motra_Lights.h"
 

@@ -1,20 +1,20 @@
 #include "game/Scripts/Managers/Ostrel_SceneManager.h"
 
-#include "vehicle/Scripts/Vehicle/Motra_Customizer.h"
 #include "engine/audio/SoundListener.h"
 #include "engine/render/Camera.h"
 #include "game/Scripts/AI/Ostrel_CopsManager.h"
+#include "game/Scripts/Cameras/Ostrel_Camera_Orbit.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager.h"
+#include "game/Scripts/Managers/Ostrel_MainMenuManager.h"
 #include "game/Scripts/Managers/Ostrel_MarkerManager.h"
 #include "game/Scripts/Managers/Ostrel_MinimapManager.h"
 #include "game/Scripts/Managers/Ostrel_MissionObjectiveManager.h"
 #include "game/Scripts/Managers/Ostrel_MissionObjectivePositionsManager.h"
 #include "game/Scripts/Ostrel.h"
-#include "game/Scripts/Utilities/Ostrel_TrafficRaycastHelper.h"
-#include "game/Scripts/Cameras/Ostrel_Camera_Orbit.h"
-#include "game/Scripts/Managers/Ostrel_MainMenuManager.h"
 #include "game/Scripts/UI/Ostrel_UI_MainMenuManager.h"
+#include "game/Scripts/Utilities/Ostrel_TrafficRaycastHelper.h"
 #include "vehicle/Scripts/Vehicle/Motra_AI.h"
+#include "vehicle/Scripts/Vehicle/Motra_Customizer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "vehicle/Scripts/Upgrades/Motra_VehicleUpgrade_Brake.h"
 
-#include "vehicle/Scripts/Vehicle/Motra_CarController.h"
 #include "vehicle/Scripts/Vehicle/Motra_Axles.h"
+#include "vehicle/Scripts/Vehicle/Motra_CarController.h"
 
 const float* Motra_VehicleUpgrade_Brake::Target() const {
     return Car().FrontAxle() ? &Car().FrontAxle()->maxBrakeTorque : nullptr;

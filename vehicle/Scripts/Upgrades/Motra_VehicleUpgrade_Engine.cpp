@@ -7,9 +7,7 @@ const float* Motra_VehicleUpgrade_Engine::Target() const {
     return Car().Engine() ? &Car().Engine()->maximumTorqueAsNM : nullptr;
 }
 
-void Motra_VehicleUpgrade_Engine::Write(float value) {
-    Car().Engine()->maximumTorqueAsNM = value;
-}
+void Motra_VehicleUpgrade_Engine::Write(float value) { Car().Engine()->maximumTorqueAsNM = value; }
 
 std::string_view Motra_VehicleUpgrade_Engine::MissingTargetMessage() const {
     return "Engine couldn't found in the vehicle. Motra_VehicleUpgrade_Engine needs it to upgrade the engine level";
