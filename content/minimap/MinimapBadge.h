@@ -20,8 +20,9 @@ public:
 
 private:
     void OnLateFrame() override;
-    void OnDisable() override;
+    void OnDisable() override { Hide(); }
     void OnDestroy() override;
+    void Hide();
 
     Ref<Widget> icon_;
 };

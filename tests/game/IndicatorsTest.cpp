@@ -122,6 +122,22 @@ TEST_F(Indicators, CrashesAndLongFallsShakeTheChaseViewOnly) {
     EXPECT_FLOAT_EQ(Camera::Main()->nearClip, 0.1f);
 }
 
+TEST_F(Indicators, HighSpeedWidensTheViewWithoutShakingItMuch) {
+    Effects().extremeSpeedThreshold = 150;
+    Effects().extremeSpeedFOVBoost = 15;
+    for (const auto& [speed, wider] : {std::pair(140.f, 0.f), {200.f, 7.5f}}) {
+        for (int frame = 0; frame < 90; ++frame) {
+            Car().Rigid().SetVelocity(kForward * speed / kKmhPerMps);
+            EXPECT_LT(WorstShake(1.0 / 60), 0.5f);
+        }
+        const float withEffects = Rig().targetFieldOfView;
+        Effects().enableSpeedEffects = false;
+        Frame();
+        EXPECT_NEAR(withEffects - Rig().targetFieldOfView, wider, 0.3f);
+        Effects().enableSpeedEffects = true;
+    }
+}
+
 TEST_F(Indicators, FieldOfViewKickPeaksHalfWayAndWaitsOutAPause) {
     const float rest = Rig().targetFieldOfView;
     Effects().ManualFOVEffect(10, 2);

@@ -85,6 +85,9 @@ TEST_F(Minimap, TurnsWithThePlayerAndPinsOnlyWhatMustBeFound) {
     EXPECT_NEAR(Distance(PlaceOf(behindIt).value(), PlaceOf(farMarker).value()), 0.22f, 0.02f);  // side by side
     EXPECT_FALSE(PlaceOf(farGate));
 
+    StartTheMission();
+    EXPECT_FALSE(PlaceOf(farMarker));
+
     const Ref<Widget> icon = east.Get<MinimapBadge>()->Icon();
     east.SetActive(false);
     EXPECT_FALSE(icon->Object().IsActive());
