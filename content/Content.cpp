@@ -7,10 +7,12 @@
 #include "content/demo/Demo.h"
 #include "content/game/GameManagers.h"
 #include "content/game/Police.h"
+#include "content/game/ReplayPanel.h"
 #include "content/garage/Garage.h"
 #include "content/minimap/Minimap.h"
 #include "content/missions/Missions.h"
 #include "content/props/Props.h"
+#include "content/proving/Benches.h"
 #include "content/proving/ProvingGround.h"
 #include "content/rooms/Rooms.h"
 #include "content/sound/Sounds.h"
@@ -38,6 +40,7 @@ void RegisterScenes() {
     Scenes::Add("CarGallery", BuildCarGallery);
     Scenes::Add("WidgetGallery", BuildWidgetGallery);
     Demo::AddScenes();
+    Benches::AddScenes();
 }
 
 void RegisterOnlineSettings(const LaunchOptions& options) {
@@ -63,6 +66,7 @@ void RegisterContent(const LaunchOptions& options) {
     RegisterMissions();
     RegisterMinimap();
     RegisterTraffic();
+    RegisterReplay();
     ProvingGround::Register();
     Demo::Register();
     RegisterScenes();

@@ -6,6 +6,7 @@
 #include "content/game/Gameplay.h"
 #include "content/game/Hud.h"
 #include "content/game/Police.h"
+#include "content/game/ReplayPanel.h"
 #include "content/game/Stations.h"
 #include "content/indicators/Indicators.h"
 #include "content/minimap/Minimap.h"
@@ -35,6 +36,7 @@ void BuildCityScene(TimeOfDay time) {
     AddGameplay(CitySites::OfCity().spawn, CitySites::OfCity().roomSpawns).isDay = time == TimeOfDay::Day;
     AddLobby(CitySites::OfCity().lobbyMarker);
     AddHud();
+    AddReplay();
     AddMissionsToCity();
     AddMinimap();
     AddStations(time);

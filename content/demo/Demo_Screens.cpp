@@ -1,4 +1,5 @@
 #include "content/demo/Demo.h"
+#include "content/proving/Benches.h"
 #include "content/ui/Kit.h"
 #include "vehicle/Data/Motra_DemoVehicles.h"
 #include "vehicle/Scripts/Demo/Motra_CarSelectionExample.h"
@@ -63,6 +64,8 @@ void AddSceneButtons(Layout& card, Motra_DemoAIO& menu) {
     add("Override inputs", BlankOverrideInputs);
     add("Computer driver", CityAI);
     menu.cityTrafficButtons = {add("Traffic", CityTraffic)};
+    AddButton(grid, "Prototype bench").onClick.Bind(&menu, &Motra_DemoAIO::LoadScene, Benches::kRunnerScene);
+    AddButton(grid, "Telemetry bench").onClick.Bind(&menu, &Motra_DemoAIO::LoadScene, Benches::kManagerScene);
 }
 
 Layout& AddSideCard(SceneObject& canvas, std::string title) {

@@ -12,7 +12,7 @@ TEST(DemoTest, TheMenuOpensEverySceneAndComesBack) {
     Drive drive({"--scene", "DemoMenu"});
     const int menu = drive.Step(0.1).at("scene");
     for (const char* demo : {"City", "Car selection", "Damage", "Transport", "Telemetry", "API", "Override inputs",
-                             "Customization", "Computer driver", "Traffic"}) {
+                             "Customization", "Computer driver", "Traffic", "Prototype bench", "Telemetry bench"}) {
         drive.Click(demo);
         EXPECT_NE(drive.Step(0.5).at("scene"), menu) << demo;
         drive.Click("Demos");

@@ -99,7 +99,7 @@ void Ostrel_AI_Cop::SetSiren(bool on) {
 }
 
 void Ostrel_AI_Cop::OnContactBegin(const Contact& contact) {
-    if (!IsAlive() || Length(contact.relativeVelocity) < kHarmlessSpeed) return;
+    if (!IsAlive() || IsReplayed() || Length(contact.relativeVelocity) < kHarmlessSpeed) return;
     const float impulse = Length(contact.impulse);
     health -= impulse / kImpulsePerHealth * damageMP;
     if (health < 0) {

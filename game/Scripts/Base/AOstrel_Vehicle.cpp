@@ -13,6 +13,8 @@ Motra_CarController* AOstrel_Vehicle::CarController() const {
     return Cached(carController_, [this] { return Object().Get<Motra_CarController>(); });
 }
 
+bool AOstrel_Vehicle::IsReplayed() const { return CarController() && CarController()->replayed; }
+
 Motra_AI* AOstrel_Vehicle::AI() const {
     const Motra_OtherAddons* hub = CarController() ? CarController()->OtherAddonsManager() : nullptr;
     return hub ? hub->AI() : nullptr;

@@ -33,6 +33,8 @@ public:
     virtual void Wrecked() { SetControlWithLock(false); }
     void Finished();
     void SetControlWithLock(bool enable);
+    /// It is then forced through whatever is in its way, and takes no damage from that.
+    bool IsReplayed() const;
     /// These two leave the control itself as it is.
     void LockControl() { controlLockedByOstrel = true; }
     void UnlockControl() { controlLockedByOstrel = false; }

@@ -63,6 +63,7 @@ void Ostrel_Player::ClearTimers() {
 
 void Ostrel_Player::OnContactBegin(const Contact& contact) {
     if (!IsAlive() || (NetViewComp() && !OwnView()) || Length(contact.relativeVelocity) < kHarmlessImpact) return;
+    if (IsReplayed()) return;
 
     const float damage = Length(contact.impulse) / kImpulsePerHealth * damageMP;
     if (NetView* view = OwnView()) view->Call("ApplyDamageRPC", To::Others, damage);

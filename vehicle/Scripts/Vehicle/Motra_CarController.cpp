@@ -86,12 +86,13 @@ void Motra_CarController::OnPhysicsStep() {
 void Motra_CarController::TakePlayerInputs() {
     const Motra_Input* input = Inputs();
     if (!input) return;
-    throttleInput_P = canControl ? input->throttleInput : 0;
-    brakeInput_P = canControl ? input->brakeInput : input->applyBrakeOnDisable;
-    steerInput_P = canControl ? input->steerInput : 0;
-    handbrakeInput_P = canControl ? input->handbrakeInput : input->applyHandBrakeOnDisable;
-    clutchInput_P = canControl ? input->clutchInput : 0;
-    nosInput_P = canControl ? input->nosInput : 0;
+    const bool obeyed = canControl || replayed;
+    throttleInput_P = obeyed ? input->throttleInput : 0;
+    brakeInput_P = obeyed ? input->brakeInput : input->applyBrakeOnDisable;
+    steerInput_P = obeyed ? input->steerInput : 0;
+    handbrakeInput_P = obeyed ? input->handbrakeInput : input->applyHandBrakeOnDisable;
+    clutchInput_P = obeyed ? input->clutchInput : 0;
+    nosInput_P = obeyed ? input->nosInput : 0;
 }
 
 void Motra_CarController::TakeVehicleInputs() {

@@ -13,8 +13,9 @@ class Motra_CarController : public Motra_MainComponent, public ContactListener {
 public:
     static constexpr int kOrder = Motra_StepOrder::kRoot;
 
-    bool canControl = true;            ///< the input module reaches the vehicle only while this is set
-    bool externalControl = false;      ///< a computer driver has the wheel
+    bool canControl = true;        ///< the input module reaches the vehicle only while this is set
+    bool externalControl = false;  ///< a computer driver has the wheel
+    bool replayed = false;  ///< a replay drives it: its inputs count without `canControl`, and crashes do no harm
     bool ineffectiveBehavior = false;  ///< behaviour presets leave this vehicle alone
 
     float engineRPM = 0, minEngineRPM = 800, maxEngineRPM = 8000;
@@ -66,8 +67,8 @@ public:
     static float GetAverageWheelRPM(const AxleList& axles);
     static float GetAverageWheelSlip(const AxleList& axles);
 
-    FIELDS(canControl, externalControl, ineffectiveBehavior, engineRPM, minEngineRPM, maxEngineRPM, currentGear,
-           currentGearRatio, lastGearRatio, differentialRatio, speed, wheelRPM2Speed, maximumSpeed,
+    FIELDS(canControl, externalControl, replayed, ineffectiveBehavior, engineRPM, minEngineRPM, maxEngineRPM,
+           currentGear, currentGearRatio, lastGearRatio, differentialRatio, speed, wheelRPM2Speed, maximumSpeed,
            tractionWheelRPM2EngineRPM, targetWheelSpeedForCurrentGear, producedEngineTorque, producedGearboxTorque,
            producedDifferentialTorque, direction, engineStarting, engineRunning, shiftingNow, NGearNow, reversingNow,
            steerAngle, fuelInput_V, throttleInput_V, brakeInput_V, steerInput_V, handbrakeInput_V, clutchInput_V,

@@ -6,7 +6,7 @@
 
 void Motra_CarController::OnContactBegin(const Contact& contact) {
     Motra_Events::Event_OnMotraCollision(*this, contact);
-    if (Motra_Damage* damage = Damage()) damage->OnCollision(contact);
+    if (Motra_Damage* damage = Damage(); damage && !replayed) damage->OnCollision(contact);
     if (Motra_Particles* particles = Particles()) particles->OnCollision(contact);
     if (Motra_Audio* audio = Audio()) audio->OnCollision(contact);
 }
