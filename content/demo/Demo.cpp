@@ -17,6 +17,7 @@
 #include "vehicle/Scripts/Camera/Motra_ShowroomCamera.h"
 #include "vehicle/Scripts/Manager/Motra_SceneManager.h"
 #include "vehicle/Scripts/UI/Motra_UIManager.h"
+#include "vehicle/Scripts/Vehicle/Motra_Customizer.h"
 #include "vehicle/Scripts/UI/Motra_UI_MobileDrag.h"
 
 namespace {
@@ -137,7 +138,10 @@ void BuildComputerDriver() {
 void Demo::Register() {
     for (const std::string name : kPlayerCars)
         Template::Register("Demo Vehicles/" + name, [name](SceneObject& root) {
-            AddDriverFigure(BuildVehicle(root, name, VehicleRole::Player));
+            const VehicleBuild build = BuildVehicle(root, name, VehicleRole::Player);
+            AddDriverFigure(build);
+            // Parts are free here, and must not reach the game's car of that name.
+            build.car.Customizer()->saveFileName = "Demo_" + name;
         });
     Resources::AddData<Motra_DemoVehicles>("Motra_DemoVehicles");
     Resources::AddData<Motra_DemoScenes>("Motra_DemoScenes");

@@ -10,6 +10,7 @@
 #include "game/Scripts/Cameras/Ostrel_Camera_Orbit.h"
 #include "game/Scripts/Managers/Ostrel_MainMenuManager.h"
 #include "game/Scripts/Missions/Ostrel_SpawnPoint.h"
+#include "engine/render/Screen.h"
 #include "vehicle/Scripts/Manager/Motra_SceneManager.h"
 
 namespace {
@@ -43,8 +44,12 @@ void AddCamera(SceneObject& target) {
 
     auto& orbit = eye.Add<Ostrel_Camera_Orbit>();
     orbit.target = &target;
+    // On a tablet the view grows taller, not narrower, or the cart would hide the car's nose.
+    const float tallness = std::max(1.f, 16.f / 9 * Screen::Height() / Screen::Width());
+    orbit.idleFOV = 30 * tallness;
+    orbit.focusedFOV = 28 * tallness;
     orbit.ApplyDefaults();
-    orbit.distance = 10;
+    orbit.distance = 10.4f;
     orbit.minDistance = 7;
     orbit.maxDistance = 14;
     orbit.zoomSpeed = 0.6f;
@@ -54,7 +59,6 @@ void AddCamera(SceneObject& target) {
     orbit.momentumDamping = 0.9f;
     orbit.yMinLimit = 5;
     orbit.yMaxLimit = 35;
-    orbit.focusedFOV = 28;
     orbit.offset = {0, 0.35f, 0};  // less than the car's middle, which lifts it clear of the bars at the bottom
 }
 

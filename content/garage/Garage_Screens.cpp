@@ -49,6 +49,13 @@ void AddGleam(Button& button) {
     button.Object().Add<Ostrel_UI_SliderHighlighter>().slider = &gleam;
 }
 
+/// Saves rubbing out the suggested name letter by letter.
+void AddEraser(TextField& field) {
+    Button& eraser = AddIconButton(field, "Erase", Icons::close, Spot::At(Anchor::Right, {4, 0}, {48, 48}), Look::Plain);
+    eraser.onClick.Bind(&field, &TextField::SetText, "");
+    eraser.onClick.Bind(&field, &TextField::Focus);
+}
+
 class ScreenBuilder {
 public:
     explicit ScreenBuilder(Ostrel_MainMenuManager& garage) : garage_(garage) {
@@ -102,7 +109,7 @@ private:
         Layout& badges = AddRow(screens, "Badges", Spot::At(Anchor::TopRight, {kMargin, 26}));
         menu_.playerNameText = &AddBadge(badges, "Player", Icons::player, "", {}, Theme::muted);
         menu_.playerNameText->EditStyle() = Theme::body.Bold().Literal().style;
-        menu_.moneyText = &AddBadge(badges, "Money", Icons::coin, "");
+        menu_.moneyText = &AddBadge(badges, "Money", Icons::money, "");
         menu_.moneyText->Object().Add<Ostrel_UI_TextPopperOnTextChange>();
     }
 
@@ -115,8 +122,7 @@ private:
     }
 
     void AddStats(Widget& screens) const {
-        Image& panel = AddPanel(screens, "Stats", Spot::At(Anchor::TopLeft, {kMargin, kBelowTopBar}, {kSideWidth, 0}),
-                                Theme::glass);
+        Image& panel = AddPanel(screens, "Stats", Spot::At(Anchor::TopLeft, {kMargin, kBelowTopBar}, {kSideWidth, 0}));
         panel.catchesPointer = false;
         Layout& card = MakeColumn(panel, {20, 12, 20, 14}, 3);
         menu_.vehicleNameText = &AddLabel(card, "Name", "", Theme::heading);
@@ -139,7 +145,8 @@ private:
         AddLabel(card, "Question", "What should the city call you?", Theme::body.Sized(18).In(Theme::muted));
         Layout& row = AddRow(card, "Entry");
         TextField& field = AddTextField(row, "Name", "Your name", Spot::Grow());
-        field.characterLimit = 16;
+        field.characterLimit = 20;
+        AddEraser(field);
         field.onSubmit.Bind(&menu_, &Menu::SetPlayerName, &field);
         menu_.playerNameInputField = &field;
         AddButton(row, "Continue", {.look = Look::Primary}).onClick.Bind(&menu_, &Menu::SetPlayerName, &field);
@@ -159,7 +166,7 @@ private:
             return door;
         };
         addDoor("Vehicles", Icons::car, kVehicles).onClick.Bind(&menu_, &Menu::ShowVehiclePurchaseTutorial);
-        addDoor("Customize", Icons::spray, kShop).onClick.Bind(&menu_, &Menu::ShowCustomizationTutorial);
+        addDoor("Customize", Icons::wrench, kShop).onClick.Bind(&menu_, &Menu::ShowCustomizationTutorial);
         addDoor("Options", Icons::settings, kOptions);
         AddDeparture(panel);
     }

@@ -17,7 +17,7 @@ struct Adjustment {
     float min, max;
 };
 
-// Every car stays drivable at either end of these.
+// Each range holds every car's own value.
 constexpr Adjustment kAdjustments[] = {
     {"HEIGHT", SuspensionTargets_Front, SuspensionTargets_Rear, 0.25f, 0.75f},
     {"TRAVEL", SuspensionDistances_Front, SuspensionDistances_Rear, 0.12f, 0.34f},

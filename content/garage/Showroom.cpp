@@ -18,7 +18,8 @@ namespace {
 
 constexpr float kStageRadius = 3.7f, kHallRadius = 15, kHallHeight = 7.5f, kFloorLevel = -0.12f;  // m
 constexpr int kBays = 24, kRoundSides = 72;
-constexpr Color kAmber = Color::Hex(0xffa726), kIce = Color::Hex(0xbfe0ff), kWall = Color::Hex(0x232b3d);
+constexpr Color kAmber = Color::Hex(0xff7d1e), kIce = Color::Hex(0xbfe0ff), kWarm = Color::Hex(0xffe2c4);
+constexpr Color kWall = Color::Hex(0x232b3d);
 
 enum Section { kSatin, kGlow, kBrightGlow };
 
@@ -39,10 +40,6 @@ MeshBuilder::Scope Around(MeshBuilder& builder, float degrees, float distance) {
     return builder.At(turn * kForward * distance, turn);
 }
 
-void AddFlatRing(MeshBuilder& builder, float radius, float width, float height) {
-    builder.Lathe({{radius + width / 2, height}, {radius - width / 2, height}}, kRoundSides);
-}
-
 void AddSign(MeshBuilder& builder, float width) {
     Use(builder, kSatin, kWall);
     builder.Box({0, kHallHeight / 2, 0}, {width, kHallHeight, 0.2f});
@@ -51,7 +48,7 @@ void AddSign(MeshBuilder& builder, float width) {
         builder.Box({x, kHallHeight / 2, -0.13f}, {0.12f, kHallHeight, 0.08f});
     Use(builder, kBrightGlow, kAmber);
     for (const auto& [from, to] : Lettering::Strokes("OSTREL", {width * 0.72f, 0.5f}))
-        builder.Cylinder({from + Vec2(0, 2.5f), -0.3f}, {to + Vec2(0, 2.5f), -0.3f}, 0.032f, 5);
+        builder.Cylinder({from + Vec2(0, 2.5f), -0.3f}, {to + Vec2(0, 2.5f), -0.3f}, 0.04f, 5);
 }
 
 void AddHall(MeshBuilder& builder) {
@@ -62,14 +59,14 @@ void AddHall(MeshBuilder& builder) {
             Use(builder, kSatin, kWall);
             builder.Box({0, kHallHeight / 2, 0}, {0.34f, kHallHeight, 0.5f});
             Use(builder, kBrightGlow, kIce);
-            builder.Box({0, kHallHeight / 2 + 0.2f, -0.26f}, {0.05f, kHallHeight - 0.4f, 0.02f});
+            builder.Box({0, kHallHeight / 2 + 0.2f, -0.26f}, {0.08f, kHallHeight - 0.4f, 0.02f});
         }
         const auto span = Around(builder, (bay + 0.5f) * kBayAngle, kHallRadius - 0.1f);
         Use(builder, kSatin, kWall);
         builder.Box({0, 0.16f, 0}, {kBayWidth, 0.32f, 0.6f});
         Use(builder, kBrightGlow, kAmber);
-        builder.Box({0, 0.06f, -0.31f}, {kBayWidth, 0.025f, 0.02f});
-        if (bay % 6 == 2) AddSign(builder, kBayWidth - 0.3f);
+        builder.Box({0, 0.06f, -0.31f}, {kBayWidth, 0.05f, 0.02f});
+        if (bay % 6 == 5) AddSign(builder, kBayWidth - 0.3f);
     }
 }
 
@@ -113,15 +110,13 @@ Shared<Mesh> SurroundingsMesh() {
 
 Shared<Mesh> StageMesh() {
     MeshBuilder builder;
-    Use(builder, kSatin, Color::Hex(0x59627a));
+    Use(builder, kSatin, Color::Hex(0x535a6c));
     builder.Lathe({{kStageRadius - 0.14f, 0}, {0, 0}}, kRoundSides);
     Use(builder, kSatin, Color::Hex(0x1a202e));
     builder.Lathe({{kStageRadius + 0.1f, kFloorLevel}, {kStageRadius + 0.1f, -0.04f}, {kStageRadius - 0.07f, 0}},
                   kRoundSides);
     Use(builder, kBrightGlow, kAmber);
-    AddFlatRing(builder, kStageRadius - 0.105f, 0.07f, 0);
-    Use(builder, kGlow, Color::Hex(0x465575));
-    for (const float radius : {6.f, 10.f}) AddFlatRing(builder, radius, 0.03f, kFloorLevel + 0.01f);
+    builder.Lathe({{kStageRadius - 0.07f, 0}, {kStageRadius - 0.14f, 0}}, kRoundSides);
     return builder.Build();
 }
 
@@ -179,10 +174,22 @@ void AddDusk(SceneObject& root) {
     key.intensity = 0.95f;
 }
 
+/// These light the flank and the end that the key light leaves in shade.
+void AddFillLights(SceneObject& root) {
+    for (const auto& [place, color] : {std::pair{Vec3(-5, 2.2f, -3.5f), kIce}, {Vec3(1.5f, 2.2f, -6), kWarm}}) {
+        Light& fill = root.AddChild("Fill light", place).Add<Light>();
+        fill.color = color;
+        fill.intensity = 1.1f;
+        fill.range = 14;
+        fill.importance = Light::Importance::High;
+    }
+}
+
 }  // namespace
 
 void BuildShowroom() {
     SceneObject& root = SceneObject::Create("Showroom");
     AddSceneryTo(root);
     AddDusk(root);
+    AddFillLights(root);
 }
