@@ -17,8 +17,8 @@
 #include "vehicle/Scripts/Camera/Motra_ShowroomCamera.h"
 #include "vehicle/Scripts/Manager/Motra_SceneManager.h"
 #include "vehicle/Scripts/UI/Motra_UIManager.h"
-#include "vehicle/Scripts/Vehicle/Motra_Customizer.h"
 #include "vehicle/Scripts/UI/Motra_UI_MobileDrag.h"
+#include "vehicle/Scripts/Vehicle/Motra_Customizer.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostVolume.h"
+#include "engine/render/Screen.h"
 #include "game/Scripts/Cameras/Ostrel_Camera_Orbit.h"
 #include "game/Scripts/Managers/Ostrel_MainMenuManager.h"
 #include "game/Scripts/Missions/Ostrel_SpawnPoint.h"
-#include "engine/render/Screen.h"
 #include "vehicle/Scripts/Manager/Motra_SceneManager.h"
 
 namespace {

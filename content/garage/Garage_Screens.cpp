@@ -51,7 +51,8 @@ void AddGleam(Button& button) {
 
 /// Saves rubbing out the suggested name letter by letter.
 void AddEraser(TextField& field) {
-    Button& eraser = AddIconButton(field, "Erase", Icons::close, Spot::At(Anchor::Right, {4, 0}, {48, 48}), Look::Plain);
+    Button& eraser =
+        AddIconButton(field, "Erase", Icons::close, Spot::At(Anchor::Right, {4, 0}, {48, 48}), Look::Plain);
     eraser.onClick.Bind(&field, &TextField::SetText, "");
     eraser.onClick.Bind(&field, &TextField::Focus);
 }

@@ -42,7 +42,8 @@ protected:
     /// Each is a label, or a path under the menu's screens.
     void Click(std::initializer_list<std::string> targets, bool required = true) {
         for (const std::string& target : targets) {
-            SceneObject* byPath = target.find('/') == target.npos ? nullptr : Scenes::FindByPath("Menu/Screens/" + target);
+            SceneObject* byPath =
+                target.find('/') == target.npos ? nullptr : Scenes::FindByPath("Menu/Screens/" + target);
             const Result<Vec2> point = byPath ? Widgets::PressPoint(*byPath) : Widgets::PressPoint(target);
             if (!point && !required) continue;
             ASSERT_TRUE(point) << point.Error();
@@ -175,7 +176,8 @@ TEST_F(GarageTest, ACopyInARoomShowsWhatItIsSentAndStoresNothing) {
     Car().loadout.wheel = 99;
     JoinRoom();
     // Nobody here owns a vehicle that has no view.
-    const auto copy = Resources::Load<Template>("Demo Vehicles/SUV")->Instantiate({.pose = Pose{kRight * 5.f}})
+    const auto copy = Resources::Load<Template>("Demo Vehicles/SUV")
+                          ->Instantiate({.pose = Pose{kRight * 5.f}})
                           .GetInChildren<Motra_Customizer>();
     NetStream out, in;
     const NetValues& values = out.Begin(true);

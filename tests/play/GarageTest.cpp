@@ -31,7 +31,8 @@ protected:
         };
         if (target.starts_with("Menu/")) {
             const Drive::Node widget = game->Get("Widget", target), spot = widget.at("fields").at("spot");
-            const Vec2 middle = toVec2(widget.at("position")) + (0.5f - toVec2(spot.at("pivot"))) * toVec2(spot.at("size"));
+            const Vec2 middle =
+                toVec2(widget.at("position")) + (0.5f - toVec2(spot.at("pivot"))) * toVec2(spot.at("size"));
             return {middle.x, kScreenHeight - middle.y};
         }
         const Drive::Node reply = game->Do({{"do", "texts"}});
