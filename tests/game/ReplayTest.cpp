@@ -3,6 +3,7 @@
 #include "game/Scripts/Replay/Ostrel_ReplayExtensions.h"
 #include "game/Scripts/Replay/Ostrel_VehicleReplayRecorder.h"
 #include "tests/game/GameplayTest.h"
+#include "vehicle/Scripts/Event/Motra_Events.h"
 #include "vehicle/Scripts/Vehicle/Motra_Damage.h"
 #include "vehicle/Scripts/Vehicle/Motra_Input.h"
 
@@ -86,7 +87,13 @@ TEST_F(ReplayTest, ReplayedInputsWorkTheDrivetrainAndACrashCostsNothing) {
     EXPECT_FALSE(Car().canControl);
     EXPECT_GT(Car().throttleInput_V, 0.9f);
     EXPECT_EQ(Car().handbrakeInput_V, 0);
-    Advance(0.85);
+
+    float impact = 0;
+    Motra_Events::OnMotraCollision.Subscribe(this, [&](Motra_CarController&, const Contact& contact) {
+        impact = std::max(impact, Length(contact.relativeVelocity));
+    });
+    Advance(0.9);
+    EXPECT_GT(impact, 6);
     EXPECT_EQ(Player().health, 100);
     EXPECT_TRUE(Car().Damage()->repaired);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/kit/Drive.h"
+#include "tests/kit/Party.h"
 
 namespace {
 
@@ -81,6 +81,28 @@ TEST(ReplayPlayTest, ADriveReplaysOnItsPathWithPauseRewindSpeedAndScrubbingAndCo
     drive.Step(0.3);
     EXPECT_GT(drive.Field("Motra_CarController", "@player", "brakeInput_V"), 0.5f);
     EXPECT_EQ(drive.Errors(), std::vector<std::string>());
+}
+
+TEST(ReplayPlayTest, InARoomTheOtherPlayersCarGoesBackToItsOwner) {
+    Party party;
+    Party::Guest &ann = party.Add("Ann"), &bob = party.Add("Bob");
+    party.QuickJoin(ann);
+    party.QuickJoin(bob);
+    const auto place = [](const Drive::Node& car) { return Drive::ToVec3(car.at("position")); };
+    const auto gap = [&] { return Distance(place(bob.CarOf(ann)), place(ann.OwnCar())); };
+    ASSERT_TRUE(party.Until([&] { return !bob.CarOf(ann).is_null() && gap() < 0.5f; }));
+
+    bob->Press("F5");
+    party.Step(0.3);
+    for (const char* key : {"F5", "F6", "F7"}) bob->Press(key);
+    ann->Place("@player", place(ann.OwnCar()) + kRight * 15.f, 90);
+    party.Step(0.5);
+    EXPECT_GT(gap(), 14);
+
+    bob->Press("F7");
+    EXPECT_TRUE(party.Until([&] { return gap() < 0.5f; }));
+    EXPECT_EQ(bob->Field("Motra_CarController", "@player", "canControl"), true);
+    EXPECT_EQ(bob->Errors(), std::vector<std::string>());
 }
 
 }  // namespace
