@@ -13,8 +13,8 @@ using namespace Ui;
 namespace {
 
 constexpr float kMarkerRadius = 5.5f;      // m; room for four cars
-constexpr Vec2 kBoardSize{640, 360};       // cm
-constexpr Vec3 kBoardOffset{0, -70, 750};  // cm
+constexpr Vec2 kBoardSize{640, 360};
+constexpr Vec3 kBoardOffset{0, -140, 750};  // cm
 
 Shared<Mesh> MarkerMesh() {
     constexpr int kSides = 40;
@@ -69,7 +69,7 @@ void MissionLooks::DressMarker(SceneObject& marker) {
 void MissionLooks::BuildBoard(SceneObject& root, Icons::Icon icon) {
     auto& board = root.Add<Ostrel_UI_MultiplayerMarkerUI>();
     // Beyond the ring, as the camera sees it: over the middle, a player who stands there could not read it.
-    Canvas& canvas = MakeWorldCanvas(root.AddChild("Canvas", kBoardOffset), kBoardSize, 1);
+    Canvas& canvas = MakeWorldCanvas(root.AddChild("Canvas", kBoardOffset), kBoardSize, 1.2f);
 
     // It grows upwards from the canvas's middle.
     Image& card = AddPanel(canvas, "Card", {.pivot = Anchor::Bottom, .size = {kBoardSize.x, 0}});

@@ -2,6 +2,7 @@
 
 #include "content/city/Polyline.h"
 #include "tests/kit/Autopilot.h"
+#include "tests/kit/Party.h"
 #include "tests/play/MissionPlay.h"
 
 using namespace testing;
@@ -11,12 +12,13 @@ namespace {
 struct Course {
     const char *name, *plan, *piece;
     float topSpeed, cornering;  ///< of the autopilot
+    const char* shortened;      ///< a setting that leaves two pieces, just ahead of the start
 
     friend void PrintTo(const Course& course, std::ostream* out) { *out << course.plan; }
 };
 
-constexpr Course kCheckpoints{"Dockside Dash", "Checkpoints", "Ostrel_MissionObjective_CheckpointItem_MP", 110, 6};
-constexpr Course kTrailblazer{"Cone Crusher", "Trailblazer", "Ostrel_MissionObjective_TrailblazerItem_MP", 60, 5};
+constexpr Course kCheckpoints{"Dockside Dash", "Checkpoints", "Ostrel_MissionObjective_CheckpointItem_MP", 110, 6, R"(Missions/Checkpoints.gates=[{"place":[996,680]},{"place":[988,680]}])"};
+constexpr Course kTrailblazer{"Cone Crusher", "Trailblazer", "Ostrel_MissionObjective_TrailblazerItem_MP", 60, 5, "Missions/Trailblazer.cones=[[39,0],[47,0]]"};
 
 /// The route, bent aside so that it passes through each of the places beside it.
 Polyline Through(const Polyline& route, const std::vector<Vec3>& places) {
@@ -38,6 +40,69 @@ class MissionAlone : public TestWithParam<Course> {
 protected:
     Drive game{MissionPlay::Flags()};
     MissionPlay play{game, GetParam().name};
+};
+
+/// Ann, who is the master, and Bob in a room, with a short course.
+class MissionInRoom : public TestWithParam<Course> {
+protected:
+    MissionInRoom() {
+        party.QuickJoin(annsGame);
+        party.QuickJoin(bobsGame);
+        for (MissionPlay* play : present) {
+            play->SetMarker("markerCooldown", 1);
+            play->SetMission("countDown", 0);
+            play->SetMission("minPlayersForMission", 1);
+        }
+    }
+
+    Party::Guest& Add(const char* name) {
+        return party.Add(name, {{"playerMoney", 0}}, {"--set", "Traffic.cars=[]", "--set", GetParam().shortened});
+    }
+    void Await(const char* what, const std::function<bool(MissionPlay&)>& holds) {
+        const auto everywhere = [&] { return std::ranges::all_of(present, [&](auto* play) { return holds(*play); }); };
+        if (!party.Until(everywhere)) throw std::runtime_error(std::string("no ") + what);
+    }
+    /// The last of them presses the key.
+    void Start(const std::vector<MissionPlay*>& players) {
+        Await("marker", [](MissionPlay& play) { return play.Marker("logicalState") == "Ready"; });
+        for (MissionPlay* play : players) play->GoToMarker(play == &ann ? -2 : 2);
+        Await("count", [&](MissionPlay& play) { return !std::ranges::count(players, &play) || play.game.Shows(fmt::format("{} Players Ready", players.size())); });
+        players.back()->game.Press("Y");
+        Await("start", [&](MissionPlay& play) {
+            return play.Marker("logicalState") == "Running" &&
+                   (!std::ranges::count(players, &play) || play.Mission("missionPlayers").size() == players.size());
+        });
+    }
+    void DriveUntil(MissionPlay& play, const std::function<bool()>& done) {
+        Autopilot pilot(play.game, Through(route, play.Places(GetParam().piece)));
+        pilot.topSpeed = 25;
+        ASSERT_TRUE(party.Until([&] {
+            pilot.Steer();
+            return done();
+        }));
+        pilot.LetGo();
+    }
+    void DriveToTheEnd(MissionPlay& play) {
+        DriveUntil(play, [&] { return !play.IsPlaying(); });
+    }
+    void RunOutOfTime(MissionPlay& play) {
+        play.SetMission("localRemainingTime", 0.01);
+        ASSERT_TRUE(party.Until([&] { return !play.IsPlaying(); }));
+    }
+    void AwaitEnd() {
+        Await("end", [](MissionPlay& play) { return !play.IsPlaying() && play.Mission("roomRunOpen") == false; });
+        for (MissionPlay* play : present) {
+            EXPECT_NE(play->Marker("logicalState"), "Running");
+            EXPECT_THAT(play->game.Errors(), IsEmpty());
+        }
+    }
+    int Wins(MissionPlay& play) { return play.Money() / play.Mission("reward").get<int>(); }
+
+    const Polyline route = MissionPlay::Route(GetParam().plan);
+    Party party;
+    Party::Guest &annsGame = Add("Ann"), &bobsGame = Add("Bob");
+    MissionPlay ann{*annsGame, GetParam().name}, bob{*bobsGame, GetParam().name};
+    std::vector<MissionPlay*> present{&ann, &bob};
 };
 
 }  // namespace
@@ -71,3 +136,48 @@ TEST_P(MissionAlone, IsWonTwiceAndLostTwiceAndEachWinPaysOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MissionAlone, Values(kCheckpoints, kTrailblazer), PrintToStringParamName());
+
+TEST_P(MissionInRoom, HasOneWinnerAndEndsWhenEverybodyRunsOutOfTime) {
+    Start({&ann, &bob});
+    DriveToTheEnd(bob);
+    AwaitEnd();
+    EXPECT_TRUE(bob.Toasts("You win!"));
+    EXPECT_TRUE(ann.Toasts("Bob wins!"));
+
+    Start({&bob, &ann});
+    DriveUntil(ann, [&] { return ann.Mission("percentage") > 0; });
+    RunOutOfTime(ann);
+    party.Step(0.3);
+    EXPECT_TRUE(bob.IsPlaying());
+    EXPECT_EQ(ann.Marker("logicalState"), "Running");
+    RunOutOfTime(bob);
+    AwaitEnd();
+
+    // A cone is enough to win when the time is up; a gate is not.
+    party.Step(0.5);
+    EXPECT_EQ(Wins(ann), GetParam().plan == kTrailblazer.plan);
+    EXPECT_EQ(Wins(bob), 1);
+}
+
+TEST_P(MissionInRoom, EndsThoughTheMasterTakesNoPartOrLeaves) {
+    Start({&bob});
+    EXPECT_FALSE(ann.IsPlaying());
+    DriveToTheEnd(bob);
+    AwaitEnd();
+
+    Start({&bob});
+    RunOutOfTime(bob);
+    AwaitEnd();
+    EXPECT_EQ(Wins(ann), 0);
+
+    Start({&ann, &bob});
+    present = {&bob};
+    ann.game.Quit();
+    party.Kill(annsGame);
+    DriveToTheEnd(bob);
+    AwaitEnd();
+    Await("marker", [](MissionPlay& play) { return play.Marker("logicalState") == "Ready"; });
+    EXPECT_EQ(Wins(bob), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MissionInRoom, Values(kCheckpoints, kTrailblazer), PrintToStringParamName());
