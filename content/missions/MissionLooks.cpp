@@ -12,7 +12,7 @@ using namespace Ui;
 
 namespace {
 
-constexpr float kMarkerRadius = 5.5f;      // m; room for four cars
+constexpr float kMarkerRadius = 5.5f;  // m; room for four cars
 constexpr Vec2 kBoardSize{640, 360};
 constexpr Vec3 kBoardOffset{0, -140, 750};  // cm
 
@@ -26,8 +26,10 @@ Shared<Mesh> MarkerMesh() {
     MissionLooks::AddBeam(mesh, kMarkerRadius, 1.3f, kSides);
 
     // From above the board to above the roofs.
-    const auto sky = mesh.At(kUp * 6.5f);
-    mesh.color = Colors::white.WithAlpha(0.5f);
+    const auto sky = mesh.At(kUp * 8.f);
+    mesh.color = Colors::white.WithAlpha(0.85f);
+    mesh.Cone(kUp * -2.f, {}, 0, 1.6f, 10);
+    mesh.color = Colors::white.WithAlpha(0.4f);
     MissionLooks::AddBeam(mesh, 0.9f, 110);
     return mesh.Build();
 }

@@ -63,7 +63,8 @@ protected:
         marker = &object.Add<Marker>();
         marker->mission = contest.Get();
         marker->missionName = "Dash";
-        marker->uiPrefab = std::make_shared<Template>("Board", [](SceneObject& root) { MissionLooks::BuildBoard(root, ""); });
+        marker->uiPrefab =
+            std::make_shared<Template>("Board", [](SceneObject& root) { MissionLooks::BuildBoard(root, ""); });
     }
 
     void MoveTo(Vec3 place) {
@@ -348,7 +349,7 @@ TEST(TrailblazerResult, TheMostHitsWinUnlessShared) {
         bool timedOut;
         std::tuple<int, int, int> winnerBestSecond;
     } cases[] = {
-        {{{1, 2}, {2, 4}}, false, {2, 4, 2}},          //
+        {{{1, 2}, {2, 4}}, false, {2, 4, 2}},           //
         {{{1, 3}, {2, 3}, {3, 1}}, false, {-1, 3, 1}},  //
         {{{1, 3}, {2, 3}, {3, 4}}, true, {3, 4, 3}},    //
         {{{1, 0}, {2, 0}}, true, {-1, 0, 0}},           //

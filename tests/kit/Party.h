@@ -19,6 +19,7 @@ public:
               std::vector<std::string> flags);
 
         Drive* operator->() { return &*game_; }
+        Drive& operator*() { return *game_; }
         void SetTrouble(LinkTrouble trouble) { trouble_ = trouble; }
 
         /// The `Ostrel_Player` of each car in this game.

@@ -86,5 +86,7 @@ int MissionPlay::Money() {
 }
 
 bool MissionPlay::Toasts(const std::string& text) {
-    return game.Shows(text) || Text::Contains(game.Field("Ostrel_UI_Informer", "", "messageQueue").dump(), text);
+    // Not by what shows: a toast that is popping up is still invisible.
+    return Text::Contains(game.GetAll("Label", "Notices/Toast").dump(), text) ||
+           Text::Contains(game.Field("Ostrel_UI_Informer", "", "messageQueue").dump(), text);
 }

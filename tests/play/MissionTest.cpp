@@ -17,8 +17,18 @@ struct Course {
     friend void PrintTo(const Course& course, std::ostream* out) { *out << course.plan; }
 };
 
-constexpr Course kCheckpoints{"Dockside Dash", "Checkpoints", "Ostrel_MissionObjective_CheckpointItem_MP", 110, 6, R"(Missions/Checkpoints.gates=[{"place":[996,680]},{"place":[988,680]}])"};
-constexpr Course kTrailblazer{"Cone Crusher", "Trailblazer", "Ostrel_MissionObjective_TrailblazerItem_MP", 60, 5, "Missions/Trailblazer.cones=[[39,0],[47,0]]"};
+constexpr Course kCheckpoints{"Dockside Dash",
+                              "Checkpoints",
+                              "Ostrel_MissionObjective_CheckpointItem_MP",
+                              110,
+                              6,
+                              R"(Missions/Checkpoints.gates=[{"place":[996,680]},{"place":[988,680]}])"};
+constexpr Course kTrailblazer{"Cone Crusher",
+                              "Trailblazer",
+                              "Ostrel_MissionObjective_TrailblazerItem_MP",
+                              60,
+                              5,
+                              "Missions/Trailblazer.cones=[[39,0],[47,0]]"};
 
 /// The route, bent aside so that it passes through each of the places beside it.
 Polyline Through(const Polyline& route, const std::vector<Vec3>& places) {
@@ -66,7 +76,10 @@ protected:
     void Start(const std::vector<MissionPlay*>& players) {
         Await("marker", [](MissionPlay& play) { return play.Marker("logicalState") == "Ready"; });
         for (MissionPlay* play : players) play->GoToMarker(play == &ann ? -2 : 2);
-        Await("count", [&](MissionPlay& play) { return !std::ranges::count(players, &play) || play.game.Shows(fmt::format("{} Players Ready", players.size())); });
+        Await("count", [&](MissionPlay& play) {
+            return !std::ranges::count(players, &play) ||
+                   play.game.Shows(fmt::format("{} Players Ready", players.size()));
+        });
         players.back()->game.Press("Y");
         Await("start", [&](MissionPlay& play) {
             return play.Marker("logicalState") == "Running" &&

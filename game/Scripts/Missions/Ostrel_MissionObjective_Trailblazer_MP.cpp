@@ -1,5 +1,6 @@
 #include "game/Scripts/Missions/Ostrel_MissionObjective_Trailblazer_MP.h"
 
+#include "engine/core/Text.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager.h"
 #include "game/Scripts/Missions/Ostrel_MissionPieces.h"
 #include "game/Scripts/Ostrel.h"
@@ -100,6 +101,9 @@ void Ostrel_MissionObjective_Trailblazer_MP::OnRoomRunOpened() {
 
 void Ostrel_MissionObjective_Trailblazer_MP::OnTakeOver() {
     Ostrel::DebugLog("Trailblazer_MP: New master taking over trailblazer management.");
+    if (AreAllDown() || AllParticipantsTimedOut())
+        Ostrel::DebugLog("Trailblazer_MP: New master detected mission end condition (allHit={}, timerExpired={}).",
+                         Text::Of(AreAllDown()), Text::Of(AllParticipantsTimedOut()));
     FinalizeIfAllDown();
 }
 
