@@ -19,11 +19,12 @@ void Ostrel_UI_SliderHighlighter::OnCreate() {
 
 void Ostrel_UI_SliderHighlighter::Rest() {
     StopRoutines();
-    highlighting = animating = animatedOnce = false;
+    animating = animatedOnce = false;
     if (slider) slider->Object().SetActive(false);
 }
 
 void Ostrel_UI_SliderHighlighter::OnFrame() {
+    if (!highlighting) animatedOnce = false;
     if (slider && highlighting && !animating && !animatedOnce) Start(Sweep());
 }
 

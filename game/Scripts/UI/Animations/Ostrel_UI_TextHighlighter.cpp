@@ -20,7 +20,6 @@ void Ostrel_UI_TextHighlighter::OnCreate() {
 }
 
 void Ostrel_UI_TextHighlighter::Rest() {
-    highlighting = false;
     if (text) text->color = defaultColor;
 }
 

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "engine/ui/PointerListeners.h"
-#include "game/Scripts/Base/AOstrel_Component.h"
+#include "game/Scripts/UI/Animations/Ostrel_UI_Highlighter.h"
 
 class Button;
 class Label;
 
 /// Tints a button's text while the pointer is on it.
-class Ostrel_UI_TextHighlighter : public AOstrel_Component, public HoverListener {
-    COMPONENT(Ostrel_UI_TextHighlighter, AOstrel_Component)
+class Ostrel_UI_TextHighlighter : public Ostrel_UI_Highlighter {
+    COMPONENT(Ostrel_UI_TextHighlighter, Ostrel_UI_Highlighter)
 public:
     Ref<Label> text;
     Color defaultColor = Colors::white, highlightColor = Colors::black;
-    bool highlighting = false;
 
     // For builders
 
@@ -23,16 +21,12 @@ public:
     /// By the mean difference of red, green and blue.
     static bool IsColorSimilar(Color colorA, Color colorB, float threshold);
 
-    FIELDS(text, defaultColor, highlightColor, highlighting)
+    FIELDS(text, defaultColor, highlightColor)
 
 private:
     void OnCreate() override;
-    void OnEnable() override { Rest(); }
-    void OnDisable() override { Rest(); }
     void OnFrame() override;
-    void OnPointerEnter(const PointerEvent&) override { highlighting = true; }
-    void OnPointerExit(const PointerEvent&) override { highlighting = false; }
-    void Rest();
+    void Rest() override;
 
     Ref<Button> button_;
 };
