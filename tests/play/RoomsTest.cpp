@@ -71,6 +71,10 @@ TEST(Rooms, TwoPlayersMeetSeeEachOtherChatAndPart) {
     ASSERT_TRUE(party.Until([&] { return SeesWhereItIs(ann, bob) && SeesWhereItIs(bob, ann); }));
     EXPECT_THAT(ann.CarOf(bob)["path"], HasSubstr("Coupe"));
 
+    bob->Set("Motra_Customizer", "@player", "loadout", {{"spoiler", 1}});
+    EXPECT_TRUE(
+        party.Until([&] { return FieldOfCopy(ann, bob, "Motra_VehicleUpgrade_SpoilerManager", "spoilerIndex") == 1; }));
+
     // Keys work one's own car only, and the other game hears of it.
     ann->Place("@player", PositionOf(bob.OwnCar()) + Vec3(15, 0, 0), 90);
     ann->Press("L");
