@@ -2,6 +2,7 @@
 
 #include "content/city/CitySites.h"
 #include "content/dashboard/Dashboard.h"
+#include "content/debug/DebugTools.h"
 #include "content/game/GameManagers.h"
 #include "content/game/Gameplay.h"
 #include "content/game/Hud.h"
@@ -42,4 +43,5 @@ void BuildCityScene(TimeOfDay time) {
     AddStations(time);
     AddRoomScreens();
     AddPolice(CitySites::OfCity().policeBays);
+    AddDebugTools();
 }

@@ -112,6 +112,8 @@ struct ButtonOptions {
 };
 /// Its children are "Icon" and "Text".
 Button& AddButton(Parent parent, std::string_view text, const ButtonOptions& options = {});
+/// Turns an existing widget, such as a template's root, into such a button.
+Button& MakeButton(Parent widget, std::string_view text, Look look = Look::Secondary, Icons::Icon icon = nullptr);
 /// Round.
 Button& AddIconButton(Parent parent, std::string name, Icons::Icon icon, Spot spot = {}, Look look = Look::Glass);
 /// Repaints a button of this kit, for instance as the selected tab.

@@ -79,14 +79,20 @@ void AddPopup(Dropdown& dropdown) {
 }  // namespace
 
 Button& AddButton(Parent parent, std::string_view text, const ButtonOptions& options) {
-    Image& face = AddImage(parent, options.name.empty() ? std::string(text) : options.name,
-                           WithControlHeight(options.spot, 112), {}, Theme::kControlRadius);
-    MakeRow(face, {options.icon ? 16.f : 20.f, 0, 20, 0}, 8).EditStyle().align = Anchor::Center;
-    if (options.icon) AddIcon(face, options.icon, 26);
-    AddLabel(face, "Text", text, Theme::body.Bold().Centered());
+    Widget& widget =
+        AddBox(parent, options.name.empty() ? std::string(text) : options.name, WithControlHeight(options.spot, 112));
+    return MakeButton(widget, text, options.look, options.icon);
+}
 
+Button& MakeButton(Parent widget, std::string_view text, Look look, Icons::Icon icon) {
+    Image& face = widget.object.Add<Image>();
+    face.cornerRadius = Theme::kControlRadius;
+    face.catchesPointer = false;
+    MakeRow(face, {icon ? 16.f : 20.f, 0, 20, 0}, 8).EditStyle().align = Anchor::Center;
+    if (icon) AddIcon(face, icon, 26);
+    AddLabel(face, "Text", text, Theme::body.Bold().Centered());
     Button& button = MakeControl<Button>(face, face);
-    SetLook(button, options.look);
+    SetLook(button, look);
     return button;
 }
 

@@ -29,6 +29,7 @@ struct QueryFilter {
 namespace Physics {
 
 inline constexpr Vec3 kGravity{0, -9.81f, 0};
+inline constexpr int kSolverIterations = 10;  ///< in each step
 
 std::optional<RayHit> CastRay(Vec3 origin, Vec3 direction, float distance, const QueryFilter& filter = {});
 std::vector<RayHit> CastRayAll(Vec3 origin, Vec3 direction, float distance, const QueryFilter& filter = {});

@@ -76,6 +76,11 @@ std::vector<std::string> NamesIn(std::string_view folder) {
     return names;
 }
 
+void ReleaseUnused(bool (*isOfKind)(const Asset&)) {
+    for (auto& [name, entry] : Service<Store>().entries)
+        if (!entry.data && entry.asset.use_count() == 1 && isOfKind(*entry.asset)) entry.asset.reset();
+}
+
 Status LoadAllData() {
     for (auto& [name, entry] : Service<Store>().entries) {
         if (!entry.data) continue;

@@ -34,6 +34,13 @@ std::vector<Shared<T>> LoadFolder(std::string_view folder) {
     return assets;
 }
 
+void ReleaseUnused(bool (*isOfKind)(const Asset&));
+/// Drops the assets of that class that nobody else holds; they are made again when needed. Data assets stay.
+template <class T>
+void ReleaseUnused() {
+    ReleaseUnused([](const Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; });
+}
+
 struct DataKind {
     Shared<Asset> (*create)();
     AnyValue (*asRecord)(Asset&);

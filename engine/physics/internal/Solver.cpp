@@ -1,6 +1,7 @@
 #include "engine/physics/internal/Solver.h"
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include "engine/physics/Physics.h"
 
 #include "engine/physics/internal/BodyState.h"
 #include "engine/physics/internal/ColliderState.h"
@@ -37,6 +38,7 @@ Solver::Solver() : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &constraint
     getDispatchInfo().m_useContinuous = false;
 
     btContactSolverInfo& info = getSolverInfo();
+    info.m_numIterations = Physics::kSolverIterations;
     info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     info.m_splitImpulsePenetrationThreshold = 0;  // pushing shapes apart never adds velocity
     info.m_restitutionVelocityThreshold = kImpactSpeed;

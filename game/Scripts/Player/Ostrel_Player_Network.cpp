@@ -25,7 +25,9 @@ bool Ostrel_Player::OnMission() const {
 
 void Ostrel_Player::OnFirstFrame() {
     Ostrel_GameplayManager* manager = Ostrel_GameplayManager::Instance();
-    if (manager && OwnerActor() == kNoActor) manager->RegisterPlayer(*this, kNoActor);
+    // A spare car, such as the debug panel makes, must not take the player's entry.
+    if (!manager || (manager->player && manager->player != this)) return;
+    if (OwnerActor() == kNoActor) manager->RegisterPlayer(*this, kNoActor);
 }
 
 void Ostrel_Player::OnDestroy() {

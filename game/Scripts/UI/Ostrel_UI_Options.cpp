@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/Data/Ostrel_Settings.h"
+#include "game/Scripts/Debug/Ostrel_DebugPanel.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Ostrel_Events.h"
@@ -191,4 +192,7 @@ void Ostrel_UI_Options::ConnectToMultiplayer() {
     Ostrel_UI_Informer::Show("Multiplayer UI not available!");
 }
 
-void Ostrel_UI_Options::ToggleDebugPanel() { Ostrel::ResumeGame(); }
+void Ostrel_UI_Options::ToggleDebugPanel() {
+    if (auto* panel = FirstInScene<Ostrel_DebugPanel>()) panel->ToggleVisibility();
+    Ostrel::ResumeGame();
+}
