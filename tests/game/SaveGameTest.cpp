@@ -1,4 +1,12 @@
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+
 #include "engine/audio/Mixer.h"
+#include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
@@ -117,6 +125,39 @@ TEST_F(SaveGame, AFailedWriteIsReportedAndTriedAgain) {
     std::filesystem::remove_all(file);
     Quit();
     EXPECT_THAT(Contents(file), HasSubstr("Ada"));
+}
+
+TEST_F(SaveGame, NoKillWhileSavingLosesWhatWasSaved) {
+    // The money that the doomed process last knew to be on the disk.
+    auto& saved = *static_cast<std::atomic<int>*>(
+        mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    const auto saveForEver = [&] {
+        alarm(60);  // in case the test itself is killed
+        while (true) {
+            Ostrel::ChangeMoney(1);
+            Files::Flush();
+            saved = Ostrel::GetMoney();
+        }
+    };
+
+    RandomSource random(1);
+    for (int kills = 0; kills < 200; ++kills) {
+        saved = 0;
+        const pid_t child = fork();  // this process only reads, so it has no writing thread
+        ASSERT_GE(child, 0);
+        if (child == 0) saveForEver();
+        while (saved == 0) ASSERT_EQ(usleep(200) + waitpid(child, nullptr, WNOHANG), 0);
+        usleep(random.Int(0, 5000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        ASSERT_THAT(Contents(file), AnyOf(HoldsMoney(saved), HoldsMoney(saved + 1)));
+        Manager::Load();
+        ASSERT_GE(Ostrel::GetMoney(), saved);
+    }
+    EXPECT_THAT(log.errors, IsEmpty());
+    EXPECT_THAT(log.warnings, IsEmpty());
+    munmap(&saved, sizeof(int));
 }
 
 TEST_F(SaveGame, MarkedChangesAreSavedByTheClockOnPauseAndOnQuitting) {

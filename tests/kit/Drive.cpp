@@ -10,9 +10,15 @@
 #include "engine/core/Text.h"
 #include "engine/storage/Files.h"
 
+std::string Drive::Emulator() {
+    const char* emulator = std::getenv("OSTREL_EMULATOR");
+    return emulator ? emulator : "";
+}
+
 Drive::Drive(std::vector<std::string> flags) {
     if (std::ranges::find(flags, "--data") == flags.end()) flags.insert(flags.end(), {"--data", folder.Path()});
     flags.insert(flags.begin(), Files::ProgramFolder() / "ostrel-drive");
+    if (!Emulator().empty()) flags.insert(flags.begin(), Emulator());
     std::vector<char*> argv;
     for (std::string& flag : flags) argv.push_back(flag.data());
     argv.push_back(nullptr);
@@ -23,7 +29,7 @@ Drive::Drive(std::vector<std::string> flags) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    const int error = posix_spawn(&process_, argv[0], &actions, nullptr, argv.data(), environ);
+    const int error = posix_spawnp(&process_, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     if (error) throw std::runtime_error("cannot start " + flags[0]);
@@ -36,7 +42,7 @@ Drive::Node Drive::TryLine(const std::string& line) {
     send(socket_, sent.data(), sent.size(), MSG_NOSIGNAL);
     std::string reply;
     for (int c; (c = getc_unlocked(replies_)) != '\n'; reply += static_cast<char>(c))
-        if (c == EOF) throw std::runtime_error("the driver ended during " + line);
+        if (c == EOF) throw Ended("the driver ended during " + line);
     return Node::parse(reply);
 }
 
@@ -92,4 +98,9 @@ std::vector<std::string> Drive::Errors() {
     for (const Node& line : lines)
         if (line["level"] == "error") errors.push_back(line["text"]);
     return errors;
+}
+
+double Drive::Megabytes(const std::string& figure) const {
+    const std::string status = *Files::Read(fmt::format("/proc/{}/status", process_));
+    return std::stod(status.substr(status.find(figure + ":") + figure.size() + 1)) / 1024;
 }

@@ -13,6 +13,12 @@
 class Drive {
 public:
     using Node = nlohmann::json;
+    struct Ended : std::runtime_error {
+        using runtime_error::runtime_error;
+    };
+
+    /// What runs the project's programs in a cross build; otherwise empty.
+    static std::string Emulator();
 
     /// With a data folder of its own, unless `flags` has "--data".
     explicit Drive(std::vector<std::string> flags = {});
@@ -43,6 +49,8 @@ public:
     bool Shows(const std::string& text);
     /// The errors logged since the log was last read.
     std::vector<std::string> Errors();
+    /// A size from the process's status: "VmRSS" is the memory in use, "VmHWM" its peak.
+    double Megabytes(const std::string& figure) const;
 
     static Vec3 ToVec3(const Node& list) {
         return {list.at(0).get<float>(), list.at(1).get<float>(), list.at(2).get<float>()};

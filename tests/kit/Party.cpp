@@ -46,11 +46,13 @@ Party::Party() {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
     const std::string program = Files::ProgramFolder() / "ostrel-server";
-    const char* argv[] = {program.c_str(), "--bind", "127.0.0.1", "--port", "0", nullptr};
+    const std::string emulator = Drive::Emulator();
+    const char* words[] = {emulator.c_str(), program.c_str(), "--bind", "127.0.0.1", "--port", "0", nullptr};
+    const char** argv = emulator.empty() ? words + 1 : words;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    const int error = posix_spawn(&server_, argv[0], &actions, nullptr, const_cast<char**>(argv), environ);
+    const int error = posix_spawnp(&server_, argv[0], &actions, nullptr, const_cast<char**>(argv), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(ends[1]);
     serverLog_ = fdopen(ends[0], "r");

@@ -67,7 +67,7 @@ TEST(Programs, RefuseABadStartWithOneLineThatNamesTheFault) {
     const auto messageFile = folder.Path() / "message";
     for (const auto& [command, named] : cases) {
         const int status = std::system(
-            fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY '{}'/{} --data '{}' </dev/null 2>'{}'",
+            fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY {} '{}'/{} --data '{}' </dev/null 2>'{}'", Drive::Emulator(),
                         Files::ProgramFolder().string(), command, folder.Path().string(), messageFile.string())
                 .c_str());
         const std::string message = *Files::Read(messageFile);

@@ -59,7 +59,9 @@ void Ostrel_SaveFile::Load() {
     if (!text) {
         // The file may be sound, so it is not overwritten before there is something to save.
         DebugLogError("Ostrel Save Manager: Failed to load game data: {}", text.Error());
-        if (!LoadBackup()) SetDefaultValues();
+        if (LoadBackup()) return;
+        untoldTrouble = Trouble::ProgressLost;
+        SetDefaultValues();
         return;
     }
 
@@ -96,6 +98,7 @@ void Ostrel_SaveFile::Recover(const std::string& text, Damage damage, const std:
     if (LoadBackup()) return;
 
     if (damage == Damage::Empty) DebugLogWarning("Ostrel Save Manager: Save file is empty, using default data.");
+    untoldTrouble = Trouble::ProgressLost;
     nextBackup_ = text;  // no good backup is lost by this, and the damaged text may still be mended by hand
     SetDefaultValues();
     Save(damage != Damage::Empty);
@@ -106,6 +109,7 @@ bool Ostrel_SaveFile::LoadBackup() {
     std::string parseError;
     if (!text || Adopt(*text, parseError) != Damage::None) return false;
     DebugLog("Ostrel Save Manager: Loaded from backup file.");
+    untoldTrouble = Trouble::BackupLoaded;
     return true;
 }
 
@@ -159,6 +163,8 @@ void Ostrel_SaveFile::Write(const char* failureMessage) {
     isDirty = false;
 
     Files::WriteInBackground(Path(), lastSavedText_, [this, failureMessage](const Status& written) {
+        if (!written && !lastWriteFailed_) untoldTrouble = Trouble::CannotWrite;
+        lastWriteFailed_ = !written;
         if (written) return DebugLog("Ostrel Save Manager: Game saved successfully to {}", Path().string());
         isDirty = true;
         lastSavedText_.clear();

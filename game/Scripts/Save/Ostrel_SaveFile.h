@@ -8,12 +8,15 @@ class Ostrel_SaveFile {
 public:
     static constexpr int CURRENT_SAVE_VERSION = 1;
 
+    enum class Trouble { None, BackupLoaded, ProgressLost, CannotWrite };
+
     static Files::Path Path();
 
     Ostrel_SaveData saveData;
     bool isInitialized = false;
     bool isDirty = false;
     bool createBackup = false;
+    Trouble untoldTrouble = Trouble::None;  ///< until the player has been told
 
     /// Falls back to the backup, and then to a new game.
     void Load();
@@ -39,4 +42,5 @@ private:
 
     std::string lastSavedText_;  ///< of this run's last write, unless it failed
     std::string nextBackup_;     ///< what the next write moves to the backup; empty leaves the backup alone
+    bool lastWriteFailed_ = false;
 };

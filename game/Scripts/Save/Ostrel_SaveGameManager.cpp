@@ -9,6 +9,7 @@
 #include "game/Scripts/Ostrel_Events.h"
 #include "game/Scripts/Save/Ostrel_GraphicsOptions.h"
 #include "game/Scripts/Save/Ostrel_SaveFile.h"
+#include "game/Scripts/UI/Ostrel_UI_Informer.h"
 #include "traffic/Scripts/Flox_SceneManager.h"
 #include "traffic/Scripts/Flox_TrafficSpawner.h"
 
@@ -36,6 +37,13 @@ bool HasUnsavedProgress() { return File().isDirty && !File().saveData.firstGamep
 
 void OnTrafficSpawnerSpawned(Flox_TrafficSpawner* spawner) {
     Ostrel::ApplyTrafficDensity(spawner, "Ostrel Save Manager: Traffic density applied to spawner: ");
+}
+
+void TellPlayer(Ostrel_SaveFile::Trouble trouble) {
+    using enum Ostrel_SaveFile::Trouble;
+    if (trouble == BackupLoaded) Ostrel_UI_Informer::Show("Saved game damaged", "The save before it was loaded.");
+    if (trouble == ProgressLost) Ostrel_UI_Informer::Show("Saved game damaged", "A new game was started.");
+    if (trouble == CannotWrite) Ostrel_UI_Informer::Show("Cannot save", "Your progress will be lost when you quit.");
 }
 
 void DeleteOstrelPreferences() {
@@ -66,6 +74,8 @@ void Ostrel_SaveGameManager::OnEnable() {
     Scenes::onLoaded.Subscribe(this, &ApplyLoadedSettings);
     Flox_TrafficSpawner::OnSpawnerSpawned.Subscribe(this, &OnTrafficSpawnerSpawned);
 }
+
+void Ostrel_SaveGameManager::OnFrame() { TellPlayer(std::exchange(File().untoldTrouble, {})); }
 
 void Ostrel_SaveGameManager::OnDisable() {
     Ostrel_Events::OnMoneyChanged.Unsubscribe(this);

@@ -45,6 +45,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void OnFrame() override;
     void OnDisable() override;
     void OnDestroy() override;
     void OnAppPause(bool paused) override;

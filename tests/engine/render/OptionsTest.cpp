@@ -1,10 +1,10 @@
 #include "engine/render/PostVolume.h"
 #include "tests/engine/render/Studio.h"
 
-using Options = Studio;
+using DrawingOptions = Studio;
 using Kind = Light::Kind;
 
-TEST_F(Options, ShadowsFallAwayFromTheSunAndSharpenWithTheirSettings) {
+TEST_F(DrawingOptions, ShadowsFallAwayFromTheSunAndSharpenWithTheirSettings) {
     LookDownOnFloor();
     const float shade = BrightnessAt({});
     AddLight(Kind::Sun, {}, {45, 90, 0});
@@ -27,7 +27,7 @@ TEST_F(Options, ShadowsFallAwayFromTheSunAndSharpenWithTheirSettings) {
     EXPECT_EQ(CountBetween(0, lit - 0.02f), 0) << "the floor does not shade itself";
 }
 
-TEST_F(Options, ShadowsHoldStillWhileTheCameraCreeps) {
+TEST_F(DrawingOptions, ShadowsHoldStillWhileTheCameraCreeps) {
     LookDownOnFloor();
     AddLight(Kind::Sun, {}, {50, 30, 0});
     AddBox({0, 2, 0}, {3, 0.1f, 3}, Unlit(Colors::black));
@@ -42,7 +42,7 @@ TEST_F(Options, ShadowsHoldStillWhileTheCameraCreeps) {
     for (int x = 1; x < kWidth; ++x) EXPECT_NEAR(after.Get(x - 1, row).r, before.Get(x, row).r, 0.01f) << x;
 }
 
-TEST_F(Options, TheLightCountKeepsTheLampsThatMatterMost) {
+TEST_F(DrawingOptions, TheLightCountKeepsTheLampsThatMatterMost) {
     LookDownOnFloor();
     const float dark = BrightnessAt({});
     std::vector<Light*> lamps;
@@ -64,7 +64,7 @@ TEST_F(Options, TheLightCountKeepsTheLampsThatMatterMost) {
     EXPECT_FALSE(isLit(lamps[0]));
 }
 
-TEST_F(Options, ASpotLightsOnlyItsCone) {
+TEST_F(DrawingOptions, ASpotLightsOnlyItsCone) {
     LookDownOnFloor();
     const float dark = BrightnessAt({});
     AddLight(Kind::Spot, {0, 3, 0}, {90, 0, 0}).spotAngle = 90;
@@ -72,7 +72,7 @@ TEST_F(Options, ASpotLightsOnlyItsCone) {
     EXPECT_NEAR(BrightnessAt({3.3f, 0, 0}), dark, 0.01f);
 }
 
-TEST_F(Options, EachAntialiasingSoftensSlantedEdgesOnly) {
+TEST_F(DrawingOptions, EachAntialiasingSoftensSlantedEdgesOnly) {
     AddBox({0, 0, 5}, Vec3(2), Unlit(Colors::white)).Object().SetEuler({0, 0, 20});
     EXPECT_EQ(CountBetween(0.1f, 0.9f), 0);
     const int area = CountBetween(0.5f, 2);
@@ -83,7 +83,7 @@ TEST_F(Options, EachAntialiasingSoftensSlantedEdgesOnly) {
     }
 }
 
-TEST_F(Options, BloomSpreadsFromWhatGlowsWhileTheVolumeAndTheCameraAllow) {
+TEST_F(DrawingOptions, BloomSpreadsFromWhatGlowsWhileTheVolumeAndTheCameraAllow) {
     const auto lamp = Unlit(Colors::white);
     AddBox({0, 0, 5}, Vec3(1), lamp);
     PostVolume& volume = camera.Object().Add<PostVolume>();
@@ -99,7 +99,7 @@ TEST_F(Options, BloomSpreadsFromWhatGlowsWhileTheVolumeAndTheCameraAllow) {
     EXPECT_LT(BrightnessAt(beside), 0.01f);
 }
 
-TEST_F(Options, AmbientOcclusionDarkensCreasesButNotOpenGround) {
+TEST_F(DrawingOptions, AmbientOcclusionDarkensCreasesButNotOpenGround) {
     LookDownOnFloor();
     AddBox({0, 2, 2}, {20, 4, 4}, Material::Make(Colors::gray));
     camera.Object().SetPose({{0, 4, -6}, FromEuler(35, 0, 0)});
@@ -112,7 +112,7 @@ TEST_F(Options, AmbientOcclusionDarkensCreasesButNotOpenGround) {
     }
 }
 
-TEST_F(Options, QualityLevelsAndTheFarClipDecideHowFarThingsShow) {
+TEST_F(DrawingOptions, QualityLevelsAndTheFarClipDecideHowFarThingsShow) {
     const auto material = Unlit(Colors::white);
     for (float z : {40, 60, 90, 115}) AddBox({0, 0, z}, Vec3(5), material).drawDistance = 100;
     for (int level = 0; level < Graphics::kQualityLevels; ++level) {
