@@ -26,8 +26,10 @@ using Kind = MinimapLook::Kind;
 inline MinimapLook Station(Icons::Icon icon, Color color) { return {Kind::Place, icon, color, 20, true}; }
 /// A place to come across.
 inline MinimapLook Sight(Icons::Icon icon, Color color) { return {Kind::Place, icon, color, 20}; }
-/// Where a mission or a room is entered.
+/// Where a mission or a room is entered; hidden during a mission.
 inline MinimapLook Marker(Icons::Icon icon, Color color) { return {Kind::Marker, icon, color, 22, true}; }
+/// The end of a course.
+inline MinimapLook Finish(Icons::Icon icon, Color color) { return {Kind::Gate, icon, color, 22, true}; }
 /// A point of a course.
 inline MinimapLook Gate(Color color) { return {Kind::Gate, "", color, 10}; }
 
