@@ -173,7 +173,8 @@ void MeshBuilder::AddFace(Face face) {
 
 void MeshBuilder::Triangle(Vec3 a, Vec3 b, Vec3 c) {
     const Vec3 area = Cross(b - a, c - a);
-    if (LengthSquared(area) < 1e-16f) return;
+    // With fused multiply-add, as on ARM, the cross product of a vector with itself is not quite zero.
+    if (b == c || LengthSquared(area) < 1e-16f) return;
     const Vec3 normal = glm::normalize(area);
     const auto vertex = [&](Vec3 point) { return Vertex{point, normal, ProjectedUv(point, normal) * uvScale, color}; };
     Triangle(vertex(a), vertex(b), vertex(c));
