@@ -4,6 +4,8 @@
 #include "content/minimap/Minimap.h"
 #include "content/missions/Checkpoints.h"
 #include "content/missions/MissionLooks.h"
+#include "content/missions/Pursuit.h"
+#include "content/missions/Race.h"
 #include "content/missions/Trailblazer.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/physics/Terrain.h"
@@ -111,11 +113,15 @@ void SetUpMission(AOstrel_MultiplayerMissionBase& mission, const MissionPlan& pl
 }
 
 void RegisterMissions() {
+    RegisterRace();
+    RegisterPursuit();
     RegisterCheckpoints();
     RegisterTrailblazer();
 }
 
 void AddMissionsToCity() {
+    AddRace();
+    AddPursuit();
     AddCheckpoints();
     AddTrailblazer();
     MissionLooks::AddStartButton();

@@ -155,6 +155,7 @@ public:
     void AddTime(int seconds);
     /// Each countdown does it. A master that sits a run out has none, and must do it when the run starts.
     void ResetMissionWinner();
+    static void ShowRaceWinner(int actor);
 
     // Relay: missions name themselves by their view's id, and receive as `IOstrel_RelayedMission`
 

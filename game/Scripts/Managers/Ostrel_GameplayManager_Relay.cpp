@@ -23,17 +23,17 @@ IOstrel_RelayedMission* Contest(AOstrel_Mission* mission) {
     return mission ? mission->As<IOstrel_RelayedMission>() : nullptr;
 }
 
-void ShowRaceWinner(int actor) {
-    if (actor == Ostrel_GameplayManager::kNoActor)
+}  // namespace
+
+void Ostrel_GameplayManager::ShowRaceWinner(int actor) {
+    if (actor == kNoActor)
         Ostrel_UI_Informer::Show("AI won the race!", "Keep practicing to beat the AI racers.");
     else if (actor == Net().LocalActor())
         Ostrel_UI_Informer::Show("You win! First to finish!", "Congratulations! You crossed the finish line first.");
     else
-        Ostrel_UI_Informer::Show(Ostrel_GameplayManager::NameInToast(actor) + " won the race!",
+        Ostrel_UI_Informer::Show(NameInToast(actor) + " won the race!",
                                  "Keep practicing to improve your racing skills.");
 }
-
-}  // namespace
 
 bool Ostrel_GameplayManager::IsPlaying(const AOstrel_Mission* mission) const {
     return currentMission == mission && IsLocalPlayerInMission(mission);

@@ -1,0 +1,5 @@
+#pragma once
+
+/// Registers assets/Missions/Pursuit.json and the suspect's template.
+void RegisterPursuit();
+void AddPursuit();

@@ -1,0 +1,5 @@
+#pragma once
+
+/// Registers assets/Missions/Race.json and the racers' templates.
+void RegisterRace();
+void AddRace();

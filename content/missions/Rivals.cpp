@@ -1,0 +1,35 @@
+#include "content/missions/Rivals.h"
+
+#include "content/vehicles/ComputerDriver.h"
+#include "content/vehicles/PoseStream.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/storage/Resources.h"
+#include "online/client/Network.h"
+
+namespace {
+
+std::string ResourceName(const std::string& name) { return "AI Vehicles/" + name; }
+
+void Repaint(const VehicleBuild& build, Color color) {
+    const auto paint = std::make_shared<Material>(*build.model.paint);
+    paint->color = color;
+    for (MeshRenderer* renderer : build.root.GetAllInChildren<MeshRenderer>(Search::InactiveToo))
+        std::ranges::replace(renderer->materials, build.model.paint, paint);
+}
+
+}  // namespace
+
+void RegisterRival(const std::string& name, std::function<void(SceneObject&)> build) {
+    Template::Register(ResourceName(name), std::move(build));
+    Net().AllowTemplate(ResourceName(name));
+}
+
+Shared<Template> RivalTemplate(const std::string& name) { return Resources::Load<Template>(ResourceName(name)); }
+
+void BuildRival(SceneObject& root, const RivalPlan& plan) {
+    const VehicleBuild build = BuildVehicle(root, plan.car, VehicleRole::Rival);
+    Repaint(build, plan.paint);
+    AddComputerDriver(build, plan.driver);
+    AddPoseStream(root);
+    root.Get<NetView>()->transferable = true;
+}
