@@ -3,7 +3,6 @@
 #include "engine/core/Text.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Template.h"
 #include "engine/ui/Markup.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager.h"
 #include "game/Scripts/Missions/Ostrel_MissionObjective_Pursuit_Vehicle_MP.h"

@@ -1,7 +1,6 @@
 #include "game/Scripts/Missions/Ostrel_MissionObjective_Race_MP.h"
 
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Template.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager.h"
 #include "game/Scripts/Missions/Ostrel_MissionObjective_Race_Finisher_MP.h"
 #include "game/Scripts/Missions/Ostrel_MissionObjective_Race_Vehicle_MP.h"

@@ -1,7 +1,6 @@
 #include "game/Scripts/Missions/Base/AOstrel_RivalMission.h"
 
 #include "engine/physics/Body.h"
-#include "engine/scene/Template.h"
 #include "game/Scripts/Base/AOstrel_Vehicle.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager.h"
 #include "game/Scripts/Missions/Ostrel_MissionObjectivePosition.h"

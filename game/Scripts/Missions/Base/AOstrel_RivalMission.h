@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/scene/Template.h"
 #include "game/Scripts/Missions/Base/AOstrel_MultiplayerMissionBase.h"
 
 class AOstrel_Vehicle;
 class Motra_AIWaypointsContainer;
-class Template;
 
 /// A contest against cars that the computer drives. One client makes and drives them; in a room, the others look for
 /// their copies. They wait for the start, and go when the mission does.
