@@ -91,7 +91,8 @@ void AddBody(const VehicleBuild& build) {
     body.linearDamping = build.setup.drag;
     body.maxAngularSpeed = Settings().maxAngularVelocity;
     body.centerOfMass = build.setup.centerOfMass;
-    const float yawRadius = build.setup.yawRadius, rollRadius = 0.35f * build.model.bounds.Size().x;
+    // Slower to roll than a real car, or a blow on the door at town speed would overturn it.
+    const float yawRadius = build.setup.yawRadius, rollRadius = 0.45f * build.model.bounds.Size().x;
     body.inertia = body.mass * Vec3(Square(yawRadius), Square(yawRadius), Square(rollRadius));
 
     auto& hull = build.root.AddChild("Collider").Add<MeshCollider>();

@@ -20,7 +20,7 @@ constexpr float kImpulsePerHealth = 1200;
 
 }  // namespace
 
-bool Ostrel_AI_Cop::ShouldRunAI() { return !Net().InRoom() || Net().IsMaster(); }
+bool Ostrel_AI_Cop::ShouldRunAI() { return !Net().IsReady() || Net().IsMaster(); }
 
 void Ostrel_AI_Cop::OnPhysicsStep() {
     if (!ShouldRunAI()) return;

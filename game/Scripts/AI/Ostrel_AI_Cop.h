@@ -22,7 +22,7 @@ public:
     Ref<SoundSource> sirenAudio;
 
     bool InPursue() const { return targetChase != nullptr; }
-    /// Outside a room, or as its master.
+    /// Offline, or as the master of a room. In the lobby the police stand still.
     static bool ShouldRunAI();
     /// The most felony for the least distance; null if nobody is wanted.
     Ostrel_Player* GetBestTarget(const std::vector<Ref<Ostrel_Player>>& enemies) const;
