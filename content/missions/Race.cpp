@@ -57,7 +57,7 @@ Ostrel_MissionObjective_Race_Finisher_MP& AddFinish(SceneObject& race, const Pos
 /// Each has a lane of its own, so that they do not jostle.
 void AddRacer(Race& race, int index, const Polyline& route) {
     const RivalPlan& racer = Plan().racers.at(index);
-    const Polyline lane = Polylines::Offset(route, racer.lane);
+    const Polyline lane = RaceCourse::Lane(route, racer.lane);
     const Pose spawn = Polylines::At(lane, Plan().mission.startAt + racer.ahead);
     race.aiRacerPrefabs.push_back(RivalTemplate(RacerName(index)));
     race.aiSpawnPositions.emplace_back(&race.Object().AddChild("Racer start", spawn.position, spawn.rotation));

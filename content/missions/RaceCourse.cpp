@@ -101,6 +101,18 @@ Shared<Mesh> BeamsMesh(float width) {
 
 }  // namespace
 
+Polyline RaceCourse::Lane(const Polyline& route, float right) {
+    constexpr float kStep = 4, kWide = 3.5f;  // m
+    Polyline lane;
+    const float length = Polylines::LengthOf(route);
+    for (float along = 0; along < length; along += kStep) {
+        const float turn = Clamp(TurnAt(route, along) / 80, -1, 1);
+        const float aside = right * (1 - 0.35f * std::abs(turn)) - kWide * turn;
+        lane.push_back(Polylines::At(route, along).ToWorld(kRight * aside));
+    }
+    return lane;
+}
+
 void RaceCourse::AddGuides(SceneObject& race, const Polyline& line) {
     MeshBuilder mesh;
     AddRoadArrows(mesh, line);
@@ -118,5 +130,5 @@ void RaceCourse::DressFinish(SceneObject& finish, float width) {
     Canvas& sign =
         Ui::MakeWorldCanvas(finish.AddChild("Sign", {0, (kBannerFoot + kBannerTop) / 2, -0.15f}), {280, 80}, 0.03f);
     Ui::AddLabel(sign, "Text", "FINISH", Theme::title.Sized(66).Centered(), Spot::Fill());
-    ShowOnMinimap(finish, MinimapLooks::Marker(Icons::trophy, kFinishColor));
+    ShowOnMinimap(finish, MinimapLooks::Finish(Icons::trophy, kFinishColor));
 }

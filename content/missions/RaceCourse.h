@@ -4,9 +4,12 @@
 
 class SceneObject;
 
-/// What shows a race's way. None of it is solid.
+/// The lines of a race, and what shows its way. None of that is solid.
 namespace RaceCourse {
 
+/// `right` metres beside the middle of the road. It goes wide at a sharp turn, since a computer driver cuts each corner
+/// of its line and would meet the poles on the inside.
+Polyline Lane(const Polyline& route, float right);
 /// Arrows on the road along `line`, and a wall of chevrons beyond each sharp turn.
 void AddGuides(SceneObject& race, const Polyline& line);
 /// A chequered gantry over a road of that width, with beams that show above the roofs.

@@ -41,6 +41,9 @@ void DisableTrafficForAWhile() {
 void ToggleTrafficPermanently(bool state) {
     const auto& cars = Flox_SceneManager::Instance().allVehicles;
     if (!trafficContainer && !cars.empty()) trafficContainer = cars.front()->Object().Parent();
+    // For the first seconds of a scene there are no cars yet.
+    if (Flox_TrafficSpawner* spawner = Flox_SceneManager::Instance().spawner; spawner && !trafficContainer)
+        trafficContainer = &spawner->Container();
     if (!trafficContainer) return;
     trafficContainer->SetActive(state);
     if (state) DisableTrafficForAWhile();

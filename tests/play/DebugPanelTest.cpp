@@ -262,6 +262,32 @@ TEST_F(DebugPanel, MissionsAreStartedRetimedSkippedAndEnded) {
     EXPECT_THAT(tab.Text("missionStatsText"), HasSubstr("Completed: 2"));
 }
 
+TEST_F(DebugPanel, TheSuspectIsWornDownAndARaceIsJumpedThrough) {
+    Launch();
+    Tab tab(*game, "Missions");
+    MissionPlay pursuit(*game, "Downtown Takedown"), race(*game, "Harbour Sprint");
+    game->Set("Ostrel_Player", "@player", "scoreMultiplier", 0);
+    const int money = race.Money();
+
+    StartMission(tab, "Downtown Takedown");
+    const int bounty = pursuit.Mission("reward");
+    for (int blow = 0; blow < 5; ++blow) game->Click("Damage AI");
+    game->Step(0.1);
+    EXPECT_EQ(race.Money(), money + bounty);
+
+    StartMission(tab, "Harbour Sprint");
+    const int prize = race.Mission("reward");
+    const int next = Car("Ostrel_RacePositioner", "currentWaypointIndex");
+    tab.Use("teleportToObjectiveButton");
+    game->Step(0.5);
+    EXPECT_NEAR(Car("Ostrel_RacePositioner", "currentWaypointIndex"), next + 8, 2);
+    EXPECT_EQ(race.Mission("percentage"), 1);
+    game->Set("Ostrel_DebugModule_Mission", "", "raceWaypointsToSkip", 1000);
+    tab.Use("teleportToObjectiveButton");
+    game->Step(1);
+    EXPECT_EQ(race.Money(), money + bounty + prize);
+}
+
 TEST(DebugPanelInARoom, TwoPlayersMeetShareATestCarAndAMissionAndOneIsKicked) {
     Party party;
     Party::Guest& ann = party.Add("<b>Ann", Node::object(), kToolsOn + kEmptyRoads);

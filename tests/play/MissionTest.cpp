@@ -2,8 +2,7 @@
 
 #include "content/city/Polyline.h"
 #include "tests/kit/Autopilot.h"
-#include "tests/kit/Party.h"
-#include "tests/play/MissionPlay.h"
+#include "tests/play/MissionRoom.h"
 
 using namespace testing;
 
@@ -52,70 +51,18 @@ protected:
     MissionPlay play{game, GetParam().name};
 };
 
-/// Ann, who is the master, and Bob in a room, with a short course.
-class MissionInRoom : public TestWithParam<Course> {
+class MissionInRoom : public MissionRoom, public TestWithParam<Course> {
 protected:
-    MissionInRoom() {
-        party.QuickJoin(annsGame);
-        party.QuickJoin(bobsGame);
-        for (MissionPlay* play : present) {
-            play->SetMarker("markerCooldown", 1);
-            play->SetMission("countDown", 0);
-            play->SetMission("minPlayersForMission", 1);
-        }
-    }
+    MissionInRoom() : MissionRoom(GetParam().name, {GetParam().shortened}) {}
 
-    Party::Guest& Add(const char* name) {
-        return party.Add(name, {{"playerMoney", 0}}, {"--set", "Traffic.cars=[]", "--set", GetParam().shortened});
-    }
-    void Await(const char* what, const std::function<bool(MissionPlay&)>& holds) {
-        const auto everywhere = [&] { return std::ranges::all_of(present, [&](auto* play) { return holds(*play); }); };
-        if (!party.Until(everywhere)) throw std::runtime_error(std::string("no ") + what);
-    }
-    /// The last of them presses the key.
-    void Start(const std::vector<MissionPlay*>& players) {
-        Await("marker", [](MissionPlay& play) { return play.Marker("logicalState") == "Ready"; });
-        for (MissionPlay* play : players) play->GoToMarker(play == &ann ? -2 : 2);
-        Await("count", [&](MissionPlay& play) {
-            return !std::ranges::count(players, &play) ||
-                   play.game.Shows(fmt::format("{} Players Ready", players.size()));
-        });
-        players.back()->game.Press("Y");
-        Await("start", [&](MissionPlay& play) {
-            return play.Marker("logicalState") == "Running" &&
-                   (!std::ranges::count(players, &play) || play.Mission("missionPlayers").size() == players.size());
-        });
-    }
     void DriveUntil(MissionPlay& play, const std::function<bool()>& done) {
-        Autopilot pilot(play.game, Through(route, play.Places(GetParam().piece)));
-        pilot.topSpeed = 25;
-        ASSERT_TRUE(party.Until([&] {
-            pilot.Steer();
-            return done();
-        }));
-        pilot.LetGo();
+        MissionRoom::DriveUntil(play, Through(route, play.Places(GetParam().piece)), 25, done);
     }
     void DriveToTheEnd(MissionPlay& play) {
         DriveUntil(play, [&] { return !play.IsPlaying(); });
     }
-    void RunOutOfTime(MissionPlay& play) {
-        play.SetMission("localRemainingTime", 0.01);
-        ASSERT_TRUE(party.Until([&] { return !play.IsPlaying(); }));
-    }
-    void AwaitEnd() {
-        Await("end", [](MissionPlay& play) { return !play.IsPlaying() && play.Mission("roomRunOpen") == false; });
-        for (MissionPlay* play : present) {
-            EXPECT_NE(play->Marker("logicalState"), "Running");
-            EXPECT_THAT(play->game.Errors(), IsEmpty());
-        }
-    }
-    int Wins(MissionPlay& play) { return play.Money() / play.Mission("reward").get<int>(); }
 
     const Polyline route = MissionPlay::Route(GetParam().plan);
-    Party party;
-    Party::Guest &annsGame = Add("Ann"), &bobsGame = Add("Bob");
-    MissionPlay ann{*annsGame, GetParam().name}, bob{*bobsGame, GetParam().name};
-    std::vector<MissionPlay*> present{&ann, &bob};
 };
 
 }  // namespace
@@ -184,9 +131,7 @@ TEST_P(MissionInRoom, EndsThoughTheMasterTakesNoPartOrLeaves) {
     EXPECT_EQ(Wins(ann), 0);
 
     Start({&ann, &bob});
-    present = {&bob};
-    ann.game.Quit();
-    party.Kill(annsGame);
+    AnnLeaves();
     DriveToTheEnd(bob);
     AwaitEnd();
     Await("marker", [](MissionPlay& play) { return play.Marker("logicalState") == "Ready"; });

@@ -43,7 +43,6 @@ public:
     std::vector<Ref<Flox_Waypoint>> waypointsInRadius;
 
     /// The parent of all traffic cars.
-    SceneObject& Container();
     Flox_SceneManager& FloxSceneManager();
 
     void CreateAllVehicles();
@@ -66,6 +65,9 @@ public:
     float GetMinSqrDistanceToAllPlayers(Vec3 position) const;
 
     void OnFieldsWritten() override;
+    /// The parent of its cars, made on first use.
+    SceneObject& Container();
+
     FIELDS(initializationDelay, trafficVehicles, maximumActiveVehicles, radius, closeRadius, autoCalculateCloseRadius,
            ignoreCloseRadiusOnEnable, mainCamera, checkMainCameraRuntime, followType, dontSpawnBehindCamera,
            disableVehiclesBehindCamera, distanceToDisable, spawnedTrafficVehicles, checkTrafficPerSecond, isNight,

@@ -69,6 +69,16 @@ void Ostrel_RacePositioner::GetClosestWaypoint() {
         Ostrel::DebugLogError("Could not find valid closest waypoint on {}", Object().name);
 }
 
+void Ostrel_RacePositioner::SkipTo(int index) {
+    const int count = WaypointCount();
+    if (index >= count || std::ssize(waypointDistances) != count) return;
+    for (int passed = std::max(currentWaypointIndex, 0); passed < index; ++passed)
+        totalDistance += waypointDistances[(passed + count - 1) % count];
+    lastPassedWaypointIndex = index - 1;
+    currentWaypointIndex = index;
+    currentWaypoint = WaypointAt(index);
+}
+
 void Ostrel_RacePositioner::ForgetProgress() {
     currentWaypointIndex = 0;
     totalDistance = curDistance = 0;

@@ -28,6 +28,8 @@ public:
     void CalculateWaypointDistances();
     /// Heads for it, as if the one before had been passed.
     void GetClosestWaypoint();
+    /// Heads for that later waypoint, with those before it counted as passed.
+    void SkipTo(int index);
 
     FIELDS(waypointPath, detectionRadiusMultiplier, strictWaypointChecking, maxWaypointsSkipAllowed, currentWaypoint,
            currentWaypointIndex, totalDistance, waypointDistances, averageWaypointDistance, curDistance,

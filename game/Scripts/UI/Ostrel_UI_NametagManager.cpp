@@ -1,11 +1,13 @@
 #include "game/Scripts/UI/Ostrel_UI_NametagManager.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/WidgetGroup.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager.h"
+#include "game/Scripts/Missions/Ostrel_MissionObjective_Pursuit_Vehicle_MP.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Player/Ostrel_Player.h"
 #include "game/Scripts/UI/Ostrel_UI_Manager.h"
@@ -70,7 +72,9 @@ void Ostrel_UI_NametagManager::SearchForPlayers() {
         if (player && !player->isLocalPlayer && player->Object().IsActive()) CreateNametag(*player);
 }
 
-void Ostrel_UI_NametagManager::SearchForAIVehicles() {}
+void Ostrel_UI_NametagManager::SearchForAIVehicles() {
+    for (auto* suspect : Scenes::FindAll<Ostrel_MissionObjective_Pursuit_Vehicle_MP>()) CreateNametag(*suspect);
+}
 
 void Ostrel_UI_NametagManager::CreateNametag(AOstrel_Vehicle& vehicle) {
     if (!nametagPrefab || !nametagContainer || std::ranges::count(nametags_, Ref(&vehicle), &NametagData::vehicle))

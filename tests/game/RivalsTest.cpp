@@ -1,0 +1,162 @@
+#include "engine/storage/Resources.h"
+#include "game/Scripts/Managers/Ostrel_MissionObjectiveManager.h"
+#include "game/Scripts/Missions/Ostrel_MissionObjective_Pursuit_MP.h"
+#include "game/Scripts/Missions/Ostrel_MissionObjective_Pursuit_Vehicle_MP.h"
+#include "game/Scripts/Missions/Ostrel_MissionObjective_Race_MP.h"
+#include "game/Scripts/Missions/Ostrel_MissionObjective_Race_Vehicle_MP.h"
+#include "game/Scripts/Missions/Ostrel_RacePositioner.h"
+#include "tests/game/RoomPlay.h"
+#include "vehicle/Scripts/AI/Motra_AIWaypointsContainer.h"
+
+using testing::HasSubstr;
+using Race = Ostrel_MissionObjective_Race_MP;
+using Pursuit = Ostrel_MissionObjective_Pursuit_MP;
+
+namespace {
+
+/// A square of 100 m.
+Motra_AIWaypointsContainer& AddSquare(SceneObject& object) {
+    auto& path = object.Add<Motra_AIWaypointsContainer>();
+    for (Vec3 corner : {Vec3(0, 0, 0), Vec3(0, 0, 100), Vec3(100, 0, 100), Vec3(100, 0, 0)}) path.AddWaypoint(corner);
+    return path;
+}
+
+class Rivals : public RoomPlay {
+protected:
+    Rivals() {
+        furnish = [this, rest = furnish] {
+            rest();
+            race = Add<Race>(Ostrel::MissionType::Race);
+            race->aiRacerPrefabs = {Resources::Load<Template>("AI Vehicles/Racer 1")};
+            pursuit = Add<Pursuit>(Ostrel::MissionType::Pursuit);
+            pursuit->aiPursuitPrefab = Resources::Load<Template>("AI Vehicles/Suspect");
+        };
+        LoadScene();
+        AwaitStart();
+    }
+
+    template <class Mission>
+    static Mission* Add(Ostrel::MissionType type) {
+        SceneObject& object = *Ostrel::CreateMission("", type);
+        object.Add<NetView>();
+        object.Get<Mission>()->waypointPath = &AddSquare(object.AddChild("Path"));
+        return object.Get<Mission>();
+    }
+    void Begin(AOstrel_RivalMission& contest, const std::vector<int>& actors = {}) {
+        Game().currentMission = &contest;
+        contest.Object().SetActive(true);
+        for (size_t slot = 0; slot < actors.size(); ++slot) contest.PreAssignSpawnIndex(actors[slot], slot);
+        contest.Initialize();
+        Game().StartMission(0);
+        Advance(0.2);
+        if (Net().InRoom()) Settle();  // or the server would drop calls to cars that it has not heard of
+    }
+    void RivalFinishes(double time) {
+        RivalSends("RPC_Mission_PlayerFinished", {rival.LocalActor(), time, race->NetViewComp()->ViewId()});
+    }
+
+    Ref<Race> race;
+    Ref<Pursuit> pursuit;
+};
+
+}  // namespace
+
+TEST_F(Rivals, APositionerCreditsWaypointsAheadAndNoneThatAreSkipped) {
+    SceneObject& car = SceneObject::Create("Car");
+    const auto moveTo = [&](Vec3 place, float yaw) {
+        car.SetPose({place, AroundAxis(kUp, yaw)});
+        Frame();
+    };
+    car.SetPosition({0, 0, -150});
+    const Ostrel_RacePositioner& positioner = *race->EnsurePositioner(&car);
+    moveTo({0, 0, -101}, 0);
+    moveTo({0, 0, -99}, 180);
+    EXPECT_EQ(positioner.totalDistance, 0);
+    moveTo({0, 0, -99}, 0);
+    EXPECT_EQ(positioner.totalDistance, 100);
+    moveTo({0, 0, 1}, 0);
+    EXPECT_EQ(positioner.totalDistance, 200);
+
+    car.Get<Ostrel_RacePositioner>()->currentWaypointIndex = 3;
+    moveTo({100, 0, 60}, 180);
+    EXPECT_EQ(positioner.totalDistance, 200);
+    EXPECT_EQ(positioner.currentWaypointIndex, 2);
+}
+
+TEST_F(Rivals, APlayerLevelWithARacerWinsOnceButNotAfterItsFinish) {
+    for (const bool racerFirst : {true, false}) {
+        Begin(*race);
+        ASSERT_EQ(race->positioners.size(), 2);
+        for (Ostrel_RacePositioner* positioner : race->positioners) positioner->totalDistance = 500;
+        if (racerFirst) race->AIRacerFinished(*race->racers()[0]->As<Race::Racer>());
+        race->PlayerFinished(0, 0);
+        race->PlayerFinished(0, 0);
+        EXPECT_EQ(Earned(), racerFirst ? 0 : race->reward);
+        Frame();
+    }
+}
+
+TEST_F(Rivals, TheEarliestFinishThatComesWithinTheGracePeriodWins) {
+    EnterWithCars(Master::Me);
+    struct Case {
+        double rivalsTime, delay;
+        bool won;
+    };
+    for (const Case& heat : {Case{100.9, 0.3, false}, Case{101.2, 0.3, true}, Case{100.9, 0.6, true}}) {
+        const int before = Earned();
+        Begin(*race, {Net().LocalActor(), rival.LocalActor()});
+        race->PlayerFinished(Net().LocalActor(), 101.2);
+        Advance(heat.delay);
+        RivalFinishes(heat.rivalsTime);
+        Advance(1);
+        EXPECT_FALSE(Game().OnMission());
+        EXPECT_EQ(Earned() - before, heat.won ? race->reward : 0);
+        race->CloseRoomRun();
+    }
+}
+
+TEST_F(Rivals, OnlyTheMasterFinishesARacerAndOnlyItsOwnerDamagesTheSuspect) {
+    EnterWithCars(Master::Me);
+    race->useAIRacersInMultiplayer = true;
+    for (AOstrel_RivalMission* contest : std::initializer_list<AOstrel_RivalMission*>{race, pursuit})
+        Begin(*contest, {Net().LocalActor(), rival.LocalActor()});
+    const AOstrel_Vehicle &racer = *race->racers().at(0), &suspect = *pursuit->pursuitVehicle();
+
+    RivalSends("RPC_AIRacerFinished", {racer.NetViewComp()->ViewId()}, race->NetViewComp()->ViewId());
+    RivalSends("RPC_ApplyDamage", {0.f, 100.f, rival.LocalActor(), true, rival.LocalActor()},
+               suspect.NetViewComp()->ViewId());
+    EXPECT_FALSE(racer.finished);
+    EXPECT_EQ(suspect.health, 100);
+}
+
+TEST_F(Rivals, HitsAreDebouncedByAttackerAndACrashGoesToTheLastPlayerWhoHit) {
+    EnterWithCars(Master::Me);
+    const int me = Net().LocalActor();
+    Begin(*pursuit, {me, rival.LocalActor()});
+    auto& suspect = *pursuit->pursuitVehicle()->As<Pursuit::Suspect>();
+    suspect.damageMP = 1;
+    RivalSends("RPC_ReportCollision", {0.5f, rival.LocalActor()}, suspect.NetViewComp()->ViewId());
+    suspect.ProcessCollisionDamage(1.5f, me);
+    suspect.ProcessCollisionDamage(30, me);
+    Frame();
+    EXPECT_EQ(suspect.health, 97.5f);
+    EXPECT_EQ(pursuit->percentage, 2.5f);
+    suspect.ProcessCollisionDamage(200, 0);
+    EXPECT_EQ(Earned(), pursuit->reward);
+
+    Advance(0.5);
+    Begin(*pursuit, {me, rival.LocalActor()});
+    pursuit->pursuitVehicle()->As<Pursuit::Suspect>()->ProcessCollisionDamage(200, 0);
+    EXPECT_THAT(Toasts(), HasSubstr("AI crashed! Mission failed."));
+    EXPECT_EQ(Earned(), pursuit->reward);
+}
+
+TEST_F(Rivals, CreatedMissionsAreRegisteredAndAnUnknownKindLeavesNothing) {
+    const Ostrel_MissionObjectiveManager& registry = *Ostrel_MissionObjectiveManager::Instance();
+    const size_t objects = registry.Object().Children().size();
+    EXPECT_EQ(Ostrel::CreateMission("x", static_cast<Ostrel::MissionType>(4)), nullptr);
+    EXPECT_EQ(registry.Object().Children().size(), objects);
+    const SceneObject* created = Ostrel::CreateMission("", Ostrel::MissionType::Race);
+    EXPECT_EQ(created->name, "New_Mission");
+    EXPECT_EQ(registry.allMissions.back().Get(), created->Get<Race>());
+}
