@@ -84,7 +84,7 @@ TEST(Race, TheRacersWaitForTheStartAndAllFinishUnaided) {
                       20);
 
         // Only the last racer's finish ends it this long before the time is up.
-        game.Step(55);
+        game.Step(60);
         EXPECT_EQ(FinishedRacers(play), 0) << "too quick for the first car";
         game.Step(15);
         EXPECT_FALSE(play.IsPlaying()) << "seed " << seed;
