@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "content/city/Polyline.h"
 #include "tests/kit/Autopilot.h"
 #include "tests/play/MissionRoom.h"
@@ -11,15 +13,28 @@ namespace {
 constexpr const char* kPursuit = "Downtown Takedown";
 constexpr const char* kSuspect = "Ostrel_MissionObjective_Pursuit_Vehicle_MP";
 
-/// Follows the route until the suspect is near, and then goes for it.
-void Chase(MissionPlay& play, Autopilot& pilot) {
-    const Drive::Node suspects = play.game.GetAll(kSuspect);
-    if (suspects.empty()) return;
-    pilot.Steer();
-    const Vec3 place = Drive::ToVec3(suspects[0]["position"]), velocity = Drive::ToVec3(suspects[0]["velocity"]);
-    const float gap = Distance(place, Drive::ToVec3(play.game.Get("Ostrel_Player", "@player")["position"]));
-    if (gap < 18) pilot.SteerAt(place + velocity * (gap / 40), Length(velocity) * kKmhPerMps + 25);
-}
+/// Follows the route until the suspect is near, and then rams it again and again: a push that only keeps touching
+/// does no damage, so after each contact it drops back before it goes in once more.
+class Chaser {
+public:
+    explicit Chaser(Autopilot& pilot) : pilot_(pilot) {}
+
+    void Chase(MissionPlay& play) {
+        const Drive::Node suspects = play.game.GetAll(kSuspect);
+        if (suspects.empty()) return;
+        pilot_.Steer();
+        const Vec3 place = Drive::ToVec3(suspects[0]["position"]), velocity = Drive::ToVec3(suspects[0]["velocity"]);
+        const float gap = Distance(place, Drive::ToVec3(play.game.Get("Ostrel_Player", "@player")["position"]));
+        if (gap < 5.5f) droppingBack_ = true;
+        if (gap > 11) droppingBack_ = false;
+        const float speed = Length(velocity) * kKmhPerMps + (droppingBack_ ? -15.f : 25.f);
+        if (gap < 30) pilot_.SteerAt(place + velocity * (gap / 40), std::max(speed, 0.f));
+    }
+
+private:
+    Autopilot& pilot_;
+    bool droppingBack_ = false;
+};
 
 float Health(MissionPlay& play) {
     const Drive::Node suspects = play.game.GetAll(kSuspect);
@@ -46,8 +61,9 @@ protected:
         rammer.game.Place("@player", Drive::ToVec3(suspect["position"]) - forward * 8.f, yaw,
                           Drive::ToVec3(suspect["velocity"]) + forward * 10.f);
         Autopilot pilot(rammer.game, MissionPlay::Route("Pursuit"));
+        Chaser chaser(pilot);
         ASSERT_TRUE(party.Until([&] {
-            Chase(rammer, pilot);
+            chaser.Chase(rammer);
             return !rammer.IsPlaying();
         }));
         pilot.LetGo();
@@ -73,8 +89,9 @@ TEST(Pursuit, IsWonTwiceAndLostTwiceAndEachWinPaysOnce) {
 
         Autopilot pilot(game, route);
         pilot.topSpeed = rams ? 110 : 10;
+        Chaser chaser(pilot);
         for (int glance = 0; glance < 3000 && play.IsPlaying(); ++glance) {
-            Chase(play, pilot);
+            chaser.Chase(play);
             game.Step(Autopilot::kGlance);
         }
         pilot.LetGo();
