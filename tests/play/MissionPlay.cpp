@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "content/Content.h"
+#include "content/city/Polyline.h"
 #include "content/missions/Missions.h"
 #include "engine/core/Text.h"
 #include "engine/storage/Files.h"
@@ -21,6 +22,21 @@ std::vector<Vec3> MissionPlay::Route(const std::string& planName) {
     MissionPlan plan;
     if (const Status read = Json::Read(file.at("mission").dump(), plan); !read) throw std::runtime_error(read.Error());
     return plan.Route();
+}
+
+std::vector<Vec3> MissionPlay::Through(const std::vector<Vec3>& route, const std::vector<Vec3>& places) {
+    std::vector<Vec3> line;
+    float along = 0;
+    Vec3 aside;
+    for (Vec3 place : places) {
+        const float from = along, to = Polylines::NearestAlong(route, place);
+        const Vec3 before = std::exchange(aside, Flat(place - Polylines::At(route, to).position));
+        for (; along < to; ++along)
+            line.push_back(Polylines::At(route, along).position +
+                           Lerp(before, aside, Ease(InverseLerp(from, to, along))));
+    }
+    line.push_back(Polylines::At(route, along + 20).position + aside);
+    return line;
 }
 
 Drive::Node MissionPlay::Find(const std::string& type, const std::string& under) {

@@ -10,6 +10,8 @@ public:
 
     /// The route in assets/Missions/<planName>.json.
     static std::vector<Vec3> Route(const std::string& planName);
+    /// The route, bent aside so that it passes through each of the places beside it (its gates or cones).
+    static std::vector<Vec3> Through(const std::vector<Vec3>& route, const std::vector<Vec3>& places);
 
     MissionPlay(Drive& game, std::string name) : game(game), name_(std::move(name)) {}
 

@@ -29,22 +29,6 @@ constexpr Course kTrailblazer{"Cone Crusher",
                               5,
                               "Missions/Trailblazer.cones=[[39,0],[47,0]]"};
 
-/// The route, bent aside so that it passes through each of the places beside it.
-Polyline Through(const Polyline& route, const std::vector<Vec3>& places) {
-    Polyline line;
-    float along = 0;
-    Vec3 aside;
-    for (Vec3 place : places) {
-        const float from = along, to = Polylines::NearestAlong(route, place);
-        const Vec3 before = std::exchange(aside, Flat(place - Polylines::At(route, to).position));
-        for (; along < to; ++along)
-            line.push_back(Polylines::At(route, along).position +
-                           Lerp(before, aside, Ease(InverseLerp(from, to, along))));
-    }
-    line.push_back(Polylines::At(route, along + 20).position + aside);
-    return line;
-}
-
 class MissionAlone : public TestWithParam<Course> {
 protected:
     Drive game{MissionPlay::Flags()};
@@ -56,7 +40,7 @@ protected:
     MissionInRoom() : MissionRoom(GetParam().name, {GetParam().shortened}) {}
 
     void DriveUntil(MissionPlay& play, const std::function<bool()>& done) {
-        MissionRoom::DriveUntil(play, Through(route, play.Places(GetParam().piece)), 25, done);
+        MissionRoom::DriveUntil(play, MissionPlay::Through(route, play.Places(GetParam().piece)), 25, done);
     }
     void DriveToTheEnd(MissionPlay& play) {
         DriveUntil(play, [&] { return !play.IsPlaying(); });
@@ -69,7 +53,7 @@ protected:
 
 TEST_P(MissionAlone, IsWonTwiceAndLostTwiceAndEachWinPaysOnce) {
     const std::vector<Vec3> pieces = play.Places(GetParam().piece);
-    const Polyline line = Through(MissionPlay::Route(GetParam().plan), pieces);
+    const Polyline line = MissionPlay::Through(MissionPlay::Route(GetParam().plan), pieces);
     play.SetMarker("markerCooldown", 1);
     game.Step(0.1);
     int money = play.Money();
