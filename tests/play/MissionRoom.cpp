@@ -70,9 +70,9 @@ void MissionRoom::AnnLeaves() {
 }
 
 void MissionRoom::AwaitEnd() {
-    Await("end", [](MissionPlay& play) { return !play.IsPlaying() && play.Mission("roomRunOpen") == false; });
-    for (MissionPlay* play : present) {
-        EXPECT_NE(play->Marker("logicalState"), "Running");
-        EXPECT_THAT(play->game.Errors(), testing::IsEmpty());
-    }
+    // The marker hears of the end from the master, a moment after the mission itself may have.
+    Await("end", [](MissionPlay& play) {
+        return !play.IsPlaying() && play.Mission("roomRunOpen") == false && play.Marker("logicalState") != "Running";
+    });
+    for (MissionPlay* play : present) EXPECT_THAT(play->game.Errors(), testing::IsEmpty());
 }
