@@ -10,6 +10,7 @@
 #include "engine/storage/Resources.h"
 #include "tests/kit/PlainCar.h"
 #include "tests/kit/TestWorld.h"
+#include "vehicle/Scripts/AI/Motra_AIDynamicObstacleAvoidance.h"
 #include "vehicle/Scripts/AI/Motra_AIWaypointsContainer.h"
 #include "vehicle/Scripts/Vehicle/Motra_Input.h"
 
@@ -110,6 +111,27 @@ TEST_F(ComputerDriver, SurvivesBrokenRoutesAndHandsTheCarBack) {
     EXPECT_TRUE(rival.car.IsControllableByPlayer());
     EXPECT_FALSE(rival.car.Inputs()->overridePlayerInputs);
     EXPECT_TRUE(rival.car.Inputs()->autoReverse);
+}
+
+TEST_F(ComputerDriver, SeesACarAheadThroughASingleRay) {
+    const Pose start = BuildLoop();
+    Rival rival("Hatchback", "Racer", start);
+    auto& avoidance = *rival.object.GetInChildren<Motra_AIDynamicObstacleAvoidance>();
+    avoidance.forwardRayCount = 1;
+    avoidance.riskThreshold = 2;  // no risk is that high, so the ray alone answers
+    Resources::Load<Template>("Player Vehicles/SUV")
+        ->Instantiate({.pose = Pose{start.ToWorld({0, 0, 25}), start.rotation}})
+        .Get<Body>()
+        ->kinematic = true;
+    rival.car.Rigid().Launch(start, start.rotation * kForward * 12.f);
+
+    float hardest = 0;
+    for (int i = 0; i < 10; ++i) {
+        Advance(0.05);
+        ASSERT_EQ(avoidance.steerInput, 0) << "one ray tells no side";
+        hardest = std::max(hardest, avoidance.brakeInput);
+    }
+    EXPECT_GT(hardest, 0.3f);
 }
 
 TEST_F(ComputerDriver, RacesRoundTheCityWithoutCrashing) {

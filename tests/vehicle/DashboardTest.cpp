@@ -5,6 +5,8 @@
 #include "engine/input/Input.h"
 #include "tests/vehicle/CarWorld.h"
 #include "vehicle/Scripts/Inputs/Motra_InputManager.h"
+#include "vehicle/Scripts/Inputs/Motra_MobileInputs.h"
+#include "vehicle/Scripts/UI/Motra_UIController.h"
 #include "vehicle/Scripts/UI/Motra_UIManager.h"
 #include "vehicle/Scripts/UI/Motra_UI_RebindInput.h"
 
@@ -47,6 +49,11 @@ TEST_F(DashboardTest, TiltSteersOnlyInItsOwnScheme) {
     Motra::SetMobileController(Motra_Settings::MobileController::Gyro);
     Advance(0.2);
     EXPECT_NEAR(car.steerInput_P, 0.2 * 2.5, 0.05);
+
+    Motra_MobileInputs& touch = *Motra_MobileInputs::Instance();
+    for (Motra_UIController* arrow : {touch.left.Get(), touch.right.Get()}) DestroyNow(&arrow->Object());
+    Advance(0.5);
+    EXPECT_NEAR(car.steerInput_P, 0.2 * 2.5, 0.05) << "a layout without arrows must not add the tilt up";
 }
 
 TEST_F(DashboardTest, ClosingARowThatListensGivesItsActionBack) {

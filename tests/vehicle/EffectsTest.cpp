@@ -1,6 +1,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "tests/vehicle/CarWorld.h"
 #include "vehicle/Scripts/Manager/Motra_SkidmarksManager.h"
+#include "vehicle/Scripts/Others/Motra_Skidmarks.h"
 #include "vehicle/Scripts/Vehicle/Motra_Engine.h"
 #include "vehicle/Scripts/Vehicle/Motra_Exhausts.h"
 #include "vehicle/Scripts/Vehicle/Motra_Particles.h"
@@ -91,6 +92,26 @@ TEST_F(EffectsTest, SectionsJoinIntoQuadsWithinTheirRing) {
         EXPECT_NEAR(mesh.LocalBounds().min.z, 500, 1);
         EXPECT_EQ(mesh.LocalBounds().max.z, ring + 499);
     }
+}
+
+TEST_F(EffectsTest, ABuildCutShortHoldsUpNoLaterOne) {
+    Motra_SceneManager::multithreadingSupported() = true;
+    Motra::CleanSkidmarks();
+    Motra_Skidmarks& holder = *Marks().skidmarks[0];
+    const auto trail = [&](int from, int to) {
+        for (int z = from, last = -1; z <= to; ++z)
+            last = Marks().AddSkidMark({1, 0, static_cast<float>(z)}, kUp, 1, 0.5f, last, 0);
+    };
+    trail(0, 5);
+    Frame();
+    ASSERT_TRUE(holder.asyncDrawing);
+    holder.Object().SetActive(false);
+    holder.Object().SetActive(true);
+
+    trail(10, 15);
+    Advance(0.1);
+    EXPECT_FALSE(holder.asyncDrawing);
+    EXPECT_EQ(MarksOn(0).LocalBounds().max.z, 15);
 }
 
 TEST_F(EffectsTest, AnExhaustSmokesWhenSlowAndFlamesOnNitrousOrALiftedThrottle) {

@@ -58,6 +58,7 @@ TEST_F(Modules, ACarThatLosesAnyOfThemKeepsFiniteNumbers) {
         [](auto& car) { car.Differentials()[0]->finalDriveRatio = 0; },
         [](auto& car) { car.Gearbox()->InitGears(9); },
         [](auto& car) { car.Gearbox()->InitGears(0); },
+        [](auto& car) { std::ranges::fill(car.Gearbox()->gearRatios, 0); },
         [](auto& car) { DestroyNow(car.Gearbox()); },
         [](auto& car) { DestroyNow(car.Clutch()); },
         [](auto& car) { DestroyNow(car.Engine()); },

@@ -56,6 +56,11 @@ TEST_F(PreferenceArrays, WhatDoesNotReadIsReportedAndEmpty) {
     SetFloatArray("key", {1});
     EXPECT_THAT(GetIntArray("key"), IsEmpty());
     EXPECT_EQ(log.errors.back(), "key is not a Int32 array");
+    EXPECT_THAT(GetBoolArray("key"), IsEmpty());
+    EXPECT_EQ(log.errors.back(), "key is not a boolean array");
+    Preferences::SetString("key", "AQE=|a");
+    EXPECT_THAT(GetStringArray("key"), IsEmpty());
+    EXPECT_EQ(log.errors.back(), "key is not a string array");
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
+#include "content/dashboard/Dashboard.h"
 #include "content/props/Props.h"
 #include "tests/vehicle/CarWorld.h"
+#include "vehicle/Scripts/Inputs/Motra_InputManager.h"
+#include "vehicle/Scripts/UI/Motra_UIManager.h"
+#include "vehicle/Scripts/UI/Motra_UI_DashboardButton.h"
 #include "vehicle/Scripts/Vehicle/Motra_Lights.h"
 #include "vehicle/Scripts/Vehicle/Motra_TrailerAttacher.h"
 #include "vehicle/Scripts/Vehicle/Motra_TrailerController.h"
@@ -63,6 +67,22 @@ TEST_F(Trailer, DeclinesWithinASecondOfUnhitching) {
     EXPECT_FALSE(car.OtherAddonsManager()->TrailAttacher()->attachedTrailer);
     Advance(0.5);
     EXPECT_TRUE(BackUp());
+}
+
+TEST_F(Trailer, ItsButtonUnhitchesItOnlyWhenClicked) {
+    using enum Motra_UI_DashboardButton::ButtonType;
+    const Motra_UIManager& hud = AddDashboard();
+    ASSERT_TRUE(BackUp());
+    Motra_InputManager::Options();
+    Advance(0.3);
+    const auto buttons = hud.Object().GetAllInChildren<Motra_UI_DashboardButton>();
+    const auto unhitch = std::ranges::find(buttons, TrailAttachDetach, &Motra_UI_DashboardButton::buttonType);
+    ASSERT_NE(unhitch, buttons.end());
+    EXPECT_TRUE(trailer.attached) << "showing the button unhitched the trailer";
+
+    (*unhitch)->OnPointerClick({.phase = PointerEvent::Phase::Up, .id = PointerEvent::kMouse});
+    Frame();
+    EXPECT_FALSE(trailer.attached);
 }
 
 TEST_F(Trailer, ItsLampsFollowTheCarOnlyWhileItIsTowed) {
