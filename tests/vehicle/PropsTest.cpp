@@ -66,6 +66,17 @@ TEST_F(WorldProps, TheSpeedLimiterSlowsEachCarAndGivesItsOwnDampingBack) {
     EXPECT_FLOAT_EQ(second.Rigid().linearDamping, 0.03f);
 }
 
+TEST_F(WorldProps, ASpeedLimiterRemovedWithACarInsideLetsItGo) {
+    Motra_CarController& car = Spawn();
+    const float damping = car.Rigid().linearDamping;
+    SceneObject& limiter = Put("SpeedLimiter", {0, 0, 15});
+    Launch(car, 60);
+    ASSERT_TRUE(Until(6, [&] { return car.Rigid().linearDamping > damping + 0.1f; }));
+    Destroy(&limiter);
+    Advance(0.1);
+    EXPECT_FLOAT_EQ(car.Rigid().linearDamping, damping);
+}
+
 TEST_F(WorldProps, TheTeleporterStopsAndTurnsACarAndTheShortcutDoesNeither) {
     Motra_CarController &stopped = Spawn(), &kept = Spawn();
     Put("Teleporter", {0, 0, 6}).FindChild("Destination")->SetPose({{200, 0, 0}, FromEuler(0, 90, 0)});

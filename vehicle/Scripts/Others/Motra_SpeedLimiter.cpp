@@ -28,3 +28,9 @@ void Motra_SpeedLimiter::OnTriggerExit(Collider& other) {
     if (const auto left = defaultDrag_.extract(VehicleOf(other)); left && left.key())
         left.key()->Rigid().linearDamping = left.mapped();
 }
+
+void Motra_SpeedLimiter::OnDisable() {
+    for (const auto& [vehicle, drag] : defaultDrag_)
+        if (vehicle) vehicle->Rigid().linearDamping = drag;
+    defaultDrag_.clear();
+}

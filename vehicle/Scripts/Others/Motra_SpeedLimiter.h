@@ -13,6 +13,8 @@ private:
     void OnPhysicsStep() override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    /// A limiter that goes away with cars inside would otherwise leave them held back for good.
+    void OnDisable() override;
 
     std::map<Ref<Motra_CarController>, float> defaultDrag_;  ///< of each vehicle inside
 };
