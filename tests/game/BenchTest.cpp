@@ -1,5 +1,7 @@
 #include "engine/storage/Files.h"
+#include "game/Data/Ostrel_Settings.h"
 #include "game/Scripts/Testing/Ostrel_PrototypeRunner.h"
+#include "game/Scripts/Testing/Ostrel_VehiclePrototypeManager.h"
 #include "game/Scripts/Testing/Ostrel_VehicleTelemetry.h"
 #include "tests/vehicle/CarWorld.h"
 
@@ -8,6 +10,7 @@ namespace {
 using BenchTest = CarWorld;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST_F(BenchTest, TheRunnerStepsOverEmptyEntriesAndLosesNoCar) {
     auto& runner = SceneObject::Create("Runner").Add<Ostrel_PrototypeRunner>();
@@ -60,6 +63,26 @@ TEST_F(BenchTest, TelemetryMeasuresASlideAndWritesItsColumns) {
     ASSERT_TRUE(Files::Write(folder, "a file in the folder's place"));
     EXPECT_FALSE(telemetry.ExportToCSV());
     EXPECT_THAT(log.errors, Contains(HasSubstr("Failed to export telemetry")));
+}
+
+TEST_F(BenchTest, TheManagerCallsARecordingExportedOnlyOnceTheFileIsWritten) {
+    Ostrel_Settings::Instance()->enableDebugMessages = true;
+    auto& manager = SceneObject::Create("Bench").Add<Ostrel_VehiclePrototypeManager>();
+    Frame();
+    const Files::Path folder = Files::DataFolder() / "Ostrel/Telemetry";
+    ASSERT_TRUE(Files::Write(folder, "a file in the folder's place"));
+    for (const bool blocked : {true, false}) {
+        if (!blocked) std::filesystem::remove(folder);
+        log.infos.clear();
+        manager.ToggleTelemetry();
+        Advance(0.3);
+        manager.ToggleTelemetry();
+        const testing::Matcher<std::vector<std::string>> exported =
+            Contains(HasSubstr("Telemetry recording stopped and exported"));
+        EXPECT_THAT(log.infos, blocked ? Not(exported) : exported);
+    }
+    EXPECT_THAT(log.errors, Contains(HasSubstr("Failed to export telemetry")));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
 }  // namespace

@@ -8,6 +8,10 @@ namespace {
 
 Drive::Node Car(Drive& drive) { return drive.Get("Motra_CarController", "@player"); }
 float Yaw(Drive& drive) { return Car(drive).at("euler").at(1); }
+/// The text of the label in that field, with its markup.
+std::string Readout(Drive& drive, const char* bench, const char* field) {
+    return drive.Field("Label", drive.Field(bench, "", field), "text");
+}
 
 TEST(BenchPlayTest, TheRunnerChangesCarsSetsThemUprightAndSlowsTime) {
     Drive drive({"--scene", "PrototypeRunner"});
@@ -21,6 +25,13 @@ TEST(BenchPlayTest, TheRunnerChangesCarsSetsThemUprightAndSlowsTime) {
     drive.Click("Supercar");
     drive.Click("SUV");
     EXPECT_EQ(Car(drive).at("path"), "SUV(Clone)");
+    drive.Step(0.1);
+    EXPECT_THAT(
+        Readout(drive, "Ostrel_PrototypeUI", "telemetryText"),
+        testing::MatchesRegex("<color=orange>SUV\\(Clone\\)</color>\n<b>Speed:</b> -?[0-9]+ km/h\n"
+                              "<b>RPM:</b> [0-9]+\n<b>Gear:</b> 0\n<b>Throttle:</b> 0.00\n"
+                              "<b>Brake:</b> [01].[0-9]{2}\n<b>Steer:</b> -?0.00\n<b>Clutch:</b> [01].[0-9]{2}\n"
+                              "<b>Damage Status:</b> Intact\n"));
 
     drive.Do({{"do", "place"}, {"path", "@player"}, {"position", {0, 30, 50}}, {"yaw", 40}, {"pitch", 50}});
     drive.Press("F");
@@ -39,7 +50,17 @@ TEST(BenchPlayTest, TheRunnerChangesCarsSetsThemUprightAndSlowsTime) {
 TEST(BenchPlayTest, TheNextCarTakesOverTheMotionAndItsTelemetryIsExported) {
     Drive drive({"--scene", "VehiclePrototypes"});
     drive.Step(0.3);
-    EXPECT_TRUE(drive.Shows("Gear: 1 / "));
+    EXPECT_THAT(Readout(drive, "Ostrel_VehiclePrototypeManager", "debugText"),
+                testing::MatchesRegex("<b>VEHICLE DEBUG INFO</b>\n<color=#FFFF00>[A-Za-z]+</color>\n\n"
+                                      "<color=#00FF00>Speed:</color> -?[0-9]+\\.[0-9] km/h\n"
+                                      "<color=#00FF00>RPM:</color> [0-9]+ / [0-9]+\n"
+                                      "<color=#00FF00>Gear:</color> 1 / [0-9]\n\n"
+                                      "<color=#00FF00>Throttle:</color> 0.00\n<color=#00FF00>Brake:</color> .*\n"
+                                      "<color=#00FF00>Steer:</color> -?0.00\n<color=#00FF00>Handbrake:</color> .*\n\n"
+                                      "<color=#00FF00>Slip Angle:</color> -?[0-9.]+°\n"
+                                      "<color=#00FF00>Engine Torque:</color> -?[0-9]+ Nm\n"
+                                      "<color=#00FF00>Velocity:</color> [0-9.]+ m/s\n\n"
+                                      "<color=#AAAAAA>Press Tab to hide</color>"));
     drive.Place("@player", {0, 0.1f, 50}, 5, {2, 0, 22});
     drive.Step(0.3);
     for (const char* key : {"9", "2", "G"}) drive.Press(key);

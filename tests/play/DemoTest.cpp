@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/kit/Drive.h"
 
 namespace {
@@ -26,13 +28,22 @@ TEST(DemoTest, ASwappedCarKeepsGoingAndAStaleChoiceLosesNone) {
     Drive drive({"--scene", "DemoTelemetry"});
     drive.Step(0.3);
     EXPECT_TRUE(drive.Shows("Gear: 1"));
-    drive.Place("@player", {0, 0.1f, 50}, 0, {0, 0, 20});
+    // Tilted, and at 72 km/h along its heading.
+    drive.Do({{"do", "place"},
+              {"path", "@player"},
+              {"position", {0, 0.8f, 50}},
+              {"yaw", 30},
+              {"pitch", -20},
+              {"velocity", {10, 0, 17.32f}}});
     drive.Set("Motra_Demo", "", "selectedVehicleIndex", 9);
     drive.Click("Spawn");
     EXPECT_EQ(Player(drive), "Hatchback(Clone)");
 
     drive.Set("Motra_Demo", "", "selectedVehicleIndex", 2);
     drive.Click("Spawn");
+    const Drive::Node euler = drive.Get("Motra_CarController", "@player").at("euler");
+    for (const auto& [axis, angle] : {std::pair{0, 0.f}, {1, 30.f}, {2, 0.f}})
+        EXPECT_NEAR(std::remainder(euler.at(axis).get<float>() - angle, 360.f), 0, 1) << axis;
     drive.Step(0.5);
     EXPECT_EQ(Player(drive), "SUV(Clone)");
     EXPECT_NEAR(Speed(drive), 72, 10);
