@@ -197,6 +197,8 @@ TEST_F(Checkpoints, TheMasterStartsOnlyTheRightNumberAndTakesOrdersFromNobody) {
 
     RivalSends("RPC_RequestMissionStart", {}, MarkerView());
     EXPECT_EQ(Heard("RPC_MissionStartDenied"), 1);
+    RivalSends("RPC_MissionStartDenied", {std::string("Go away")}, MarkerView());
+    EXPECT_THAT(Toasts(), Not(HasSubstr("Go away")));
     RivalStarts({1, 2});
     RivalSends("RPC_HandleMissionCompleted", {}, MarkerView());
     EXPECT_EQ(MarkerState(), State::Ready);
