@@ -4,6 +4,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/Data/Ostrel_Settings.h"
 #include "game/Scripts/Managers/Ostrel_NetworkManager.h"
 #include "game/Scripts/Markers/Ostrel_Marker_MultiplayerMission.h"
 #include "game/Scripts/Missions/Ostrel_MissionObjectivePosition.h"
@@ -14,7 +15,7 @@
 #include "vehicle/Data/Motra_RuntimeSettings.h"
 #include "vehicle/Data/Motra_Settings.h"
 
-using testing::HasSubstr, testing::Not;
+using testing::Contains, testing::HasSubstr, testing::Not;
 using Marker = Ostrel_Marker_MultiplayerMission;
 using State = Marker::MarkerLogicalState;
 
@@ -196,6 +197,8 @@ TEST_F(Checkpoints, TheMasterStartsOnlyTheRightNumberAndTakesOrdersFromNobody) {
 
     RivalSends("RPC_RequestMissionStart", {}, MarkerView());
     EXPECT_EQ(Heard("RPC_MissionStartDenied"), 1);
+    RivalSends("RPC_MissionStartDenied", {std::string("Go away")}, MarkerView());
+    EXPECT_THAT(Toasts(), Not(HasSubstr("Go away")));
     RivalStarts({1, 2});
     RivalSends("RPC_HandleMissionCompleted", {}, MarkerView());
     EXPECT_EQ(MarkerState(), State::Ready);
@@ -244,10 +247,12 @@ TEST_F(Checkpoints, AFinishThatTheMasterIgnoresIsReportedThriceAndThenLost) {
 }
 
 TEST_F(Checkpoints, ANewMasterAnnouncesTheFinishThatTheOldOneIgnored) {
+    Ostrel_Settings::Instance()->enableDebugMessages = true;
     EnterWithCars(Master::Rival);
     RivalStarts({1, 2});
     for (int gate : {0, 1, 2}) MoveTo(PlaceOfPiece(gate));
     RivalLeaves();
+    EXPECT_THAT(log.infos, Contains(HasSubstr("New master detected all checkpoints passed")));
     EXPECT_EQ(Earned(), 10000);
     EXPECT_EQ(MarkerState(), State::Cooldown);
 }

@@ -1,4 +1,5 @@
 #include "engine/storage/Resources.h"
+#include "game/Data/Ostrel_Settings.h"
 #include "game/Scripts/Managers/Ostrel_MissionObjectiveManager.h"
 #include "game/Scripts/Missions/Ostrel_MissionObjective_Pursuit_MP.h"
 #include "game/Scripts/Missions/Ostrel_MissionObjective_Pursuit_Vehicle_MP.h"
@@ -8,7 +9,7 @@
 #include "tests/game/RoomPlay.h"
 #include "vehicle/Scripts/AI/Motra_AIWaypointsContainer.h"
 
-using testing::HasSubstr;
+using testing::Contains, testing::HasSubstr;
 using Race = Ostrel_MissionObjective_Race_MP;
 using Pursuit = Ostrel_MissionObjective_Pursuit_MP;
 
@@ -81,6 +82,18 @@ TEST_F(Rivals, APositionerCreditsWaypointsAheadAndNoneThatAreSkipped) {
     moveTo({100, 0, 60}, 180);
     EXPECT_EQ(positioner.totalDistance, 200);
     EXPECT_EQ(positioner.currentWaypointIndex, 2);
+
+    // A corner added to the path after the start: the segment that closes the loop is now 50 m long, not 100.
+    SceneObject& late = SceneObject::Create("Late");
+    late.SetPosition({0, 0, -150});
+    const Ostrel_RacePositioner& own = *race->EnsurePositioner(&late);
+    race->waypointPath->AddWaypoint({50, 0, 0});
+    late.SetPosition({0, 0, -10});
+    Frame();
+    EXPECT_THAT(log.errors, Contains(HasSubstr("prevIndex out of bounds in RacePositioner for Late")));
+    EXPECT_EQ(own.totalDistance, 0) << "no pass is credited while the table is made again";
+    Frame();
+    EXPECT_EQ(own.totalDistance, 50);
 }
 
 TEST_F(Rivals, APlayerLevelWithARacerWinsOnceButNotAfterItsFinish) {
@@ -127,6 +140,25 @@ TEST_F(Rivals, OnlyTheMasterFinishesARacerAndOnlyItsOwnerDamagesTheSuspect) {
                suspect.NetViewComp()->ViewId());
     EXPECT_FALSE(racer.finished);
     EXPECT_EQ(suspect.health, 100);
+}
+
+TEST_F(Rivals, ANewMasterAnnouncesTheRacersWinThatTheOldOneLeftUnsaid) {
+    Ostrel_Settings::Instance()->enableDebugMessages = true;
+    EnterWithCars(Master::Rival);
+    race->useAIRacersInMultiplayer = true;
+    Begin(*race, {Net().LocalActor(), rival.LocalActor()});
+    ASSERT_THAT(race->racers(), testing::SizeIs(1));
+    race->AIRacerFinished(*race->racers()[0]->As<Race::Racer>());
+    Advance(1);
+    ASSERT_TRUE(Game().OnMission()) << "the master says who has won";
+
+    rival.LeaveRoom();
+    Until([] { return Net().Players().size() == 1; });
+    Advance(0.5);
+    EXPECT_THAT(log.infos, Contains(HasSubstr("New master detected AI win condition")));
+    EXPECT_FALSE(Game().OnMission());
+    EXPECT_THAT(Toasts(), HasSubstr("AI won the race!"));
+    EXPECT_EQ(Earned(), 0);
 }
 
 TEST_F(Rivals, HitsAreDebouncedByAttackerAndACrashGoesToTheLastPlayerWhoHit) {

@@ -76,6 +76,9 @@ void Ostrel_MissionObjective_Checkpoint_MP::SendFinishReport(int actorNumber, do
 
 void Ostrel_MissionObjective_Checkpoint_MP::OnTakeOver() {
     Ostrel::DebugLog("Checkpoint_MP: New master taking over checkpoint management.");
+    // Its own finish is among those that the base recovers from the players' properties.
+    if (totalCheckpoints > 0 && remainingCheckpoints == 0 && !missionCompleted)
+        Ostrel::DebugLog("Checkpoint_MP: New master detected all checkpoints passed.");
 }
 
 void Ostrel_MissionObjective_Checkpoint_MP::OnAllTimedOut() {

@@ -32,6 +32,8 @@ void Ostrel_MissionObjective_Race_MP::OnRoomRunOpened() {
 void Ostrel_MissionObjective_Race_MP::OnTakeOver() {
     Ostrel::DebugLog("Race_MP: New master taking over race management.");
     ResetArbitration();
+    // The racers' own check announces it.
+    if (missionStarted && HaveAllRacersFinished()) Ostrel::DebugLog("Race_MP: New master detected AI win condition.");
 }
 
 // The computer's finishes

@@ -108,11 +108,22 @@ bool Ostrel_RacePositioner::CheckPath() {
         SetEnabled(false);
         return false;
     }
-    if (std::ssize(waypointDistances) != WaypointCount()) CalculateWaypointDistances();
     if (currentWaypointIndex < 0 || currentWaypointIndex >= WaypointCount()) currentWaypointIndex = 0;
+    if (std::ssize(waypointDistances) != WaypointCount()) return RecalculateWaypointDistances();
     if (WaypointAt(currentWaypointIndex)) return true;
     Ostrel::DebugLogError("Waypoint at index {} is null for {}!", currentWaypointIndex, Object().name);
     currentWaypointIndex = 0;
+    return false;
+}
+
+/// The path has been edited since the table was made, and a pass would be credited with the wrong segment.
+bool Ostrel_RacePositioner::RecalculateWaypointDistances() {
+    const int count = WaypointCount();
+    const int previous = (currentWaypointIndex + count - 1) % count;
+    if (!waypointDistances.empty() && previous >= std::ssize(waypointDistances))
+        Ostrel::DebugLogError("prevIndex out of bounds in RacePositioner for {}! Recalculating distances.",
+                              Object().name);
+    CalculateWaypointDistances();
     return false;
 }
 

@@ -45,6 +45,7 @@ private:
     SceneObject* WaypointAt(int index) const;
     void ForgetProgress();
     bool CheckPath();
+    bool RecalculateWaypointDistances();
     bool ReachesCurrentWaypoint();
     void PassCurrentWaypoint();
 };

@@ -79,9 +79,11 @@ Routine AOstrel_RivalMission::Gather() {
 
 void AOstrel_RivalMission::TransferAIOwnership() const {
     const NetPlayer* owner = GetAIOwner();
+    if (!owner && !Rivals().empty())
+        return Ostrel::DebugLogWarning("TransferAIOwnership: No valid owner found, AI will remain with current owner.");
     for (const AOstrel_Vehicle* rival : Rivals()) {
         NetView* view = rival->NetViewComp();
-        if (!owner || !view || !view->IsMine()) continue;
+        if (!view || !view->IsMine()) continue;
         view->TransferOwnership(owner->actor);
         Ostrel::DebugLog("TransferAIOwnership: Transferred {} to {}", rival->Object().name, owner->nickname);
     }
