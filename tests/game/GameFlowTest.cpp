@@ -1,3 +1,5 @@
+#include "content/game/Gameplay.h"
+#include "content/vehicles/CameraRig.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
@@ -5,6 +7,7 @@
 #include "game/Data/Ostrel_PlayerVehicles.h"
 #include "game/Data/Ostrel_Settings.h"
 #include "game/Scripts/Ostrel_Events.h"
+#include "game/Scripts/UI/Ostrel_UI_Informer.h"
 #include "tests/game/GameplayTest.h"
 #include "vehicle/Scripts/AI/Motra_AIWaypointsContainer.h"
 #include "vehicle/Scripts/Vehicle/Motra_AI.h"
@@ -137,4 +140,35 @@ TEST_F(GameFlow, APlaceBesideAnotherCarIsFoundOnThisSideOfAWall) {
         EXPECT_THAT(Length(offset), AllOf(Ge(Game().minSafeSpawnDistance + 2), Le(10.01f)));
         EXPECT_TRUE(std::abs(offset.x) < 3 && offset.z < 0) << offset.x << ", " << offset.z;
     }
+}
+
+TEST_F(GameFlow, WithoutAHudAToastOrAMissionTheGameGoesOn) {
+    furnish = [] {
+        AddBlock({0, -1, 0}, {4000, 2, 4000});
+        AddDrivingCamera();
+        AddGameplay({kSpawn}, kRoomSpawns);
+    };
+    LoadScene();
+    DestroyNow(Ostrel_UI_Informer::Instance());
+    Game().currentMission = Game().defaultMission = nullptr;
+    AwaitStart();
+
+    Game().MissionCompleted(true);
+    EXPECT_THAT(log.warnings, Contains(HasSubstr("currentMission is null")));
+    Player().busting = 90;
+    Press("R");  // refused, with a toast that has nowhere to show
+    Player().policeFineMoney = 50;
+    Player().felony = 60;
+    Player().busting = 100;
+    Advance(0.5);
+    EXPECT_FALSE(Car().canControl);
+    Game().PayFineToBeFree();
+    Player().health = 0;
+    Player().Wrecked();
+    Ostrel::RepairVehicle(&Player());
+    Ostrel::PauseGame();
+    Ostrel::ResumeGame();
+    Advance(0.5);
+    EXPECT_EQ(Earned(), -50);
+    EXPECT_TRUE(Car().canControl && HasCamera());
 }

@@ -134,6 +134,20 @@ TEST_F(GarageTest, NothingUnpaidIsStoredOrStaysOn) {
     EXPECT_EQ(Ostrel::GetMoney(), 1000);
 }
 
+TEST_F(GarageTest, OnlyACarThatHasACustomizerIsSaidToBeSaved) {
+    Garage().SaveCustomization();
+    Frame();
+    EXPECT_EQ(Toast(), "Customization saved!");
+
+    Ostrel_UI_Informer& toast = *Ostrel_UI_Informer::Instance();
+    toast.ClearQueue();
+    DestroyNow(&Car());
+    Garage().SaveCustomization();
+    Frame();
+    EXPECT_FALSE(toast.IsDisplaying() || toast.GetQueueCount());
+    EXPECT_THAT(log.warnings, Contains(HasSubstr("Customizer couldn't found on this player vehicle")));
+}
+
 TEST_F(GarageTest, WhatIsOwnedIsFreeAndKeptOnLeavingTheShop) {
     Click({"Customize", "Red", "Upgrades", "Brakes", "Brakes", "Brakes", "Brakes", "Brakes", "Brakes"});
     Click({"Purchase For\n$ 2400", "Maxed"});

@@ -16,6 +16,7 @@
 #include "tests/game/GameplayTest.h"
 #include "vehicle/Scripts/Camera/Motra_Camera.h"
 #include "vehicle/Scripts/Motra.h"
+#include "vehicle/Scripts/Vehicle/Motra_WheelCollider.h"
 
 namespace {
 
@@ -103,12 +104,18 @@ TEST_F(Indicators, ShakeIsAsStrongAtAnyFrameRateAndLeavesNothingBehind) {
 }
 
 TEST_F(Indicators, CrashesAndLongFallsShakeTheChaseViewOnly) {
-    const auto drop = [&](float height) {
-        Motra::Transport(&Car(), kSpawn + kUp * height, Quat());
+    const auto drop = [&](float height, Vec3 place = kSpawn) {
+        Motra::Transport(&Car(), place + kUp * height, Quat());
         return WorstShake(3);
     };
     Effects().enableEnhancedCollision = false;
     EXPECT_GT(drop(6), 0.3f);
+    EXPECT_LT(drop(0.6f), 0.1f);
+    // A hop is measured from where it began, not from where the car last came down.
+    const Vec3 roof = kSpawn + Vec3(0, 4, 30);
+    AddBlock(roof - kUp * 2.f, {12, 4, 12});
+    EXPECT_LT(drop(0.6f, roof), 0.1f);
+    EXPECT_LT(drop(0), 0.1f);
     EXPECT_LT(drop(0.6f), 0.1f);
 
     Effects().enableEnhancedCollision = true;
@@ -120,6 +127,16 @@ TEST_F(Indicators, CrashesAndLongFallsShakeTheChaseViewOnly) {
     Effects().ManualShake(1, 2, 20, 1);
     EXPECT_LT(WorstShake(1), 0.1f);
     EXPECT_FLOAT_EQ(Camera::Main()->nearClip, 0.1f);
+}
+
+TEST_F(Indicators, ACarWithoutWheelsNeverDrifts) {
+    Car().Rigid().Launch({kSpawn + kUp * 30.f, FromEuler(0, 30, 0)}, kForward * 20.f);
+    for (Motra_WheelCollider* wheel :
+         std::vector<Motra_WheelCollider*>(Car().AllWheelColliders().begin(), Car().AllWheelColliders().end()))
+        DestroyNow(wheel);
+    Advance(0.5);
+    EXPECT_THAT(Car().AllWheelColliders(), testing::IsEmpty());
+    EXPECT_EQ(Effects().currentDriftIntensity, 0);
 }
 
 TEST_F(Indicators, HighSpeedWidensTheViewWithoutShakingItMuch) {

@@ -1,5 +1,8 @@
 #include "tests/game/RoomPlay.h"
 
+#include "content/game/Police.h"
+#include "game/Scripts/AI/Ostrel_CopsManager.h"
+
 using namespace testing;
 
 TEST_F(RoomPlay, JoiningAndLeavingKeepsThePlaceTheMotionAndTheEarnings) {
@@ -112,14 +115,22 @@ TEST_F(RoomPlay, ACopyIsWreckedAndRepairedByItsOwnerWithoutTouchingTheLocalPlaye
 }
 
 TEST_F(RoomPlay, AMemberCannotSpeakForTheMasterOrForAnotherPlayer) {
+    furnish = [base = furnish] {
+        base();
+        AddPolice({});
+    };
+    LoadScene();
+    AwaitStart();
     EnterWithCars(Master::Me);
     StartTheMission();
     const int me = Net().LocalActor(), myCar = Player().NetViewComp()->ViewId(), run = MissionView();
+    const int fleet = Ostrel_CopsManager::Instance()->NetViewComp()->ViewId();
     const std::tuple<int, const char*, NetValues> forgeries[] = {
         {myCar, "ApplyDamageRPC", {100.f}},
         {myCar, "RPC_SetBusted", {true}},
         {myCar, "RPC_RepairVehicle", {}},
         {myCar, "RPC_TriggerBustingRPC", {}},
+        {fleet, "RPC_RestoreCop", {0}},
         {ManagerView(), "RPC_ReserveSpawnPosition", {me, Vec3()}},
         {ManagerView(), "RPC_ClearSpawnPosition", {me}},
         {ManagerView(), "RPC_RegisterPlayer", {rival.CarView(), me}},

@@ -1,8 +1,12 @@
 #include "content/vehicles/Vehicles.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Preferences.h"
 #include "tests/vehicle/CarWorld.h"
+#include "vehicle/Scripts/Demo/Motra_CustomizationDemo.h"
+#include "vehicle/Scripts/Demo/Motra_CustomizationStation.h"
+#include "vehicle/Scripts/Demo/Motra_CustomizationTrigger.h"
 #include "vehicle/Scripts/Upgrades/Managers/Motra_UpgradeManagers.h"
 #include "vehicle/Scripts/Vehicle/Motra_Axle.h"
 #include "vehicle/Scripts/Vehicle/Motra_Differential.h"
@@ -204,4 +208,30 @@ TEST_F(Customization, AStreamWithOneBadValueIsDroppedWhole) {
     EXPECT_FALSE(isWaiting());
     Stream(owner, copy, [](NetValues& values) { EXPECT_THAT(values, SizeIs(46)); });
     EXPECT_TRUE(isWaiting());
+}
+
+TEST_F(Customization, OnlyThePlayersOwnCarOpensTheStationOrTheShowroom) {
+    Scenes::LoadNow(Scenes::IndexOf("DemoCustomization"));
+    Advance(0.5);
+    Motra_SceneManager::Instance().registerLastVehicleAsPlayer = false;
+    Motra_CarController& player = *Motra_SceneManager::Instance().activePlayerVehicle;
+    Motra_CarController& other =
+        *Motra::SpawnMotra(*Resources::Load<Template>("Demo Vehicles/Coupe"), {15, 0, 0}, {}, false, true, true);
+    const SceneObject& station = Scenes::Find<Motra_CustomizationStation>()->Object();
+    const SceneObject& showroom = Scenes::Find<Motra_CustomizationTrigger>()->Object();
+    const SceneObject& panel = *Motra_UIManager::Instance()->customization;
+    const auto visit = [&](Motra_CarController& car, const SceneObject& pad) {
+        Motra::Transport(&car, pad.Position(), {});
+        Advance(0.5);
+    };
+
+    visit(other, station);
+    visit(other, showroom);
+    EXPECT_FALSE(panel.IsActive());
+    EXPECT_EQ(Motra_CustomizationDemo::Instance()->vehicle, nullptr);
+    EXPECT_TRUE(other.canControl);
+
+    visit(player, station);
+    EXPECT_TRUE(panel.IsActive());
+    EXPECT_EQ(Motra_SceneManager::Instance().activePlayerVehicle, &player);
 }
