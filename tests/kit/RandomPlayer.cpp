@@ -20,11 +20,21 @@ constexpr const char* kSights[] = {"Ostrel_Marker_MultiplayerMission",
                                    "Flox_CarController"};
 constexpr double kFrameRates[] = {20, 30, 60, 60, 144};
 
+/// The game's answers to a room that the player named or chose and cannot have: errors by design, and no fault.
+constexpr const char* kRefusedRooms[] = {"The room does not exist", "The room is closed", "The room is full",
+                                         "A room of that name already exists"};
+
 constexpr Vec2 kScreen(1280, 720);
 constexpr float kLowestCar = -0.5f;      // m; the ground is at 0
 constexpr double kFullCheckPeriod = 60;  // s
 
 /// JSON has no such numbers, so the driver writes them as texts.
+bool IsFault(const std::string& error) {
+    if (error.ends_with("there is no display")) return false;  // as a screenshot should say
+    return std::none_of(std::begin(kRefusedRooms), std::end(kRefusedRooms),
+                        [&](const char* refusal) { return error.ends_with(refusal); });
+}
+
 bool HoldsNonFiniteNumber(const Drive::Node& node) {
     if (node.is_structured()) return std::any_of(node.begin(), node.end(), HoldsNonFiniteNumber);
     if (!node.is_string()) return false;
@@ -161,7 +171,7 @@ void RandomPlayer::Wait(double seconds) {
 
 void RandomPlayer::Check() {
     for (const std::string& error : game_->Errors())
-        if (!error.ends_with("there is no display")) Note("logged: " + error);  // as a screenshot should say
+        if (IsFault(error)) Note("logged: " + error);
     for (const char* type : kCars) {
         const Node cars = game_->GetAll(type);
         CheckNumbers(cars);
