@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kTutorialOrder = 300, kToastOrder = 500;  ///< the pause screen lies between
 constexpr float kToastFromTop = 104;                    ///< below the mission timer
+constexpr float kTutorialFromTop = 296;                 ///< below the minimap and a room's chat bar
 constexpr float kToastWidth = 500, kTutorialWidth = 350;
 
 void AddToast(Canvas& canvas) {
@@ -48,7 +49,8 @@ void BuildTutorialPopup(SceneObject& root) {
     auto& popup = root.Add<Ostrel_TutorialPopup>();
 
     // The game goes on meanwhile, so only the buttons catch a finger.
-    Image& card = AddPanel(root, "Card", Spot::At(Anchor::Left, {Theme::kMargin, 0}, {kTutorialWidth, 0}));
+    Image& card =
+        AddPanel(root, "Card", Spot::At(Anchor::TopLeft, {Theme::kMargin, kTutorialFromTop}, {kTutorialWidth, 0}));
     card.catchesPointer = false;
     MakeColumn(card, {20, 18}, 10);
     Animate(card, Entrance::Rise);

@@ -154,9 +154,6 @@ private:
     }
 
     void AddMain(SceneObject& panel) const {
-        AddIconButton(panel, "Quit", Icons::power, Spot::At(Anchor::TopLeft, {kMargin, 22}))
-            .onClick.Bind(&menu_, &Menu::Quit);
-
         Layout& doors = AddRow(panel, "Doors", Spot::At(Anchor::BottomLeft, Vec2(kMargin)));
         SlideIn(doors, From::Bottom);
         const auto addDoor = [&](const char* name, Icons::Icon icon, Screen screen) -> Button& {
@@ -169,6 +166,10 @@ private:
         addDoor("Vehicles", Icons::car, kVehicles).onClick.Bind(&menu_, &Menu::ShowVehiclePurchaseTutorial);
         addDoor("Customize", Icons::wrench, kShop).onClick.Bind(&menu_, &Menu::ShowCustomizationTutorial);
         addDoor("Options", Icons::settings, kOptions);
+        // Not in the corner where the other screens have their back button: a second click there would quit.
+        Button& quit = AddIconButton(doors, "Quit", Icons::power, {.size = Vec2(kBigButton)});
+        quit.Object().Get<Image>()->color = Theme::panel;
+        quit.onClick.Bind(&menu_, &Menu::Quit);
         AddDeparture(panel);
     }
 

@@ -84,7 +84,9 @@ SceneObject& AddChatWindow(Canvas& canvas) {
 }
 
 PlayerList& AddPlayerList(Canvas& canvas) {
-    Image& card = AddPanel(canvas, "Players", Spot::At(Anchor::Top, {0, 232}, {640, 0}));
+    // Beside the chat window and short of the touch buttons, and wide enough for a long name behind "[HOST] ".
+    const Vec2 inset{Theme::kMargin + kChatWidth + Theme::kGap, kChatTop};
+    Image& card = AddPanel(canvas, "Players", Spot::At(Anchor::TopLeft, inset, {700, 0}));
     card.catchesPointer = false;
     MakeColumn(card, 20, 10);
     Animate(card, Entrance::Fade);

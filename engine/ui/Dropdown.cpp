@@ -1,5 +1,6 @@
 #include "engine/ui/Dropdown.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -31,12 +32,21 @@ void Dropdown::Open() {
     for (SceneObject* row : std::exchange(rows_, {})) DestroyNow(row);
     for (size_t i = 0; i < options_.size(); ++i) AddRow(static_cast<int>(i));
     popup->SetActive(true);
+    Input::CaptureKeys(*this);  // so that Escape closes the list and nothing behind it
     PlaceList();
     list->CenterOn(*rows_[value_]->Get<Widget>());
 }
 
 void Dropdown::Close() {
     if (popup) popup->SetActive(false);
+    Input::ReleaseKeys(*this);
+}
+
+void Dropdown::OnFrame() {
+    Interactive::OnFrame();
+    if (!IsOpen()) return Input::ReleaseKeys(*this);
+    for (const TypingEvent& event : Input::Typing())
+        if (event.kind == TypingEvent::Kind::Cancel) return Close();
 }
 
 void Dropdown::OnDisable() {

@@ -6,7 +6,7 @@ class Label;
 class ScrollView;
 class Toggle;
 
-/// Picks one of a list of texts.
+/// Picks one of a list of texts. While the list is open it holds the keyboard, and Escape closes it.
 class Dropdown : public Interactive {
     COMPONENT(Dropdown, Interactive)
 public:
@@ -36,6 +36,7 @@ public:
 
 private:
     void OnEnable() override { SetValueSilently(value_); }
+    void OnFrame() override;
     void OnDisable() override;
     void OnUsed(const PointerEvent&) override { Open(); }
     void AddRow(int index);

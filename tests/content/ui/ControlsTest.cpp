@@ -103,6 +103,26 @@ TEST_F(ControlsTest, DropdownOpensOnScreenOutsideItsClipAndClosesOnPickOrElsewhe
     EXPECT_THAT(Heard(), ElementsAre("22"));
 }
 
+// Escape also leaves the screen behind the list, which would take the list down with it.
+TEST_F(ControlsTest, EscapeClosesAnOpenDropdownAndGoesNoFurther) {
+    Dropdown& dropdown = Ui::AddDropdown(canvas, "Dropdown", {"A", "B"});
+    Tap(Middle(dropdown));
+    ASSERT_TRUE(dropdown.IsOpen());
+    Press("W");
+    EXPECT_FALSE(Input::KeyPressed("W"));
+    Press("Escape");
+    EXPECT_FALSE(dropdown.IsOpen());
+    EXPECT_FALSE(Input::KeyPressed("Escape"));
+    Press("Escape");
+    EXPECT_TRUE(Input::KeyPressed("Escape")) << "the keyboard is free again";
+
+    Tap(Middle(dropdown));
+    Tap(*Widgets::PressPoint("B"));
+    EXPECT_FALSE(dropdown.IsOpen());
+    Press("W");
+    EXPECT_TRUE(Input::KeyPressed("W")) << "a pick frees the keyboard too";
+}
+
 TEST_F(ControlsTest, TextFieldEditsCharactersAndSwallowsKeysWhileFocused) {
     TextField& field = Ui::AddTextField(canvas, "Field", "Name");
     field.characterLimit = 4;
