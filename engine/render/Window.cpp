@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "engine/render/Screen.h"
 #include "engine/render/gl/Pipeline.h"
 
@@ -27,6 +32,20 @@ void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+}
+
+/// The graphics driver is unloaded with the window, and what it keeps for the life of the process would then read as
+/// leaked, with no name to tell whose. Under the address sanitizer every library loaded so far stays in memory instead.
+void KeepDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 }  // namespace
@@ -65,6 +84,7 @@ Status Window::Create(const std::string& title) {
                                SDL_WINDOW_OPENGL | (onScreen ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : 0));
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) return Fail("The graphics driver does not offer OpenGL ES 3.0 ({}).", SDL_GetError());
+    KeepDriverLoaded();
 
     if (onScreen) SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
     pipeline_ = std::make_unique<Pipeline>();
