@@ -13,5 +13,7 @@ namespace Bench {
 bool Add(std::string_view name, void (*run)());
 /// The processor time that this thread has used, which other load on the machine disturbs little.
 double ThreadSeconds();
+/// The memory of this process that is in use.
+double ResidentMegabytes();
 
 }  // namespace Bench

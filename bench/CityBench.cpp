@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "bench/Bench.h"
 #include "content/Content.h"
 #include "content/traffic/Traffic.h"
@@ -9,9 +11,15 @@
 
 namespace {
 
-/// The processor time of one game second of the whole city scene.
-double CostWith(int cars) {
-    constexpr double kSeconds = 60;
+struct Cost {
+    double perSecond = 0;   ///< processor time of one game second
+    double slowFrames = 0;  ///< the time within which 99.9% of frames run
+    double megabytes = 0;   ///< resident at the end
+};
+
+/// The whole city scene, without drawing, at 60 frames a second.
+Cost CostWith(int cars) {
+    constexpr int kFrames = 60 * 60;
     TestWorld test;
     RegisterContent({});
     Scenes::LoadNow(Scenes::IndexOf("Ostrel_City"));
@@ -19,9 +27,15 @@ double CostWith(int cars) {
     Flox_SceneManager::Instance().spawner->maximumActiveVehicles = cars;
     test.Advance(10);
 
-    const double start = Bench::ThreadSeconds();
-    test.Advance(kSeconds);
-    return (Bench::ThreadSeconds() - start) / kSeconds;
+    std::vector<double> frames(kFrames);
+    for (double& frame : frames) {
+        const double start = Bench::ThreadSeconds();
+        test.Frame();
+        frame = Bench::ThreadSeconds() - start;
+    }
+    const double total = std::accumulate(frames.begin(), frames.end(), 0.0);
+    std::ranges::sort(frames);
+    return {total / (kFrames / 60.0), frames[kFrames - 1 - kFrames / 1000], Bench::ResidentMegabytes()};
 }
 
 void Survey(std::string_view where, Vec3 viewpoint, int seed) {
@@ -51,12 +65,16 @@ void Survey(std::string_view where, Vec3 viewpoint, int seed) {
 }  // namespace
 
 BENCH(city) {
-    const double empty = CostWith(0);
+    const double empty = CostWith(0).perSecond;
     fmt::print("the city at 60 frames a second, not drawn, without traffic: {:.1f} ms a second\n", empty * 1000);
     for (int cars : {18, 26, 50}) {
-        const double cost = CostWith(cars);
-        fmt::print("with {} traffic cars: {:.1f} ms a second ({:.2f} a car), {:.1f} times real time\n", cars,
-                   cost * 1000, (cost - empty) * 1000 / cars, 1 / cost);
+        const Cost cost = CostWith(cars);
+        fmt::print(
+            "with {} traffic cars: {:.1f} ms a second ({:.2f} a car), {:.1f} times real time, 99.9% of frames "
+            "within {:.2f} ms\n",
+            cars, cost.perSecond * 1000, (cost.perSecond - empty) * 1000 / cars, 1 / cost.perSecond,
+            cost.slowFrames * 1000);
+        if (cars == 50) fmt::print("resident memory of this process then: {:.0f} MB\n", cost.megabytes);
     }
 }
 

@@ -1,8 +1,41 @@
 #include "content/city/CityCanvas.h"
 
+#include <map>
+#include <unordered_map>
+
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Resources.h"
+
+namespace {
+
+constexpr float kColliderTile = 100;  ///< m; a ray or a car meets only the pieces of ground around it
+
+/// The triangles of `mesh` sorted by where they lie on the map, into a mesh for each tile that has any.
+std::vector<Shared<Mesh>> Tiled(const Mesh& mesh) {
+    struct Piece {
+        Shared<Mesh> mesh = std::make_shared<Mesh>();
+        std::unordered_map<uint32_t, uint32_t> newIndex;
+    };
+    std::map<std::pair<int, int>, Piece> pieces;
+    for (size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+        const uint32_t* corners = &mesh.indices[first];
+        const Vec3 middle =
+            (mesh.positions[corners[0]] + mesh.positions[corners[1]] + mesh.positions[corners[2]]) / 3.f;
+        Piece& piece = pieces[{static_cast<int>(std::floor(middle.x / kColliderTile)),
+                               static_cast<int>(std::floor(middle.z / kColliderTile))}];
+        for (int i = 0; i < 3; ++i) {
+            const auto [at, added] = piece.newIndex.try_emplace(corners[i], piece.mesh->positions.size());
+            if (added) piece.mesh->positions.push_back(mesh.positions[corners[i]]);
+            piece.mesh->indices.push_back(at->second);
+        }
+    }
+    std::vector<Shared<Mesh>> tiles;
+    for (auto& [tile, piece] : pieces) tiles.push_back(std::move(piece.mesh));
+    return tiles;
+}
+
+}  // namespace
 
 MeshBuilder& CityCanvas::Use(MeshBuilder& builder, Color color, Finish finish) {
     builder.transform = glm::mat4_cast(frame_.rotation);
@@ -47,9 +80,11 @@ void CityCanvas::Build(SceneObject& root) {
     show("Paint", paint_, false, 240);
 
     const auto collide = [&](const char* name, const MeshBuilder& builder, const char* surface) {
-        MeshCollider& collider = root.AddChild(name).Add<MeshCollider>();
-        collider.material = Resources::Load<SurfaceMaterial>(surface);
-        collider.SetMesh(builder.Build());
+        for (Shared<Mesh>& tile : Tiled(*builder.Build())) {
+            MeshCollider& collider = root.AddChild(name).Add<MeshCollider>();
+            collider.material = Resources::Load<SurfaceMaterial>(surface);
+            collider.SetMesh(std::move(tile));
+        }
     };
     collide("Paved Ground", paved_, "Surfaces/Asphalt");
     collide("Grassy Ground", grassy_, "Surfaces/Grass");

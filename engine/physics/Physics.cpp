@@ -2,6 +2,7 @@
 
 #include "engine/core/Services.h"
 #include "engine/physics/internal/ColliderState.h"
+#include "engine/physics/internal/Nearby.h"
 #include "engine/physics/internal/Simulation.h"
 
 namespace {
@@ -15,24 +16,37 @@ Simulation& UpToDate() {
     return simulation;
 }
 
-bool Passes(const ColliderState& state, const QueryFilter& filter) {
+/// All of the filter but `ignore`.
+bool PassesLayers(const ColliderState& state, const QueryFilter& filter) {
     return filter.layers.Has(state.layer) && (filter.triggers || !state.isTrigger) &&
-           !state.collider.excludedLayers.Has(filter.ownLayer) &&
-           !(filter.ignore && state.collider.Object().IsUnder(*filter.ignore));
+           !state.collider.excludedLayers.Has(filter.ownLayer);
+}
+
+bool Passes(const ColliderState& state, const QueryFilter& filter) {
+    return PassesLayers(state, filter) && !(filter.ignore && state.collider.Object().IsUnder(*filter.ignore));
+}
+
+/// Whether the ray can be cast; it makes the direction a unit one.
+bool PrepareRay(Vec3& origin, Vec3& direction, float& distance) {
+    direction = Normalized(direction);
+    distance = std::min(distance, kFarthest);
+    return direction != Vec3() && distance > 0 && IsFinite(origin);
+}
+
+/// `report` may shorten `distance`.
+template <class Report>
+void CastAgainst(const ColliderState& state, Vec3 origin, Vec3 direction, const float& distance, Report& report) {
+    const Pose& pose = state.pose;
+    if (const auto hit = state.shape->CastRay(pose.ToLocal(origin), Inverse(pose.rotation) * direction, distance))
+        report({&state.collider, origin + direction * hit->distance, pose.rotation * hit->normal, hit->distance});
 }
 
 /// `report` may shorten `distance`.
 template <class Report>
 void WalkRay(Vec3 origin, Vec3 direction, float& distance, const QueryFilter& filter, Report report) {
-    direction = Normalized(direction);
-    distance = std::min(distance, kFarthest);
-    if (direction == Vec3() || !(distance > 0) || !IsFinite(origin)) return;
-
+    if (!PrepareRay(origin, direction, distance)) return;
     const auto test = [&](const ColliderState& state) {
-        if (!Passes(state, filter)) return;
-        const Pose& pose = state.pose;
-        if (const auto hit = state.shape->CastRay(pose.ToLocal(origin), Inverse(pose.rotation) * direction, distance))
-            report({&state.collider, origin + direction * hit->distance, pose.rotation * hit->normal, hit->distance});
+        if (Passes(state, filter)) CastAgainst(state, origin, direction, distance, report);
     };
     const Simulation& simulation = UpToDate();
     simulation.fixed.VisitAlong(origin, direction, distance, test);
@@ -59,6 +73,30 @@ std::vector<Collider*> Overlapping(const PlacedShape& volume, const QueryFilter&
 }
 
 }  // namespace
+
+void NearbyColliders::Gather(const Bounds& area, const SceneObject* ignore) {
+    found_.clear();
+    const auto keep = [&](const ColliderState& state) {
+        if (area.Intersects(state.bounds) && !(ignore && state.collider.Object().IsUnder(*ignore)))
+            found_.push_back(&state);
+    };
+    const Simulation& simulation = UpToDate();
+    simulation.fixed.VisitInside(area, keep);
+    simulation.moving.VisitInside(area, keep);
+}
+
+std::optional<RayHit> NearbyColliders::CastRay(Vec3 origin, Vec3 direction, float distance,
+                                               const QueryFilter& filter) const {
+    std::optional<RayHit> nearest;
+    if (!PrepareRay(origin, direction, distance)) return nearest;
+    const auto report = [&](const RayHit& hit) {
+        nearest = hit;
+        distance = hit.distance;
+    };
+    for (const ColliderState* state : found_)
+        if (PassesLayers(*state, filter)) CastAgainst(*state, origin, direction, distance, report);
+    return nearest;
+}
 
 namespace Physics {
 

@@ -143,6 +143,9 @@ public:
     }
 };
 
+/// m
+constexpr float kShortRay = 2;
+
 class TriangleShape : public Shape {
 public:
     TriangleShape(std::vector<Vec3> points, const std::vector<uint32_t>& indices, Vec3 scale)
@@ -165,8 +168,14 @@ public:
         };
         // Bullet works in fractions of the ray, so an endless one is cut to what can matter.
         distance = std::min(distance, Distance(origin, bounds_.Center()) + Length(bounds_.Size()));
-        Nearest nearest(ToBullet(origin), ToBullet(origin + direction * distance), Nearest::kF_FilterBackfaces);
-        static_cast<btBvhTriangleMeshShape&>(*native_).performRaycast(&nearest, nearest.m_from, nearest.m_to);
+        const Vec3 end = origin + direction * distance;
+        Nearest nearest(ToBullet(origin), ToBullet(end), Nearest::kF_FilterBackfaces);
+        auto& mesh = static_cast<btBvhTriangleMeshShape&>(*native_);
+        // The box around a short ray holds little more than the ray, and the tree's plain box test is much the cheaper.
+        if (distance < kShortRay)
+            mesh.processAllTriangles(&nearest, ToBullet(glm::min(origin, end)), ToBullet(glm::max(origin, end)));
+        else
+            mesh.performRaycast(&nearest, nearest.m_from, nearest.m_to);
         if (!nearest.normal) return {};
         return Hit{nearest.m_hitFraction * distance, *nearest.normal};
     }

@@ -23,6 +23,9 @@ constexpr float kStopStrength = 12;
 constexpr float kMostGripLoad = 8;
 
 float Radius(const Wheel& wheel) { return std::max(wheel.radius, 0.01f); }
+float Travel(const Wheel& wheel) { return std::max(wheel.suspensionDistance, 1e-3f); }
+/// From the mount down to the bottom of the tyre at full extension.
+float RayLength(const Wheel& wheel) { return Travel(wheel) + Radius(wheel); }
 
 /// The curve's force for each m/s of sliding, at this slip.
 float GripPerSpeed(const FrictionCurve& curve, float slip, float sliding, float reference) {
@@ -79,7 +82,14 @@ void WheelSolver::Solve(BodyState& body, float seconds) {
     inverseMass_ = body.IsDynamic() ? 1 / body.Mass() : 0;
     ShareMass(body);
     patches_.clear();
-    for (size_t i = 0; i < mounts_.size(); ++i) FindGround(body, *body.wheels[i], body.pose * mounts_[i], seconds);
+    for (Pose& mount : mounts_) mount = body.pose * mount;
+    Bounds reach;
+    for (size_t i = 0; i < mounts_.size(); ++i) {
+        reach.Include(mounts_[i].position);
+        reach.Include(mounts_[i].position - mounts_[i].rotation * kUp * RayLength(*body.wheels[i]));
+    }
+    nearby_.Gather(reach, &body.Object());
+    for (size_t i = 0; i < mounts_.size(); ++i) FindGround(body, *body.wheels[i], mounts_[i], seconds);
 
     velocity_ = body.IsDynamic() ? body.velocityBefore : body.Velocity();
     spin_ = body.IsDynamic() ? body.angularVelocityBefore : body.AngularVelocity();
@@ -129,10 +139,10 @@ void WheelSolver::ShareMass(BodyState& body) {
 
 void WheelSolver::FindGround(BodyState& body, Wheel& wheel, const Pose& mount, float seconds) {
     const Vec3 up = mount.rotation * kUp;
-    const float travel = std::max(wheel.suspensionDistance, 1e-3f);
+    const float travel = Travel(wheel);
     const int layer = wheel.Object().Layer();
     const QueryFilter filter{.layers = Layers::CollidingWith(layer), .ignore = &body.Object(), .ownLayer = layer};
-    const auto ray = Physics::CastRay(mount.position, -up, travel + Radius(wheel), filter);
+    const auto ray = nearby_.CastRay(mount.position, -up, RayLength(wheel), filter);
     const Vec3 normal = ray ? TrustedNormal(ray->normal, std::exchange(wheel.lastNormal_, ray->normal), up) : Vec3();
     const float lean = Dot(normal, up);
 

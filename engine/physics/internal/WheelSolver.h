@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/physics/internal/Nearby.h"
 
 struct BodyState;
 class Wheel;
@@ -53,7 +54,8 @@ private:
     float Roll(Wheel& wheel, float speed, float mobility, float grip, float limit) const;
     void Record(const BodyState& body, Patch& patch, float seconds) const;
 
-    std::vector<Pose> mounts_;  ///< in the body's space
+    std::vector<Pose> mounts_;  ///< in the body's space, then in the world
+    NearbyColliders nearby_;    ///< what the wheels of the body in hand may stand on
     std::vector<Patch> patches_;
     Vec3 velocity_, spin_;
     float inverseMass_ = 0, subStep_ = 0;

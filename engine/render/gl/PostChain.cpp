@@ -70,10 +70,18 @@ out vec4 oColor;
 float Luma(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }
 vec3 Scene(vec2 offset) { return texture(uMain, vUv + offset * uTexel.xy).rgb; }
 
-// Finds the direction of an edge from the four corners of the pixel, and blurs along it.
+float LumaAt(ivec2 pixel) { return Luma(texelFetch(uMain, pixel, 0).rgb); }
+
+// Finds the direction of an edge from the four corners of the pixel, and blurs along it. A corner is the mean of the
+// four pixels around it: fetching the nine pixels once costs far less than four filtered taps.
 vec3 FilterEdges() {
-    vec4 corners = vec4(Luma(Scene(vec2(-0.5, -0.5))), Luma(Scene(vec2(0.5, -0.5))), Luma(Scene(vec2(-0.5, 0.5))),
-                        Luma(Scene(vec2(0.5, 0.5))));
+    ivec2 here = ivec2(vUv / uTexel.xy), last = textureSize(uMain, 0) - 1;
+    ivec2 low = max(here - 1, 0), high = min(here + 1, last);
+    float row0[3] = float[3](LumaAt(low), LumaAt(ivec2(here.x, low.y)), LumaAt(ivec2(high.x, low.y)));
+    float row1[3] = float[3](LumaAt(ivec2(low.x, here.y)), LumaAt(here), LumaAt(ivec2(high.x, here.y)));
+    float row2[3] = float[3](LumaAt(ivec2(low.x, high.y)), LumaAt(ivec2(here.x, high.y)), LumaAt(high));
+    vec4 corners = 0.25 * vec4(row0[0] + row0[1] + row1[0] + row1[1], row0[1] + row0[2] + row1[1] + row1[2],
+                               row1[0] + row1[1] + row2[0] + row2[1], row1[1] + row1[2] + row2[1] + row2[2]);
     vec2 along = vec2(dot(corners, vec4(1, 1, -1, -1)), dot(corners, vec4(-1, 1, -1, 1)));
     along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.04), -3.0, 3.0) * 0.35;
     return 0.5 * (Scene(along) + Scene(-along));
