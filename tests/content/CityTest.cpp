@@ -4,10 +4,14 @@
 
 #include "content/Content.h"
 #include "content/city/CitySites.h"
+#include "content/missions/Missions.h"
 #include "engine/navigation/NavGround.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Terrain.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+#include "game/Scripts/Player/Ostrel_Player.h"
 #include "tests/kit/TestWorld.h"
 
 using namespace Polylines;
@@ -15,6 +19,12 @@ using namespace Polylines;
 namespace {
 
 constexpr Vec3 kCar{2.2f, 1.5f, 5}, kBus{2.6f, 3.2f, 5};
+
+/// A file of assets/Missions, of which only the plan that every kind has is read.
+struct PlanFile {
+    MissionPlan mission;
+    FIELDS(mission)
+};
 
 struct CityTest : testing::Test {
     CityTest() {
@@ -71,6 +81,22 @@ TEST_F(CityTest, SitesAreClearAndHaveAWayToTheRoad) {
     for (const Pose& marker : markers) EXPECT_TRUE(IsClear(marker, {12, 4, 12}));
     for (const Pose& spot : Sites().propSpots) EXPECT_TRUE(IsClear(spot, {1.6f, 2, 1.6f}));
     for (const Pose& bay : Sites().policeBays) EXPECT_TRUE(NavGround::Sample(bay.position, 2));
+}
+
+// Else a player who wins a race at full speed past a parked police car is busted at the finish.
+TEST_F(CityTest, NoMissionRouteRunsPastThePolice) {
+    int routes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Files::AssetFolder() / "Missions")) {
+        PlanFile file;
+        Result<std::string> text = Files::Read(entry.path());
+        ASSERT_TRUE(text && Json::Read(*text, file)) << entry.path();
+        const Polyline route = file.mission.Route();
+        for (const Pose& bay : Sites().policeBays)
+            EXPECT_GT(DistanceTo(route, bay.position), Ostrel_Player::kPoliceNearby)
+                << file.mission.name << " passes the bay at " << bay.position.x << ", " << bay.position.z;
+        ++routes;
+    }
+    EXPECT_EQ(routes, 4);
 }
 
 TEST_F(CityTest, RampsHaveAClearRunUpAndLanding) {

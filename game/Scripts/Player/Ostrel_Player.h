@@ -13,9 +13,10 @@ class Ostrel_GameplayManager;
 class Ostrel_Player : public AOstrel_Vehicle, public ContactListener, public NetCallable, public NetObserved {
     COMPONENT(Ostrel_Player, AOstrel_Vehicle)
 public:
-    static constexpr float kFullMeter = 100;    ///< of felony and busting
-    static constexpr float kWantedFelony = 25;  ///< the police give chase from here on
-    static constexpr float kGarageSeconds = 3;  ///< in a garage marker, before the menu opens
+    static constexpr float kFullMeter = 100;     ///< of felony and busting
+    static constexpr float kWantedFelony = 25;   ///< the police give chase from here on
+    static constexpr float kPoliceNearby = 100;  ///< m; police within it see what the player does
+    static constexpr float kGarageSeconds = 3;   ///< in a garage marker, before the menu opens
 
     /// What the car is doing in one frame.
     struct Driving {

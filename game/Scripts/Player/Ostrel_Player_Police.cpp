@@ -8,7 +8,6 @@ namespace {
 
 constexpr float kOutrunningSpeed = 40;  // km/h
 constexpr float kRammingFelonyWhenWanted = 10;
-constexpr float kNearbyDistance = 100;  // m
 
 template <class Predicate>
 bool AnyCop(Predicate matches) {
@@ -19,8 +18,7 @@ bool AnyCop(Predicate matches) {
 }  // namespace
 
 bool Ostrel_Player::PoliceNearby() const {
-    return AnyCop(
-        [this](auto& cop) { return Distance(cop.Object().Position(), Object().Position()) < kNearbyDistance; });
+    return AnyCop([this](auto& cop) { return Distance(cop.Object().Position(), Object().Position()) < kPoliceNearby; });
 }
 
 bool Ostrel_Player::PoliceInPursue() const {
