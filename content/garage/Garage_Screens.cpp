@@ -15,6 +15,7 @@
 #include "game/Scripts/UI/Ostrel_UI_Drag.h"
 #include "game/Scripts/UI/Ostrel_UI_KeyInvoker.h"
 #include "game/Scripts/UI/Ostrel_UI_MainMenuManager.h"
+#include "game/Scripts/UI/Ostrel_UI_Options.h"
 #include "game/Scripts/UI/Ostrel_UI_RemoveItem.h"
 
 using namespace Ui;
@@ -283,11 +284,15 @@ private:
         menu_.cartItemReference = &item;
     }
 
+    /// The controls page has a way back of its own, to the settings; Escape takes that one while it is open.
     void AddOptions(SceneObject& panel) const {
-        LeadTo(AddBack(panel), kMain);
+        Button& back = AddBack(panel);
+        LeadTo(back, kMain);
         Widget& holder = AddBox(panel, "Holder");
         SlideIn(holder, From::Bottom);
-        AddOptionsPanel(holder, false);
+        const Ostrel_UI_Options& options = AddOptionsPanel(holder, false);
+        WithKey(*options.controls->FindChild("Header/Back")->Get<Button>(), "Escape", "Sounds/Back");
+        ShownWhile::Set(back, [&controls = *options.controls] { return !controls.IsActiveSelf(); });
         if (!Ostrel::AreDebugMessagesOn()) return;
 
         Layout& row = AddRow(panel, "Testing", Spot::At(Anchor::Bottom, {0, kMargin}));

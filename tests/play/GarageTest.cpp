@@ -135,3 +135,26 @@ TEST(CustomizationDemoTest, TheStationOpensThePanelAndTheShowroomHoldsTheCar) {
     }
     EXPECT_THAT(drive.Errors(), IsEmpty());
 }
+
+TEST(GarageOptionsTest, EscapeStepsBackOneScreenAtATimeAndFirstCancelsAWaitingRebind) {
+    Drive drive;
+    drive.Step(0.5);
+    for (const char* button : {"Skip all", "Continue", "Options", "Controls", "W"}) {
+        drive.Click(button);
+        drive.Step(0.3);
+    }
+    const auto escape = [&] {
+        drive.Press("Escape");
+        drive.Step(0.3);
+    };
+    ASSERT_TRUE(drive.Shows("Waiting for Button input..."));
+    escape();
+    EXPECT_TRUE(drive.Shows("Reset all")) << "only the rebinding is given up";
+    EXPECT_FALSE(drive.Shows("Waiting for Button input..."));
+    escape();
+    EXPECT_TRUE(drive.Shows("Drift assist"));
+    EXPECT_FALSE(drive.Shows("Reset all"));
+    escape();
+    EXPECT_TRUE(drive.Shows("Main Menu"));
+    EXPECT_FALSE(drive.Shows("Drift assist"));
+}
