@@ -39,7 +39,7 @@ void BuildCityScene(TimeOfDay time) {
     AddHud();
     AddReplay();
     AddMissionsToCity();
-    AddMinimap();
+    AddMinimap(CitySites::OfCity().spawn.position);
     AddStations(time);
     AddRoomScreens();
     AddPolice(CitySites::OfCity().policeBays);

@@ -65,8 +65,10 @@ void RegisterMinimap() {
     RegisterIcon("Police", {Kind::Car, Icons::star, Theme::danger, 17});
 }
 
-void AddMinimap() {
-    SceneObject::Create("Ostrel_MinimapManager").Add<Ostrel_MinimapManager>().positionOffset.y = kLookAhead;
+void AddMinimap(Vec3 overlooked) {
+    SceneObject& root = SceneObject::Create("Ostrel_MinimapManager");
+    root.SetPosition(overlooked);  // the camera starts out above its manager
+    root.Add<Ostrel_MinimapManager>().positionOffset.y = kLookAhead;
     AddDial();
 }
 

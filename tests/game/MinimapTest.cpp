@@ -16,7 +16,7 @@ protected:
     Minimap() {
         furnish = [base = furnish] {
             base();
-            AddMinimap();
+            AddMinimap(kSpawn);
             AddPolice({});
         };
         LoadScene();

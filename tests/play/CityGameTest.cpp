@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "content/Content.h"
 #include "content/city/CitySites.h"
 #include "tests/kit/Drive.h"
@@ -165,4 +167,22 @@ TEST_F(CityGame, ThePauseScreenStopsTheCarAndLeadsOnByTouch) {
     game->Click("Main menu");
     EXPECT_EQ(game->Step(0.1).at("scene"), 0);
     EXPECT_THAT(game->Errors(), IsEmpty());
+}
+
+TEST(CityLobby, TheMinimapShowsTheStartBeforeThereIsACarToFollow) {
+    TemporaryFolder data;
+    std::ofstream(data.Path() / "Ostrel_SaveData.json") << Drive::Node{{"playerName", "Ann"},
+                                                                       {"playerMoney", 0},
+                                                                       {"selectedVehicle", 0},
+                                                                       {"tutorialsSkipped", true},
+                                                                       {"preferMultiplayer", true}};
+    Drive game({"--scene", "1", "--data", data.Path(), "--set", "Traffic.cars=[]"});
+    game.Step(1);
+    ASSERT_TRUE(game.Shows("Enter Multiplayer Mode"));
+    ASSERT_THAT(game.GetAll("Ostrel_Player"), IsEmpty());
+
+    const Vec3 camera = Drive::ToVec3(game.Get("Ostrel_Minimap_Camera").at("position"));
+    const Vec3 spawn = Drive::ToVec3(game.Get("Ostrel_SpawnPoint").at("position"));
+    EXPECT_LT(Distance(Vec2(camera.x, camera.z), Vec2(spawn.x, spawn.z)), 1);
+    EXPECT_NEAR(camera.y - spawn.y, 100, 1);
 }
