@@ -35,7 +35,7 @@ void RegisterPursuit() {
 
 void AddPursuit() {
     const PursuitPlan& plan = Plan();
-    auto& pursuit = AddMission<Ostrel_MissionObjective_Pursuit_MP>(plan.mission, Icons::target);
+    auto& pursuit = AddMission<Ostrel_MissionObjective_Pursuit_MP>(plan.mission, Icons::suspect);
     const Polyline route = Polylines::Offset(plan.mission.Route(), plan.suspect.lane);
     const Pose spawn = Polylines::At(route, plan.mission.startAt + plan.suspect.ahead);
     pursuit.aiPursuitPrefab = RivalTemplate("Suspect");

@@ -77,7 +77,7 @@ void RegisterTrailblazer() { Resources::AddData<TrailblazerPlan>(kPlanName); }
 
 void AddTrailblazer() {
     const TrailblazerPlan& plan = *Resources::Load<TrailblazerPlan>(kPlanName);
-    SceneObject& mission = AddMission<Ostrel_MissionObjective_Trailblazer_MP>(plan.mission, Icons::target).Object();
+    SceneObject& mission = AddMission<Ostrel_MissionObjective_Trailblazer_MP>(plan.mission, Icons::bowling).Object();
     const Polyline route = plan.mission.Route();
     for (Vec2 cone : plan.cones) {
         const Pose pose = OnTheGround(Within(Polylines::At(route, cone.x), kRight * cone.y));

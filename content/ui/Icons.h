@@ -35,7 +35,8 @@ inline constexpr Icon money = "\uF1B3", coin = "\uF178", cart = "\uF110", trophy
                       timer = "\uF51B", clock = "\uF150", police = "\uF483", shield = "\uF498", damage = "\uF2D4",
                       map = "\uF34D", marker = "\uF34E", navigation = "\uF390", road = "\uF462", city = "\uF146",
                       target = "\uF4FE", trafficLight = "\uF52B", day = "\uF599", night = "\uF594", crown = "\uF1A5",
-                      school = "\uF474", trend = "\uF535", wallet = "\uF584", heart = "\uF2D1";
+                      school = "\uF474", trend = "\uF535", wallet = "\uF584", heart = "\uF2D1", suspect = "\uF5F9",
+                      bowling = "\uF0D3";
 
 // People
 inline constexpr Icon player = "\uF004", players = "\uF00E", chat = "\uF369", send = "\uF48A", online = "\uF1E7",

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 
 #include "content/Content.h"
 #include "content/city/CitySites.h"
@@ -167,6 +168,15 @@ TEST_F(CityGame, ThePauseScreenStopsTheCarAndLeadsOnByTouch) {
     game->Click("Main menu");
     EXPECT_EQ(game->Step(0.1).at("scene"), 0);
     EXPECT_THAT(game->Errors(), IsEmpty());
+}
+
+TEST_F(CityGame, EachKindOfMissionHasAMinimapMarkerOfItsOwn) {
+    game->Step(0.1);
+    std::set<std::string> icons;
+    const Drive::Node markers = game->GetAll("MinimapBadge", "Ostrel_MarkerManager");
+    for (const Drive::Node& marker : markers) icons.insert(marker.at("fields").at("look").at("icon"));
+    EXPECT_EQ(markers.size(), 4u) << "a race, a pursuit, checkpoints and a trailblazer";
+    EXPECT_EQ(icons.size(), markers.size());
 }
 
 TEST(CityLobby, TheMinimapShowsTheStartBeforeThereIsACarToFollow) {
