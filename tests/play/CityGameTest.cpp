@@ -170,6 +170,24 @@ TEST_F(CityGame, ThePauseScreenStopsTheCarAndLeadsOnByTouch) {
     EXPECT_THAT(game->Errors(), IsEmpty());
 }
 
+TEST_F(CityGame, EscapeLeavesTheControlsPageBeforeThePause) {
+    AwaitStart();
+    const auto escape = [this] {
+        game->Press("Escape");
+        game->Step(0.3);
+    };
+    escape();
+    game->Click("Controls");
+    game->Step(0.3);
+    ASSERT_TRUE(game->Shows("Reset all"));
+    escape();
+    EXPECT_TRUE(game->Shows("Paused"));
+    EXPECT_TRUE(game->Shows("Drift assist"));
+    EXPECT_FALSE(game->Shows("Reset all"));
+    escape();
+    EXPECT_FALSE(game->Shows("Paused"));
+}
+
 TEST_F(CityGame, EachKindOfMissionHasAMinimapMarkerOfItsOwn) {
     game->Step(0.1);
     std::set<std::string> icons;

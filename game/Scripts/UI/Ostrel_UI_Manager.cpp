@@ -10,6 +10,7 @@
 #include "game/Scripts/Ostrel_Events.h"
 #include "game/Scripts/Player/Ostrel_Player.h"
 #include "game/Scripts/UI/Ostrel_UI_ChatPanel.h"
+#include "game/Scripts/UI/Ostrel_UI_Options.h"
 #include "game/Scripts/UI/Ostrel_Widgets.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
 
@@ -60,7 +61,7 @@ void Ostrel_UI_Manager::OnDisable() {
 }
 
 void Ostrel_UI_Manager::OnFrame() {
-    if (Input::KeyPressed(kPauseKey)) paused_ ? ResumeGameButton() : PauseGameButton();
+    if (Input::KeyPressed(kPauseKey)) paused_ ? StepBack() : PauseGameButton();
     ShowCountdown();
 }
 
@@ -162,6 +163,12 @@ void Ostrel_UI_Manager::PlayerWrecked(const Ostrel_Player&) { Show(wreckedLabel,
 void Ostrel_UI_Manager::PauseGameButton() { Ostrel::PauseGame(); }
 
 void Ostrel_UI_Manager::ResumeGameButton() { Ostrel::ResumeGame(); }
+
+void Ostrel_UI_Manager::StepBack() {
+    Ostrel_UI_Options* options = optionsPanel ? optionsPanel->GetInChildren<Ostrel_UI_Options>() : nullptr;
+    if (options && options->controls && options->controls->IsActiveSelf()) return options->OpenSettings();
+    ResumeGameButton();
+}
 
 void Ostrel_UI_Manager::RestartGameButton() { Ostrel::RestartGame(); }
 
