@@ -121,11 +121,9 @@ private:
 class MeshCollider : public Collider {
     COMPONENT(MeshCollider, Collider)
 public:
-    const Shared<Mesh>& GetMesh() const { return mesh_; }
     void SetMesh(Shared<Mesh> mesh);
     /// A hull straight from points.
     void SetHull(std::vector<Vec3> points);
-    bool IsConvex() const { return convex_; }
     void SetConvex(bool convex) { Change(convex_, convex); }
     FIELDS(mesh_, convex_)
 
