@@ -88,7 +88,6 @@ private:
 class SphereCollider : public Collider {
     COMPONENT(SphereCollider, Collider)
 public:
-    float Radius() const { return radius_; }
     void SetRadius(float radius) { Change(radius_, radius); }
     FIELDS(radius_)
 
@@ -103,10 +102,8 @@ private:
 class CapsuleCollider : public Collider {
     COMPONENT(CapsuleCollider, Collider)
 public:
-    float Radius() const { return radius_; }
     void SetRadius(float radius) { Change(radius_, radius); }
-    float Height() const { return height_; }  ///< with the caps
-    void SetHeight(float height) { Change(height_, height); }
+    void SetHeight(float height) { Change(height_, height); }  ///< with the caps
     FIELDS(radius_, height_)
 
 private:
