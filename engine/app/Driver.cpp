@@ -3,8 +3,8 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/app/DriverCommand.h"
 #include "engine/app/Platform.h"
+#include "engine/app/internal/DriverCommand.h"
 #include "engine/core/Services.h"
 #include "engine/core/Text.h"
 #include "engine/physics/Physics.h"

@@ -1,5 +1,5 @@
 #include "engine/app/Driver.h"
-#include "engine/app/DriverCommand.h"
+#include "engine/app/internal/DriverCommand.h"
 #include "engine/input/Input.h"
 #include "engine/input/SimulatedInput.h"
 #include "engine/render/Screen.h"

@@ -1,5 +1,5 @@
 #include "engine/app/Driver.h"
-#include "engine/app/DriverCommand.h"
+#include "engine/app/internal/DriverCommand.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Json.h"

@@ -29,9 +29,3 @@ void SoundSource::Stop() {
     extras_.clear();
     playing_ = false;
 }
-
-void SoundSource::Seek(float seconds) {
-    if (!IsPlaying()) return;
-    Service<SoundSystem>().Silence(playback_);
-    playback_.time = Clamp(seconds, 0, clip->Length());
-}

@@ -43,8 +43,6 @@ public:
 
     /// Seconds into the clip; 0 when it does not play.
     float Time() const { return IsPlaying() ? static_cast<float>(playback_.time) : 0; }
-    /// Only while it plays.
-    void Seek(float seconds);
 
     FIELDS(clip, group, volume, pitch, loop, playOnEnable, ignorePause, spatialBlend, doppler, rollOff, minDistance,
            maxDistance, lowPassCutoff, highPassCutoff, highPassResonance, playing_)

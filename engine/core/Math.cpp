@@ -28,16 +28,9 @@ Quat Lerp(Quat from, Quat to, float t) {
 
 Quat Slerp(Quat from, Quat to, float t) { return Normalized(glm::slerp(from, to, Clamp01(t))); }
 
-float LerpAngle(float from, float to, float t) { return from + AngleDifference(from, to) * Clamp01(t); }
-
 Vec3 Approach(Vec3 value, Vec3 target, float step) {
     const float distance = Distance(value, target);
     return distance <= step || distance == 0 ? target : value + (target - value) * (step / distance);
-}
-
-Quat Approach(Quat value, Quat target, float degrees) {
-    const float angle = Angle(value, target);
-    return angle == 0 ? target : Slerp(value, target, degrees / angle);
 }
 
 float Smooth(float value, float target, float& rate, float smoothTime, float dt) {
@@ -79,11 +72,6 @@ float AngleDifference(float from, float to) {
 Quat Normalized(Quat q) {
     const float length = glm::length(q);
     return length > 1e-6f ? q / length : Quat();
-}
-
-Vec3 Project(Vec3 v, Vec3 onto) {
-    const float lengthSquared = LengthSquared(onto);
-    return lengthSquared > 1e-12f ? onto * (Dot(v, onto) / lengthSquared) : Vec3();
 }
 
 float Angle(Vec3 a, Vec3 b) {

@@ -37,7 +37,6 @@ inline Vec2 Lerp(Vec2 from, Vec2 to, float t) { return from + (to - from) * Clam
 inline Vec3 Lerp(Vec3 from, Vec3 to, float t) { return from + (to - from) * Clamp01(t); }
 Quat Lerp(Quat from, Quat to, float t);
 Quat Slerp(Quat from, Quat to, float t);
-float LerpAngle(float from, float to, float t);
 /// Where `value` lies between the two ends, as 0..1; 0 when they are equal.
 constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
@@ -50,7 +49,6 @@ inline float Approach(float value, float target, float step) {
     return std::abs(target - value) <= step ? target : value + Sign(target - value) * step;
 }
 Vec3 Approach(Vec3 value, Vec3 target, float step);
-Quat Approach(Quat value, Quat target, float degrees);
 
 /// Critically damped smoothing that arrives in about `smoothTime` seconds; `rate` is carried between calls.
 float Smooth(float value, float target, float& rate, float smoothTime, float dt);
@@ -88,8 +86,6 @@ glm::vec<N, float> ClampLength(glm::vec<N, float> v, float limit) {
 }
 /// The vector without its height.
 inline Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
-Vec3 Project(Vec3 v, Vec3 onto);
-inline Vec3 ProjectOnPlane(Vec3 v, Vec3 normal) { return v - Project(v, normal); }
 inline bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 /// 0..180; 0 when either vector is zero.

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/input/InputActions.h"
-#include "engine/input/InputSystem.h"
+#include "engine/input/internal/InputSystem.h"
 #include "engine/scene/Clock.h"
 
 namespace {

@@ -16,7 +16,6 @@ public:
     /// Cancels any other rebinding that is waiting.
     void Start();
     void Cancel();
-    bool IsWaiting() const { return waiting_; }
 
 private:
     bool WantsStick() const { return Controls::IsVector(action_.bindings.at(binding_).BoundControl()); }

@@ -88,7 +88,6 @@ private:
 class SphereCollider : public Collider {
     COMPONENT(SphereCollider, Collider)
 public:
-    float Radius() const { return radius_; }
     void SetRadius(float radius) { Change(radius_, radius); }
     FIELDS(radius_)
 
@@ -103,10 +102,8 @@ private:
 class CapsuleCollider : public Collider {
     COMPONENT(CapsuleCollider, Collider)
 public:
-    float Radius() const { return radius_; }
     void SetRadius(float radius) { Change(radius_, radius); }
-    float Height() const { return height_; }  ///< with the caps
-    void SetHeight(float height) { Change(height_, height); }
+    void SetHeight(float height) { Change(height_, height); }  ///< with the caps
     FIELDS(radius_, height_)
 
 private:
@@ -121,11 +118,9 @@ private:
 class MeshCollider : public Collider {
     COMPONENT(MeshCollider, Collider)
 public:
-    const Shared<Mesh>& GetMesh() const { return mesh_; }
     void SetMesh(Shared<Mesh> mesh);
     /// A hull straight from points.
     void SetHull(std::vector<Vec3> points);
-    bool IsConvex() const { return convex_; }
     void SetConvex(bool convex) { Change(convex_, convex); }
     FIELDS(mesh_, convex_)
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/Math.h"
 
-class Body;
 class Collider;
 
 struct ContactPoint {
@@ -16,7 +15,6 @@ struct ContactPoint {
 struct Contact {
     Collider& own;
     Collider& other;
-    Body* otherBody;                       ///< null for scenery
     Vec3 impulse;                          ///< on the receiver in this step, over all points, N s
     Vec3 relativeVelocity;                 ///< the other's minus the receiver's, before the impact
     std::span<const ContactPoint> points;  ///< the hardest first; none at the end of a contact

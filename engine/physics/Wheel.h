@@ -66,8 +66,6 @@ public:
     const GroundHit& Hit() const { return hit_; }
     /// 0 fully compressed .. 1 fully extended.
     float Extension() const { return extension_; }
-    /// This wheel's share of the body's mass, kg.
-    float SprungMass() const { return sprungMass_; }
     /// The hub as it is to be drawn: sprung, steered and turned.
     Pose HubPose() const;
     Bounds WorldBounds() const;

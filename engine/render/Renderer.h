@@ -11,6 +11,4 @@ public:
 
     /// Follows the pose at once, also on a template or an inactive object. Empty when there is nothing to draw.
     virtual Bounds WorldBounds() const = 0;
-    /// Running, and inside the main camera's view. It needs no display.
-    bool IsVisible() const;
 };

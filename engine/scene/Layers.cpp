@@ -43,8 +43,6 @@ int Named(std::string_view name) {
     return name.empty() || found == names.end() ? -1 : static_cast<int>(found - names.begin());
 }
 
-std::string Name(int layer) { return IsLayer(layer) ? Service<Table>().names[layer] : ""; }
-
 void SetCollide(int a, int b, bool collide) {
     if (!IsLayer(a) || !IsLayer(b)) return;
     auto& colliding = Service<Table>().colliding;

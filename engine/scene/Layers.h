@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "engine/core/Fields.h"
 
@@ -36,7 +36,6 @@ inline constexpr int kFirstFree = 8;
 int Define(std::string_view name);
 /// -1 for an unknown name.
 int Named(std::string_view name);
-std::string Name(int layer);
 
 /// All layers collide until told otherwise. The table also decides what triggers report.
 void SetCollide(int a, int b, bool collide);

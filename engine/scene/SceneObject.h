@@ -106,8 +106,6 @@ public:
     Vec3 DirectionToLocal(Vec3 direction) const { return Inverse(Rotation()) * direction; }
 
     void LookAt(Vec3 point, Vec3 up = kUp);
-    /// Turns about the object's own axes.
-    void RotateLocal(Quat turn) { SetLocalRotation(local_.rotation * turn); }
     /// Turns about a point and an axis of the world.
     void RotateAround(Vec3 point, Vec3 axis, float degrees);
 

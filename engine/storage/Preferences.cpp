@@ -11,8 +11,7 @@ namespace {
 struct Values {
     std::map<std::string, std::string> texts;
     std::map<std::string, int> ints;
-    std::map<std::string, float> floats;
-    FIELDS(texts, ints, floats)
+    FIELDS(texts, ints)
 };
 
 struct Store {
@@ -51,27 +50,20 @@ void Set(std::map<std::string, T>& map, const std::string& key, T value) {
 
 bool Has(const std::string& key) {
     const Values& values = Stored();
-    return values.texts.contains(key) || values.ints.contains(key) || values.floats.contains(key);
+    return values.texts.contains(key) || values.ints.contains(key);
 }
 
 std::string GetString(const std::string& key, const std::string& fallback) {
     return Get(Stored().texts, key, fallback);
 }
 int GetInt(const std::string& key, int fallback) { return Get(Stored().ints, key, fallback); }
-float GetFloat(const std::string& key, float fallback) { return Get(Stored().floats, key, fallback); }
 
 void SetString(const std::string& key, std::string value) { Set(Stored().texts, key, std::move(value)); }
 void SetInt(const std::string& key, int value) { Set(Stored().ints, key, value); }
-void SetFloat(const std::string& key, float value) { Set(Stored().floats, key, value); }
 
 void Remove(const std::string& key) {
     Values& values = Stored();
-    if (values.texts.erase(key) + values.ints.erase(key) + values.floats.erase(key)) Service<Store>().changed = true;
-}
-
-void RemoveAll() {
-    Stored() = {};
-    Service<Store>().changed = true;
+    if (values.texts.erase(key) + values.ints.erase(key)) Service<Store>().changed = true;
 }
 
 void Save() {

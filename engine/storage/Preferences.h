@@ -2,20 +2,17 @@
 
 #include <string>
 
-/// A small key-value store in the data folder. A key holds one text, int or float; read as another type it gives the
+/// A small key-value store in the data folder. A key holds one text or int; read as the other type it gives the
 /// fallback. Changes reach the disk by themselves, in the background, at the end of the frame.
 namespace Preferences {
 
 bool Has(const std::string& key);
 std::string GetString(const std::string& key, const std::string& fallback = "");
 int GetInt(const std::string& key, int fallback = 0);
-float GetFloat(const std::string& key, float fallback = 0);
 
 void SetString(const std::string& key, std::string value);
 void SetInt(const std::string& key, int value);
-void SetFloat(const std::string& key, float value);
 void Remove(const std::string& key);
-void RemoveAll();
 
 /// Starts writing the store if it has changed. The world calls this every frame.
 void Save();

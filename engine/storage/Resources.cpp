@@ -66,8 +66,6 @@ Shared<Asset> Find(std::string_view name) {
     return entry->asset;
 }
 
-bool Has(std::string_view name) { return Service<Store>().Find(name); }
-
 std::vector<std::string> NamesIn(std::string_view folder) {
     const std::string prefix = fmt::format("{}/", folder);
     std::vector<std::string> names;

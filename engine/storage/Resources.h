@@ -16,7 +16,6 @@ void Add(std::string name, std::function<Shared<Asset>()> build);
 
 /// Null for an unknown name, and for a data asset whose file does not read (which is logged).
 Shared<Asset> Find(std::string_view name);
-bool Has(std::string_view name);
 /// The names that start with `folder` and a slash, in the order they were added.
 std::vector<std::string> NamesIn(std::string_view folder);
 

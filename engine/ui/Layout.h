@@ -21,7 +21,6 @@ struct LayoutStyle {
 class Layout : public WidgetPart, public SizedContent {
     COMPONENT(Layout, WidgetPart)
 public:
-    const LayoutStyle& Style() const { return style_; }
     /// Do not keep the result.
     LayoutStyle& EditStyle();
 

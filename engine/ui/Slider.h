@@ -17,7 +17,6 @@ public:
     void SetValue(float value);
     void SetValueSilently(float value);
 
-    float Min() const { return min_; }
     float Max() const { return max_; }
     /// Clamps the value, and notifies nobody.
     void SetRange(float min, float max);

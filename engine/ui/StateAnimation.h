@@ -38,7 +38,6 @@ public:
     /// Plays the current state from its start.
     void Restart();
     bool IsPlaying() const { return playing_; }
-    std::string CurrentName() const { return current_ < states.size() ? states[current_].name : ""; }
 
     FIELDS(states, playOnEnable, current_, time_, playing_, shifts_)
 

@@ -11,7 +11,7 @@ using Bytes = std::vector<uint8_t>;
 
 /// A value of a type that only the game knows, as its code and its bytes.
 struct NetCustomValue {
-    static constexpr int kFirstCode = 32, kLastCode = 127;
+    static constexpr int kFirstCode = 32;  ///< up to 127: on the wire a code is a signed byte
 
     int code = kFirstCode;
     Bytes bytes;

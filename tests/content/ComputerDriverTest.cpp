@@ -134,6 +134,37 @@ TEST_F(ComputerDriver, SeesACarAheadThroughASingleRay) {
     EXPECT_GT(hardest, 0.3f);
 }
 
+TEST_F(ComputerDriver, AvoidanceStaysFiniteWithoutARadiusAndWithAnObstacleOnTheCar) {
+    const Pose start = BuildLoop();
+    SceneObject& suv = Resources::Load<Template>("Player Vehicles/SUV")
+                           ->Instantiate({.pose = Pose{start.ToWorld({0, 0, 6}), start.rotation}});
+    suv.Get<Body>()->kinematic = true;
+    for (const float radius : {10.f, 0.f}) {
+        Rival rival("Hatchback", "Racer", start);
+        rival.car.Rigid().kinematic = true;
+        auto& avoidance = *rival.object.GetInChildren<Motra_AIDynamicObstacleAvoidance>();
+        avoidance.detectionRadius = radius;
+        avoidance.autoDetectObstacles = false;
+        avoidance.minSpeedThreshold = 0;  // it looks even at a standstill
+        avoidance.emergencyBrakeDistance = 8;
+        avoidance.forwardRayCount = 1;  // one ray: the room on either side is the same
+        avoidance.AddObstacle(&suv);
+        SceneObject& onTheCar = SceneObject::Create("On the car");
+        onTheCar.SetPose(rival.object.WorldPose());
+        avoidance.AddObstacle(&onTheCar);
+
+        Advance(0.5);
+        EXPECT_EQ(avoidance.steerInput, 0) << radius;
+        // The SUV's tail is about 4 m from the ray's origin, inside the emergency distance.
+        EXPECT_EQ(avoidance.brakeInput, 0.8f) << radius;
+        const auto& risk = avoidance.highestRisk;
+        for (const float value : {risk.collisionRisk, risk.avoidanceUrgency, Length(risk.safeAvoidanceDirection),
+                                  Length(risk.collisionPoint)})
+            EXPECT_TRUE(std::isfinite(value)) << radius;
+        DestroyNow(&rival.object);
+    }
+}
+
 TEST_F(ComputerDriver, RacesRoundTheCityWithoutCrashing) {
     BuildCity(TimeOfDay::Day);
     const RoadGraph& city = RoadGraph::OfCity();

@@ -9,7 +9,7 @@
 #include "tests/game/RoomPlay.h"
 #include "vehicle/Scripts/AI/Motra_AIWaypointsContainer.h"
 
-using testing::Contains, testing::HasSubstr;
+using testing::Contains, testing::HasSubstr, testing::Not;
 using Race = Ostrel_MissionObjective_Race_MP;
 using Pursuit = Ostrel_MissionObjective_Pursuit_MP;
 
@@ -159,6 +159,25 @@ TEST_F(Rivals, ANewMasterAnnouncesTheRacersWinThatTheOldOneLeftUnsaid) {
     EXPECT_FALSE(Game().OnMission());
     EXPECT_THAT(Toasts(), HasSubstr("AI won the race!"));
     EXPECT_EQ(Earned(), 0);
+}
+
+TEST_F(Rivals, APlayerTakenUpAfterTheStartOfARoomsRaceIsToldAsALateJoiner) {
+    Ostrel_Settings::Instance()->enableDebugMessages = true;
+    EnterWithCars(Master::Me);
+    Begin(*race, {Net().LocalActor(), rival.LocalActor()});
+    ASSERT_EQ(race->positioners.size(), 2);
+    const auto lateJoiners = Contains(HasSubstr("Added late-join positioner for player:"));
+    EXPECT_THAT(log.infos, Not(lateJoiners)) << "those at the start are no late joiners";
+
+    // Its car goes away for a while, as a player's does when it drops out and comes back.
+    SceneObject& car = RivalCar()->Object();
+    car.SetActive(false);
+    Frame();
+    ASSERT_EQ(race->positioners.size(), 1);
+    car.SetActive(true);
+    Frame();
+    EXPECT_EQ(race->positioners.size(), 2);
+    EXPECT_THAT(log.infos, Contains(HasSubstr("Added late-join positioner for player: " + car.name)));
 }
 
 TEST_F(Rivals, HitsAreDebouncedByAttackerAndACrashGoesToTheLastPlayerWhoHit) {

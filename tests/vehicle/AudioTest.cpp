@@ -36,7 +36,7 @@ protected:
     void Hit(float impulse) {
         Collider& own = *car.Object().GetInChildren<Collider>();
         const ContactPoint point{{1, 0.5f, 2}, kRight};
-        audio.OnCollision({own, own, nullptr, kRight * impulse, {}, {&point, 1}});
+        audio.OnCollision({own, own, kRight * impulse, {}, {&point, 1}});
     }
 
     Motra_CarController& car = Spawn();

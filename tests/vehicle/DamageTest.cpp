@@ -32,7 +32,7 @@ protected:
 
     void Hit(Motra_CarController& car, Vec3 localPoint, float impulse) {
         const ContactPoint point{car.Object().ToWorld(localPoint), {}};
-        car.Damage()->OnCollision({*ground, *ground, nullptr, kRight * impulse, {}, {&point, 1}});
+        car.Damage()->OnCollision({*ground, *ground, kRight * impulse, {}, {&point, 1}});
     }
 
     static std::vector<Vec3> Shape(const Motra_CarController& car) {

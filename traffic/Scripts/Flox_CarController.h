@@ -7,6 +7,7 @@
 #include "traffic/Scripts/Flox_Core.h"
 #include "traffic/Scripts/Flox_Output.h"
 
+class Body;
 class BoxCollider;
 class Camera;
 class Flox_Lane;

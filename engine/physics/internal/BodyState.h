@@ -16,8 +16,6 @@ struct BodyState {
 
     /// The nearest running body at or above `object`.
     static Body* BodyAbove(const SceneObject* object);
-    /// Null for scenery.
-    static BodyState* Of(const btCollisionObject& object) { return static_cast<BodyState*>(object.getUserPointer()); }
 
     SceneObject& Object() const { return body.Object(); }
     bool IsDynamic() const { return !body.kinematic && !carrier; }

@@ -77,7 +77,6 @@ void ContactReports::Gather(Solver& solver) {
                 VelocityBefore(sides[1]->body, position) - VelocityBefore(sides[0]->body, position);
             for (int side = 0; side < 2; ++side) {
                 touch.colliders[side] = &sides[side]->collider;
-                touch.bodies[side] = sides[side]->body ? &sides[side]->body->body : nullptr;
                 touch.objects[side] = &OwnerObject(*sides[side]);
             }
         }
@@ -102,8 +101,8 @@ void ContactReports::Send(Touch& touch, void (ContactListener::*hook)(const Cont
         const float sense = own == 0 ? 1 : -1;
         if (own == 1)
             for (ContactPoint& point : touch.points) point.normal = -point.normal;
-        const Contact contact{*touch.colliders[own], *touch.colliders[other],        touch.bodies[other],
-                              sense * touch.impulse, sense * touch.relativeVelocity, touch.points};
+        const Contact contact{*touch.colliders[own], *touch.colliders[other], sense * touch.impulse,
+                              sense * touch.relativeVelocity, touch.points};
         TellListeners<ContactListener>(*touch.objects[own],
                                        [&](ContactListener& listener) { (listener.*hook)(contact); });
     }

@@ -20,7 +20,6 @@ private:
     /// As the first of the two sees it.
     struct Touch {
         std::array<Ref<Collider>, 2> colliders;
-        std::array<Ref<Body>, 2> bodies;
         std::array<Ref<SceneObject>, 2> objects;
         std::vector<ContactPoint> points;
         Vec3 impulse, relativeVelocity;

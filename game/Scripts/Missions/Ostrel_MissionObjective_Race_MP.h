@@ -86,7 +86,9 @@ private:
     bool HasRacerFinished() const;
     bool HaveAllRacersFinished() const { return remainingRacers == 0 && HasRacerFinished(); }
 
-    void Track(const Component* car);
+    bool NeedsPositioner(const Component* car) const;
+    /// Whether it could be given one.
+    bool Track(const Component& car);
     Ostrel_RacePositioner* PositionerOf(const Component* car) const;
     void PublishDistance(const Ostrel_Player* player);
 
@@ -105,6 +107,7 @@ private:
     std::map<int, double> playerFinishTimes_;  ///< outside a room
     bool localPlayerFinished_ = false;
     bool pathIsUsable_ = true;  ///< once it has failed, it is not tried again in the run
+    bool positionersInitialized_ = false;
     double lastPositionSyncTime_ = 0;
 
     // The master's, for the room's run

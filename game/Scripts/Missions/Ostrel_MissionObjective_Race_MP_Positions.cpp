@@ -48,20 +48,36 @@ void Ostrel_MissionObjective_Race_MP::RemoveAllPositioners() {
     // At once, or a new run would take up one that is about to go.
     for (Ostrel_RacePositioner* positioner : std::exchange(positioners, {})) DestroyNow(positioner);
     pathIsUsable_ = true;
+    positionersInitialized_ = false;
 }
 
 void Ostrel_MissionObjective_Race_MP::EnsureAllPlayersHavePositioners() {
-    Track(LocalPlayer());
-    for (const Ostrel_Player* player : missionPlayers) Track(player);
-    for (const AOstrel_Vehicle* racer : spawnedRacers_) Track(racer);
+    // The first pass of a run takes up everybody who is there; whoever comes after has joined late.
+    const bool late = positionersInitialized_ && Ostrel::IsMultiplayer();
+    for (const Ostrel_Player* player : missionPlayers) {
+        if (!NeedsPositioner(player)) continue;
+        const bool taken = Track(*player);
+        if (late && taken) Ostrel::DebugLog("Added late-join positioner for player: {}", player->Object().name);
+        if (late && !taken)
+            Ostrel::DebugLogWarning("Failed to add positioner for late-joining player: {}", player->Object().name);
+    }
+    if (NeedsPositioner(LocalPlayer())) Track(*LocalPlayer());
+    for (const AOstrel_Vehicle* racer : spawnedRacers_)
+        if (NeedsPositioner(racer)) Track(*racer);
+    positionersInitialized_ = true;
 }
 
-void Ostrel_MissionObjective_Race_MP::Track(const Component* car) {
-    if (!pathIsUsable_ || !car || !car->Object().IsActive() || PositionerOf(car)) return;
-    if (Ostrel_RacePositioner* positioner = EnsurePositioner(&car->Object()))
+bool Ostrel_MissionObjective_Race_MP::NeedsPositioner(const Component* car) const {
+    return pathIsUsable_ && car && car->Object().IsActive() && !PositionerOf(car);
+}
+
+bool Ostrel_MissionObjective_Race_MP::Track(const Component& car) {
+    Ostrel_RacePositioner* positioner = EnsurePositioner(&car.Object());
+    if (positioner)
         positioners.emplace_back(positioner);
     else
         pathIsUsable_ = false;
+    return positioner;
 }
 
 bool Ostrel_MissionObjective_Race_MP::SortOrder(const Ostrel_RacePositioner* a, const Ostrel_RacePositioner* b) {

@@ -125,8 +125,6 @@ TEST_F(SoundTest, PauseAndZeroPitchHoldThePlaceWhileSilenceKeepsTime) {
     Advance(0.3);
     source.volume = 1;
     EXPECT_GT(Strength(Hear(), 800), 0.2f);
-    source.Seek(0.1f);
-    EXPECT_GT(Strength(Hear(), 400), 0.2f);
 }
 
 TEST_F(SoundTest, TheQuietestGiveUpTheirVoicesAndNothingClips) {

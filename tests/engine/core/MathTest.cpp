@@ -48,7 +48,6 @@ TEST(Rotation, LookingAndTurningReachEveryDirection) {
 
 TEST(Numbers, DegenerateInputGivesNeutralResults) {
     EXPECT_EQ(Normalized(Vec3(1e-7f, 0, 0)), Vec3());
-    EXPECT_EQ(Project(kUp, {}), Vec3());
     EXPECT_EQ(ClampLength(Vec3(), 0), Vec3());
     EXPECT_EQ(Angle(kUp, Vec3()), 0);
     EXPECT_EQ(InverseLerp(2, 2, 2), 0);
@@ -60,12 +59,9 @@ TEST(Numbers, DegenerateInputGivesNeutralResults) {
 TEST(Numbers, BlendsClampTheirFactorAndTakeTheShortWay) {
     EXPECT_EQ(Lerp(2.f, 4.f, 7), 4);
     EXPECT_EQ(Lerp(kUp, kRight, -1), kUp);
-    EXPECT_FLOAT_EQ(LerpAngle(350, 10, 0.25f), 355);
     const Quat from = FromEuler(0, 350, 0), to = FromEuler(0, 30, 0);
-    for (const Quat& half : {Lerp(from, to, 0.5f), Slerp(from, to, 0.5f), Approach(from, to, 20)})
-        EXPECT_NEAR(ToEuler(half).y, 10, 1e-2);
-    for (const Quat& end : {Lerp(from, to, 3), Slerp(from, to, 3), Approach(from, to, 90)})
-        EXPECT_NEAR(ToEuler(end).y, 30, 1e-2);
+    for (const Quat& half : {Lerp(from, to, 0.5f), Slerp(from, to, 0.5f)}) EXPECT_NEAR(ToEuler(half).y, 10, 1e-2);
+    for (const Quat& end : {Lerp(from, to, 3), Slerp(from, to, 3)}) EXPECT_NEAR(ToEuler(end).y, 30, 1e-2);
 }
 
 TEST(Numbers, RoundingIsHalfToEvenAndSaturates) {

@@ -81,7 +81,7 @@ protected:
 TEST_F(StoredPreferences, OutliveTheRunWithOneTypeToAKey) {
     Preferences::SetString("rebinds", "{\"a\":\"ü\"}");
     Preferences::SetInt("car", 3);
-    Preferences::SetFloat("car", 0.1f);
+    Preferences::SetString("car", "Coupe");
     Preferences::SetInt("gone", 1);
     world->RunFrame(0.01);
     EXPECT_TRUE(Files::Exists(file));
@@ -89,13 +89,9 @@ TEST_F(StoredPreferences, OutliveTheRunWithOneTypeToAKey) {
 
     Restart();
     EXPECT_EQ(Preferences::GetString("rebinds"), "{\"a\":\"ü\"}");
-    EXPECT_EQ(Preferences::GetFloat("car"), 0.1f);
+    EXPECT_EQ(Preferences::GetString("car"), "Coupe");
     EXPECT_EQ(Preferences::GetInt("car", -1), -1);
     EXPECT_FALSE(Preferences::Has("gone"));
-    Preferences::RemoveAll();
-
-    Restart();
-    EXPECT_FALSE(Preferences::Has("car"));
 }
 
 TEST_F(StoredPreferences, ADamagedFileIsSetAsideWithOneWarning) {

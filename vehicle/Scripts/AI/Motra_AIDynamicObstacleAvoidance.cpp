@@ -135,8 +135,10 @@ void Motra_AIDynamicObstacleAvoidance::SteerByFan(float rayLength) {
     }
     if (closest >= rayLength) return;
 
-    const float spread = Clamp(roomToTheRight / detectionRadius, -1, 1);
-    steerInput = maxSteerInput * steerSensitivity * spread * Clamp01(1 - closest / detectionRadius);
+    // Without a radius nothing counts as near, and there is no side to steer to.
+    const float nearness = detectionRadius > 0 ? Clamp01(1 - closest / detectionRadius) : 0;
+    const float spread = nearness > 0 ? Clamp(roomToTheRight / detectionRadius, -1, 1) : 0;
+    steerInput = maxSteerInput * steerSensitivity * spread * nearness;
     brakeInput = Clamp01(1 - closest / rayLength) * maxBrakeInput;
     if (closest < emergencyBrakeDistance) brakeInput = std::max(brakeInput, 0.8f);
 }

@@ -1,4 +1,4 @@
-#include "engine/input/Pointers.h"
+#include "engine/input/internal/Pointers.h"
 
 using Phase = PointerEvent::Phase;
 

@@ -1,4 +1,4 @@
-#include "engine/app/DriverCommand.h"
+#include "engine/app/internal/DriverCommand.h"
 
 const DriverCommand::Node& DriverCommand::Any(const char* name) const {
     if (!Has(name)) throw Fail("'{}' is missing", name);

@@ -1,4 +1,4 @@
-#include "engine/input/Pads.h"
+#include "engine/input/internal/Pads.h"
 
 #include <SDL.h>
 

@@ -5,9 +5,9 @@
 #include <map>
 #include <vector>
 
-#include "engine/input/Pads.h"
-#include "engine/input/Pointers.h"
-#include "engine/input/TiltSensor.h"
+#include "engine/input/internal/Pads.h"
+#include "engine/input/internal/Pointers.h"
+#include "engine/input/internal/TiltSensor.h"
 #include "engine/scene/System.h"
 
 /// Applies the queued events, in their order, at the start of each frame. Private to this folder: use `Input`.

@@ -1,4 +1,4 @@
-#include "engine/input/TiltSensor.h"
+#include "engine/input/internal/TiltSensor.h"
 
 #include <SDL.h>
 
