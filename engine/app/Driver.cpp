@@ -23,8 +23,10 @@ Driver::Driver(App& app) : app_(app) {
 Status Driver::Start() {
     Workers::SetLockstep(true);
     Service<Platform>();
-    if (app_.Options().render)
-        if (Status opened = Window::Open(Window::Mode::Offscreen); !opened) return opened;
+    const LaunchOptions& options = app_.Options();
+    if (options.render)
+        if (Status opened = Window::Open(options.window ? Window::Mode::OnScreen : Window::Mode::Offscreen); !opened)
+            return opened;
     return app_.Start();
 }
 

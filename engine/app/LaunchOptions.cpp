@@ -42,12 +42,14 @@ std::variant<LaunchOptions, int> LaunchOptions::Parse(Program program, int argc,
         options.seed = 0;
         flags.add_option("--seed", *options.seed, "Seed of the random source");
         flags.add_flag("--render", options.render, "Draws offscreen");
+        flags.add_flag("--window", options.window, "Draws in a window, which takes real keys and the mouse as well");
     }
 
     try {
         flags.parse(argc, argv);
         // Checked last, so that a mistyped flag is what gets reported.
         if (isDriver && options.dataFolder.empty()) throw CLI::RequiredError("--data");
+        options.render |= options.window;
     } catch (const CLI::ParseError& error) {
         return flags.exit(error) == 0 ? 0 : 2;
     }

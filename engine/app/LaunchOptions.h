@@ -20,4 +20,5 @@ struct LaunchOptions {
     std::string server;                  ///< "HOST:PORT", or empty
     std::vector<std::string> overrides;  ///< each "Asset.field=JSON"
     bool render = false;                 ///< the driver draws offscreen
+    bool window = false;                 ///< the driver draws on the screen, and takes its keys and mouse too
 };
