@@ -58,6 +58,12 @@ TEST(Rooms, TwoPlayersMeetSeeEachOtherChatAndPart) {
     ann->Place("@player", PositionOf(ann->Get("Ostrel_Marker_Multiplayer")), 70);
     party.EnterLobby(ann);
     const Node alone = ann.OwnCar();
+    // The back key leaves a page of the lobby for the one before it, and pauses nothing.
+    ann->Click("Create Room");
+    ann->Press("Escape");
+    party.Step(0.3);
+    EXPECT_TRUE(ann.CanUseLobby());
+    EXPECT_FALSE(ann->Shows("Paused"));
     ann->Click("Create Room");
     ann->Set("TextField", "Lobby/Main", "text", "<i>Den");
     ann->Click("Create");

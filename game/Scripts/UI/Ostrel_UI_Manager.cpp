@@ -10,6 +10,7 @@
 #include "game/Scripts/Ostrel_Events.h"
 #include "game/Scripts/Player/Ostrel_Player.h"
 #include "game/Scripts/UI/Ostrel_UI_ChatPanel.h"
+#include "game/Scripts/UI/Ostrel_UI_MultiplayerPanel.h"
 #include "game/Scripts/UI/Ostrel_UI_Options.h"
 #include "game/Scripts/UI/Ostrel_Widgets.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
@@ -61,8 +62,15 @@ void Ostrel_UI_Manager::OnDisable() {
 }
 
 void Ostrel_UI_Manager::OnFrame() {
-    if (Input::KeyPressed(kPauseKey)) paused_ ? StepBack() : PauseGameButton();
+    if (Input::KeyPressed(kPauseKey)) OnBackKey();
     ShowCountdown();
+}
+
+void Ostrel_UI_Manager::OnBackKey() {
+    if (paused_) return StepBack();
+    // The lobby's pages lie over the game, and the key leaves them one at a time before it pauses.
+    auto* lobby = Scenes::Find<Ostrel_UI_MultiplayerPanel>();
+    if (!lobby || !lobby->StepBack()) PauseGameButton();
 }
 
 void Ostrel_UI_Manager::OnLateFrame() {

@@ -58,6 +58,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnFrame() override;
+    void OnBackKey();
     /// The pause key leaves a page of the options before it leaves the pause.
     void StepBack();
     void OnLateFrame() override;

@@ -83,6 +83,18 @@ bool Ostrel_UI_MultiplayerPanel::IsOpen() const {
     return IsShown(mainPanel) || IsShown(multiplayerConfirmPanel) || waitingForConnection;
 }
 
+bool Ostrel_UI_MultiplayerPanel::StepBack() {
+    if (!IsOpen()) return false;
+    if (isProcessing || waitingForConnection) return true;  // the answer is awaited, as when its button is pressed
+    if (IsShown(multiplayerConfirmPanel))
+        OnConfirmCancelClicked();
+    else if (IsShown(createRoomSection) || IsShown(joinByCodeSection) || IsShown(browseRoomsSection))
+        ShowMainMenu();
+    else
+        OnBackClicked();
+    return true;
+}
+
 void Ostrel_UI_MultiplayerPanel::ShowPanel(Ostrel_Marker_Multiplayer* marker) {
     if (IsOpen() && currentMarker != marker) HidePanel();
     currentMarker = marker;

@@ -66,6 +66,9 @@ public:
     /// Also ends the marker's visit.
     void HidePanel();
     bool IsOpen() const;
+    /// For the back key: leaves the page shown for the one before it, or closes the lobby from its first page. False
+    /// when it is closed.
+    bool StepBack();
     void ShowMainPanel();
     void ShowMainMenuAfterConnection();
     void RefreshRoomList();
