@@ -4,6 +4,9 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <dlfcn.h>
+#endif
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Math.h"
@@ -19,6 +22,23 @@ constexpr float kWidestPan = 28 * kDegToRad;  // the speakers stand at 30 degree
 float TwoPoleGain(float ratio, float resonance) {
     return Clamp01(1 / std::hypot(1 - Square(ratio), ratio / std::max(resonance, 0.1f)));
 }
+
+#if defined(__linux__) && !defined(__ANDROID__)
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card, ALSA (which the library loads on Linux) writes a line to the terminal for each step of its
+/// search, and the library and the mixer then say the same once each. ALSA is told to keep quiet; the library still
+/// reports what went wrong.
+void QuietenAlsa() {
+    // Kept loaded, as the handler is set in it, and the library loads this same one.
+    static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    using SetHandler = int (*)(decltype(&IgnoreAlsa));
+    if (const auto set = alsa ? reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")) : nullptr)
+        set(IgnoreAlsa);
+}
+#else
+void QuietenAlsa() {}
+#endif
 
 }  // namespace
 
@@ -42,6 +62,7 @@ struct SoundDevice::Library {
 };
 
 std::unique_ptr<SoundDevice> SoundDevice::OpenSpeakers() {
+    QuietenAlsa();
     auto library = Library::Open(alcOpenDevice(nullptr), {});
     return std::unique_ptr<SoundDevice>(library ? new SoundDevice(std::move(library), 0) : nullptr);
 }

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "engine/audio/Mixer.h"
+#include "engine/audio/SoundDevice.h"
 #include "engine/audio/SoundListener.h"
 #include "engine/audio/SoundRecorder.h"
 #include "engine/audio/SoundSource.h"
@@ -201,6 +205,24 @@ TEST(SoundStateTest, SourcesPlayAndFinishAlikeWithAndWithoutADevice) {
         source.clip = Tone(500);
         EXPECT_FALSE(source.IsPlaying());
     }
+}
+
+TEST(SpeakersTest, OpeningThemWritesNoLowerLayersComplaintsToTheTerminal) {
+    // On a machine without a sound card ALSA would write a line for each step of its search.
+    std::fflush(stderr);
+    const int terminal = dup(STDERR_FILENO);
+    std::FILE* caught = std::tmpfile();
+    dup2(fileno(caught), STDERR_FILENO);
+    const bool opened = SoundDevice::OpenSpeakers() != nullptr;
+    std::fflush(stderr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+
+    std::string written(4096, '\0');
+    std::rewind(caught);
+    written.resize(std::fread(written.data(), 1, written.size(), caught));
+    std::fclose(caught);
+    EXPECT_THAT(written, testing::Not(testing::HasSubstr("ALSA lib"))) << (opened ? "with" : "without") << " speakers";
 }
 
 }  // namespace
