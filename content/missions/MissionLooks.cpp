@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kMarkerRadius = 5.5f;  // m; room for four cars
 constexpr Vec2 kBoardSize{640, 360};
-constexpr Vec3 kBoardOffset{0, -140, 750};  // cm
+constexpr Vec3 kBoardOffset{0, -200, 750};  // cm; low enough for the prompt to start, which shows above it
 
 Shared<Mesh> MarkerMesh() {
     constexpr int kSides = 40;
@@ -71,7 +71,7 @@ void MissionLooks::DressMarker(SceneObject& marker) {
 void MissionLooks::BuildBoard(SceneObject& root, Icons::Icon icon) {
     auto& board = root.Add<Ostrel_UI_MultiplayerMarkerUI>();
     // Beyond the ring, as the camera sees it: over the middle, a player who stands there could not read it.
-    Canvas& canvas = MakeWorldCanvas(root.AddChild("Canvas", kBoardOffset), kBoardSize, 1.2f);
+    Canvas& canvas = MakeWorldCanvas(root.AddChild("Canvas", kBoardOffset), kBoardSize, 1.0f);
 
     // It grows upwards from the canvas's middle.
     Image& card = AddPanel(canvas, "Card", {.pivot = Anchor::Bottom, .size = {kBoardSize.x, 0}});

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/city/Polyline.h"
+#include "engine/core/Text.h"
 #include "tests/kit/Autopilot.h"
 #include "tests/play/MissionRoom.h"
 
@@ -123,3 +124,25 @@ TEST_P(MissionInRoom, EndsThoughTheMasterTakesNoPartOrLeaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MissionInRoom, Values(kCheckpoints, kTrailblazer), PrintToStringParamName());
+
+TEST(MissionMarker, ItsBoardStandsBelowThePromptToStart) {
+    Drive game(MissionPlay::Flags());
+    game.Step(3.1);
+    for (const std::string name : {"Harbour Sprint", "Dockside Dash", "Downtown Takedown", "Cone Crusher"}) {
+        MissionPlay(game, name).GoToMarker();
+        // Screen rows: the bottom of the prompt's text, and the top of the board's.
+        float promptBottom = -1, boardTop = 1e6f;
+        for (int glance = 0; glance < 40 && promptBottom < 0; ++glance) {
+            game.Step(0.25);
+            const Drive::Node shown = game.Do({{"do", "texts"}});
+            for (const Drive::Node& label : shown.at("texts")) {
+                const std::string path = label.at("path"), text = label.at("text");
+                const float top = label.at("rect").at(1), height = label.at("rect").at(3);
+                if (path == "Notices/Toast/Panel/Title" && Text::Contains(text, name)) promptBottom = top + height;
+                if (path.starts_with("Ostrel_MarkerManager/" + name + "/")) boardTop = std::min(boardTop, top);
+            }
+        }
+        ASSERT_GE(promptBottom, 0) << name << ": no prompt";
+        EXPECT_GT(boardTop, promptBottom + 20) << name << ": the prompt's panel hides the top of the board";
+    }
+}
