@@ -39,6 +39,16 @@ bool NetView::IsMine() const {
     }
 }
 
+bool NetView::IsControlledBy(int actor) const {
+    const NetPlayer* master = Net().Master();
+    const bool isMaster = master && master->actor == actor;
+    switch (role_) {
+        case Role::Scene: return isMaster;
+        case Role::Object: return owner_ == Protocol::kRoom ? isMaster : owner_ == actor;
+        default: return false;
+    }
+}
+
 bool NetView::CanSend() const { return (role_ == Role::Scene || role_ == Role::Object) && Net().InRoom(); }
 
 void NetView::RequestOwnership() { TransferOwnership(Net().LocalActor()); }

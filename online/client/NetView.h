@@ -23,6 +23,8 @@ public:
     int Owner() const { return role_ == Role::Local ? 0 : owner_; }
     /// This client controls it: as its owner, as the master if it has none, or because it is shared with nobody.
     bool IsMine() const;
+    /// Whether that actor controls it in the room: as its owner, or as the master if it has none.
+    bool IsControlledBy(int actor) const;
 
     /// Both take effect when the server has agreed.
     void RequestOwnership();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "online/client/BadLink.h"
@@ -38,6 +39,10 @@ public:
     int sendRate = 30;                                               ///< times a second that waiting messages go out
     int serializationRate = 20;                                      ///< times a second that streams are written
     LinkTrouble simulatedIncoming, simulatedOutgoing;
+    /// Whether to take a change of the room's property `key` from the member `writer`, which is never this one. The
+    /// server lets only the master and, for the keys that the room's options open to them, any member write the room's
+    /// properties; this says which member, for such a key. Unset, every change is taken.
+    std::function<bool(int writer, const std::string& key)> acceptsRoomWrite;
 
     /// Receives, tells the listeners, and sends when that is due.
     void Update();

@@ -18,13 +18,6 @@ std::string Explain(RoomError error) {
     }
 }
 
-/// Never in the middle of a UTF-8 character.
-void CutTo(size_t size, std::string& text) {
-    if (text.size() <= size) return;
-    while (size > 0 && (text[size] & 0xC0) == 0x80) --size;
-    text.resize(size);
-}
-
 /// The server would drop the client for a longer one.
 bool FitsRequest(const Bytes& bytes) {
     if (bytes.size() > Protocol::kMaxRequest)
@@ -97,9 +90,8 @@ void RoomClient::Apply(Wire::Entered& notice) {
     room_ = std::move(notice.room);
     roomProperties_ = EchoedProperties(room_.properties);
     ownProperties_ = {};
-    players_ = std::move(notice.players);
+    players_ = std::move(notice.players);  // the server may have numbered the local name, to tell it from another
     actor_ = players_.back().actor;
-    players_.back().nickname = Nickname();
 
     mayRejoin_ = false;
     if (std::exchange(roomLeftOwed_, false)) OnRoomSettled();
@@ -161,7 +153,7 @@ bool RoomClient::SendToRoom(const Wire::Request& request) {
 // Players
 
 void RoomClient::SetNickname(std::string nickname) {
-    CutTo(Protocol::kMaxNickname, nickname);
+    Protocol::CutText(nickname, Protocol::kMaxNickname);
     if (nickname == Nickname()) return;
     lonePlayer_.nickname = nickname;
     if (NetPlayer* self = PlayerToEdit(actor_)) self->nickname = nickname;
@@ -223,6 +215,14 @@ const NetProperties& RoomClient::RefreshProperties(int holder) {
 
 void RoomClient::ApplyInRoom(Wire::PropertiesSet& notice) {
     NetPlayer* const player = PlayerToEdit(notice.holder);
+    const bool refused = notice.changes.empty();
+    if (notice.holder == Protocol::kRoom && notice.writer != actor_ && acceptsRoomWrite)
+        std::erase_if(notice.changes, [&](const auto& change) {
+            if (acceptsRoomWrite(notice.writer, change.first)) return false;
+            Log::Warning("Network: actor {} may not write the room's {:?}; it is ignored.", notice.writer,
+                         change.first);
+            return true;
+        });
     if (notice.holder == Protocol::kRoom || notice.holder == actor_) {
         (notice.holder == actor_ ? ownProperties_ : roomProperties_).Confirm(notice.changes, notice.writer == actor_);
         const NetProperties& current = RefreshProperties(notice.holder);
@@ -231,8 +231,10 @@ void RoomClient::ApplyInRoom(Wire::PropertiesSet& notice) {
         player->properties.Merge(notice.changes);
     }
 
-    if (notice.changes.empty())
-        Log::Warning("Network: the server refused a write that makes the properties too large.");
+    if (refused)
+        Log::Warning("Network: the server refused a write of properties: too large, or not this player's to make.");
+    else if (notice.changes.empty())
+        return;
     else if (notice.holder == Protocol::kRoom)
         Tell(&RoomListener::OnRoomPropertiesChanged, notice.changes);
     else if (player)

@@ -1,5 +1,6 @@
 #include "online/protocol/Messages.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -21,6 +22,19 @@ concept Record = requires(T record) {
 };
 template <class T>
 concept Counted = std::is_enum_v<T>;
+
+/// How many of a record's members an older peer may leave off at the end.
+template <Record T>
+constexpr size_t MembersOf() {
+    return std::tuple_size_v<decltype(std::declval<T>().Members())>;
+}
+template <Record T>
+constexpr size_t FirstAddedOf() {
+    if constexpr (requires { T::kFirstAdded; })
+        return T::kFirstAdded;
+    else
+        return MembersOf<T>();
+}
 template <class T>
 concept Native = std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, std::string>;
 
@@ -59,7 +73,19 @@ private:
     }
     template <Record T>
     void Put(const T& record) {
-        std::apply([this](const auto&... members) { PutArray(members...); }, record.Members());
+        const auto members = record.Members();
+        size_t count = MembersOf<T>();
+        if constexpr (constexpr size_t kAdded = FirstAddedOf<T>(); kAdded < MembersOf<T>()) {
+            count = kAdded;
+            const auto isDefault = [](const auto& member) { return member == std::decay_t<decltype(member)>{}; };
+            [&]<size_t... I>(std::index_sequence<I...>) {
+                ((count = isDefault(std::get<kAdded + I>(members)) ? count : kAdded + I + 1), ...);
+            }
+            (std::make_index_sequence<MembersOf<T>() - kAdded>());
+        }
+        out_.pack_array(count);
+        size_t index = 0;
+        std::apply([&](const auto&... member) { ((index++ < count ? Put(member) : void()), ...); }, members);
     }
     template <class T>
     void Put(const std::vector<T>& items) {
@@ -155,10 +181,12 @@ private:
     }
     template <Record T>
     static bool Take(const Object& in, T& record) {
-        const auto members = record.Members();
-        if (!IsArray(in) || in.via.array.size != std::tuple_size_v<decltype(members)>) return false;
-        const Object* next = in.via.array.ptr;
-        return std::apply([&](auto&... member) { return (Take(*next++, member) && ...); }, members);
+        if (!IsArray(in) || in.via.array.size < FirstAddedOf<T>() || in.via.array.size > MembersOf<T>()) return false;
+        const std::span<const Object> items(in.via.array.ptr, in.via.array.size);
+        size_t index = 0;
+        return std::apply(
+            [&](auto&... member) { return ((index >= items.size() || Take(items[index++], member)) && ...); },
+            record.Members());
     }
     template <class T>
     static bool Take(const Object& in, std::vector<T>& items) {

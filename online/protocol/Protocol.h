@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 /// The numbers that client and server must agree on.
 namespace Protocol {
@@ -28,6 +29,9 @@ inline constexpr int kViewsPerActor = 10'000;
 inline constexpr int kLastActor = INT32_MAX / kViewsPerActor - 1;
 constexpr bool IsSceneView(int view) { return view > 0 && view < kViewsPerActor; }
 constexpr int CreatorOf(int view) { return view / kViewsPerActor; }
+
+/// Shortens a text to at most `size` bytes, never in the middle of a UTF-8 character.
+void CutText(std::string& text, size_t size);
 
 }  // namespace Protocol
 

@@ -5,7 +5,10 @@
 #include "online/protocol/NetProperties.h"
 #include "online/protocol/Protocol.h"
 
-/// Lists the members of a record in the order they travel. Changing a list means a new `Protocol::kVersion`.
+/// Lists the members of a record in the order they travel. Changing a list means a new `Protocol::kVersion`, but for
+/// members added at the end of a record that names its first added one in `kFirstAdded`: a record from an older peer
+/// lacks them and reads with their defaults, and one that holds its defaults there travels without them, so that an
+/// older peer reads it too.
 #define ON_WIRE(...)                                 \
     auto Members() { return std::tie(__VA_ARGS__); } \
     auto Members() const { return std::tie(__VA_ARGS__); }
@@ -16,8 +19,11 @@ struct RoomOptions {
     bool visible = true;  ///< is listed in the lobby and found by a random join
     NetProperties properties;
     std::vector<std::string> lobbyKeys;  ///< the properties that the lobby shows
+    /// The room's properties that any member may write; the others are the master's once the room is made.
+    std::vector<std::string> memberKeys;
 
-    ON_WIRE(maxPlayers, open, visible, properties, lobbyKeys)
+    static constexpr size_t kFirstAdded = 5;
+    ON_WIRE(maxPlayers, open, visible, properties, lobbyKeys, memberKeys)
 };
 
 /// A room as its members see it or, with only the listed properties, as the lobby does.

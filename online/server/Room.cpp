@@ -1,5 +1,7 @@
 #include "online/server/Room.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 using namespace Protocol;
@@ -8,6 +10,12 @@ namespace {
 
 int SizeFor(int maxPlayers) { return maxPlayers == 0 ? kMaxPlayers : std::min(maxPlayers, kMaxPlayers); }
 
+/// Names that differ only in spaces at either end look alike.
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
+    return first == text.npos ? std::string_view() : text.substr(first, last - first + 1);
+}
+
 bool FitsRoom(const NetProperties& properties, const std::vector<std::string>& lobbyKeys) {
     return properties.Weight() <= kMaxProperties && properties.Only(lobbyKeys).Weight() <= kMaxListing;
 }
@@ -15,10 +23,13 @@ bool FitsRoom(const NetProperties& properties, const std::vector<std::string>& l
 }  // namespace
 
 bool Room::Accepts(const std::string& name, const RoomOptions& options) {
-    size_t keyBytes = 0;
-    for (const std::string& key : options.lobbyKeys) keyBytes += sizeof key + key.size();
-    return !name.empty() && name.size() <= kMaxName && options.maxPlayers >= 0 && keyBytes <= kMaxListing &&
-           FitsRoom(options.properties, options.lobbyKeys);
+    const auto fitsListing = [](const std::vector<std::string>& keys) {
+        size_t bytes = 0;
+        for (const std::string& key : keys) bytes += sizeof key + key.size();
+        return bytes <= kMaxListing;
+    };
+    return !name.empty() && name.size() <= kMaxName && options.maxPlayers >= 0 && fitsListing(options.lobbyKeys) &&
+           fitsListing(options.memberKeys) && FitsRoom(options.properties, options.lobbyKeys);
 }
 
 Room::Room(std::string name, RoomOptions options, const ServerLimits& limits, Outbox& outbox)
@@ -57,7 +68,7 @@ PeerId Room::HolderOf(uint64_t ticket) const {
 // Members
 
 int Room::Admit(PeerId peer, const Wire::Hello& hello) {
-    const NetPlayer player{++lastActor_, hello.nickname};
+    const NetPlayer player{++lastActor_, UniqueNickname(kNobody, hello.nickname)};
     Announce(Wire::PlayerJoined{player});
     members_[player.actor] = {peer, hello.ticket, player};
     listingChanged_ = true;
@@ -94,8 +105,25 @@ void Room::Remove(int actor) {
 }
 
 void Room::Rename(int actor, const std::string& nickname) {
-    members_.at(actor).player.nickname = nickname;
-    Announce(Wire::Renamed{actor, nickname}, actor);
+    std::string& held = members_.at(actor).player.nickname;
+    held = UniqueNickname(actor, nickname);
+    Announce(Wire::Renamed{actor, held});  // the renamed member too, for a name may not stay as it asked
+}
+
+/// The name, or if another member goes by it, the name with the first free number from 2 after it: "Ann (2)".
+std::string Room::UniqueNickname(int actor, const std::string& wanted) const {
+    const auto isTaken = [&](std::string_view name) {
+        return std::ranges::any_of(members_, [&](const auto& entry) {
+            return entry.first != actor && Trimmed(entry.second.player.nickname) == Trimmed(name);
+        });
+    };
+    if (!isTaken(wanted)) return wanted;
+    for (int number = 2;; ++number) {
+        const std::string suffix = fmt::format(" ({})", number);
+        std::string name(Trimmed(wanted));
+        CutText(name, kMaxNickname - suffix.size());
+        if (!isTaken(name += suffix)) return name;
+    }
 }
 
 Room::Verdict Room::Handle(int actor, const Wire::Kick& request) {
@@ -109,12 +137,22 @@ Room::Verdict Room::Handle(int actor, const Wire::Kick& request) {
 
 Room::Verdict Room::Handle(int actor, const Wire::SetProperties& request) {
     if (request.holder != kRoom && request.holder != actor) return Offence(actor, "wrote another's properties");
-    // Too much is no offence: another member may have filled the room's properties.
-    if (Apply(request))
+    // Neither is an offence: the writer may have been master when it wrote, or another member may have filled the
+    // room's properties.
+    if (request.holder == kRoom && actor != Master() && !IsOpenToMembers(request.changes)) {
+        if (!std::exchange(members_.at(actor).refusedRoomWrite, true))
+            outbox_.Log(fmt::format("room {:?}: actor {} may not write the room's properties", name_, actor));
+        Tell(actor, Wire::PropertiesSet{actor, request.holder});
+    } else if (Apply(request))
         Announce(Wire::PropertiesSet{actor, request.holder, request.changes});
     else
         Tell(actor, Wire::PropertiesSet{actor, request.holder});
     return {};
+}
+
+bool Room::IsOpenToMembers(const NetProperties& changes) const {
+    return std::ranges::all_of(
+        changes, [&](const auto& change) { return std::ranges::count(options_.memberKeys, change.first) > 0; });
 }
 
 bool Room::Apply(const Wire::SetProperties& request) {

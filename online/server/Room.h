@@ -53,6 +53,7 @@ private:
         uint64_t ticket;
         NetPlayer player;
         size_t objects = 0, bufferedBytes = 0;
+        bool refusedRoomWrite = false;  ///< which is logged once
     };
     struct Object {
         Wire::Create creation;  ///< with its present owner
@@ -72,12 +73,14 @@ private:
     bool Exists(int view) const { return Protocol::IsSceneView(view) || objects_.contains(view); }
     bool Controls(int actor, int view) const;
     RoomInfo Describe(NetProperties properties) const;
+    std::string UniqueNickname(int actor, const std::string& wanted) const;
     Expulsion Offence(int actor, const char* reason) const;
 
     void Tell(int actor, const Wire::Notice& notice) const;
     void TellAllBut(int actor, const Bytes& notice, Delivery delivery = Delivery::Reliable) const;
     void Announce(const Wire::Notice& notice, int except = kNobody) const;
     void Replay(PeerId peer) const;
+    bool IsOpenToMembers(const NetProperties& changes) const;
     bool Apply(const Wire::SetProperties& request);
     void Discard(int view, int knownTo = kNobody);
     Verdict Buffer(int actor, int view, Bytes notice);

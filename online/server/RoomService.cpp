@@ -63,6 +63,18 @@ bool RoomService::Charge(Client& client, size_t bytes) const {
     return client.paidUntil - now_ <= limits_.burst;
 }
 
+/// The same for a kind of message in a room, which costs the other members more than its bytes.
+bool RoomService::Charge(Client& client, RateKind kind) const {
+    const ServerLimits::Rate& rate = kind == RateKind::Creates   ? limits_.creates
+                                     : kind == RateKind::Calls   ? limits_.calls
+                                     : kind == RateKind::Streams ? limits_.streams
+                                                                 : limits_.propertyWrites;
+    double& paidUntil = client.paidUntilFor[static_cast<size_t>(kind)];
+    paidUntil = std::max(paidUntil, now_) + 1 / rate.perSecond;
+    constexpr double kRounding = 0.5;  // of a message, so that sums of shares that do not add up exactly still count
+    return (paidUntil - now_) * rate.perSecond <= rate.atOnce + kRounding;
+}
+
 void RoomService::DropUngreeted() {
     nextSweep_ = now_ + 1;
     for (auto at = clients_.begin(); at != clients_.end();) {
@@ -73,7 +85,11 @@ void RoomService::DropUngreeted() {
 }
 
 void RoomService::Drop(PeerId peer, DisconnectCause cause, const char* reason) {
-    outbox_.Log(fmt::format("client {} dropped: {}", peer, reason));
+    const auto found = clients_.find(peer);
+    if (found != clients_.end() && found->second.hello)
+        outbox_.Log(fmt::format("client {} ({:?}) dropped: {}", peer, found->second.hello->nickname, reason));
+    else
+        outbox_.Log(fmt::format("client {} dropped: {}", peer, reason));
     outbox_.Close(peer, cause);
     OnClosed(peer);
 }
@@ -210,6 +226,16 @@ void RoomService::LeaveRoom(Client& client) {
 template <class Request>
 void RoomService::HandleInRoom(Client& client, Request& request) {
     if (!client.room) return;  // a stream may arrive after its sender's leaving
+    constexpr std::optional<RateKind> kind = std::is_same_v<Request, Wire::Create>          ? RateKind::Creates
+                                             : std::is_same_v<Request, Wire::Call>          ? RateKind::Calls
+                                             : std::is_same_v<Request, Wire::Streams>       ? RateKind::Streams
+                                             : std::is_same_v<Request, Wire::SetProperties> ? RateKind::PropertyWrites
+                                                                                            : std::optional<RateKind>();
+    if (kind && !Charge(client, *kind)) {
+        constexpr const char* kWhat[] = {"creates", "calls", "streams", "property writes"};
+        const std::string reason = fmt::format("sent {} too fast", kWhat[static_cast<size_t>(*kind)]);
+        return Drop(client.peer, DisconnectCause::Misbehaved, reason.c_str());
+    }
     if constexpr (requires { request.sentAt; }) {
         // Only the sender knows how long the way here took, but it is believed only so far.
         constexpr double kLongestWay = 1;

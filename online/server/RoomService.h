@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <random>
 
 #include "online/server/Room.h"
@@ -28,11 +29,14 @@ private:
         Room* room = nullptr;
         int actor = 0;
         bool inLobby = false;
-        double paidUntil =
-            0;  ///< each message takes a share of a second; this runs ahead while a client sends too fast
+        /// Each message takes a share of a second; these run ahead while a client sends too fast.
+        double paidUntil = 0;
+        std::array<double, 4> paidUntilFor{};  ///< by `RateKind`
     };
+    enum class RateKind { Creates, Calls, Streams, PropertyWrites };
 
     bool Charge(Client& client, size_t bytes) const;
+    bool Charge(Client& client, RateKind kind) const;
     void Handle(Client& client, const Wire::Hello& request);
     void Handle(Client& client, const Wire::Ping& request);
     void Handle(Client& client, const Wire::Rename& request);

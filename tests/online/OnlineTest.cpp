@@ -47,14 +47,15 @@ void OnlineTest::Settle(RoomClient& sender) {
     Diary echo;
     sender.AddListener(&echo);
     ASSERT_TRUE(sender.SetPlayerProperties({{"mark", mark}}));
-    const std::string line = sender.Nickname() + " changed";
+    // The server may have numbered the name, to tell it from another's.
+    const auto line = [&] { return sender.LocalPlayer().nickname + " changed"; };
     const auto hasSeen = [&](const RoomClient& client) {
         const NetPlayer* player = client.FindPlayer(sender.LocalActor());
         return !client.InRoom() || client.CurrentRoom()->name != "Room" || client.IsQueuePaused() ||
                (player && player->properties.Get<int>("mark") == mark);
     };
-    Until([&] { return echo.Has(line) && std::ranges::all_of(peers, hasSeen) && hasSeen(Net()); });
-    for (Peer& peer : peers) std::erase(peer.lines, line);
+    Until([&] { return echo.Has(line()) && std::ranges::all_of(peers, hasSeen) && hasSeen(Net()); });
+    for (Peer& peer : peers) std::erase(peer.lines, line());
 }
 
 Peer& OnlineTest::NewPeer(const std::string& nickname) {

@@ -123,6 +123,114 @@ TEST_F(PublicPort, NobodyTouchesAnothersObjectsOrForgesAStamp) {
     EXPECT_GE(master.streams[0].info.sentAt, -1);
 }
 
+TEST_F(PublicPort, OnceMadeTheRoomIsTheMastersButForTheKeysOpenToMembers) {
+    Peer& ann = Connected("Ann");
+    EnterRoom(ann, {.properties = {{"missionType", "Race"}, {"gameStarted", true}},
+                    .lobbyKeys = {"missionType", "gameStarted"},
+                    .memberKeys = {"suspectHealth"}});
+    Peer &eve = Member("Eve"), &late = Member("Late");
+    eve.SetRoomProperties({{"missionType", "Hacked"}});
+    eve.SetRoomProperties({{"gameStarted", false}, {"suspectHealth", 1.f}});
+    eve.SetRoomProperties({{"junk", std::string(1000, 'x')}});
+    Settle(eve);
+    for (const Peer* member : {&ann, &eve, &late}) {
+        EXPECT_EQ(member->CurrentRoom()->properties.Get<std::string>("missionType"), "Race");
+        EXPECT_EQ(member->CurrentRoom()->properties.Get<bool>("gameStarted"), true);
+        EXPECT_FALSE(member->CurrentRoom()->properties.contains("junk"));
+    }
+    EXPECT_TRUE(eve.InRoom()) << "a member that was master a moment ago may write so";
+
+    // A key open to members takes anyone's write, unless the game says whose it is.
+    ann.acceptsRoomWrite = [&](int writer, const std::string&) { return writer == late.LocalActor(); };
+    eve.SetRoomProperties({{"suspectHealth", 0.5f}});
+    Settle(eve);
+    EXPECT_EQ(late.CurrentRoom()->properties.Get<float>("suspectHealth"), 0.5f);
+    EXPECT_EQ(ann.CurrentRoom()->properties.Get<float>("suspectHealth"), std::nullopt);
+    late.SetRoomProperties({{"suspectHealth", 0.25f}});
+    Settle(late);
+    EXPECT_EQ(ann.CurrentRoom()->properties.Get<float>("suspectHealth"), 0.25f);
+
+    // A quick join still finds the room, and the next master writes what the first did.
+    Peer& joiner = Connected("Joiner");
+    joiner.JoinRandomRoom({{"gameStarted", true}});
+    Await(joiner, "joined");
+    ann.LeaveRoom();
+    Await(eve, "Eve is master");
+    eve.SetRoomProperties({{"missionType", "Pursuit"}});
+    Settle(eve);
+    EXPECT_EQ(late.CurrentRoom()->properties.Get<std::string>("missionType"), "Pursuit");
+}
+
+TEST_F(PublicPort, NoTwoMembersOfARoomGoByOneName) {
+    // A number cuts a name that fills the bound, and not in the middle of its letter of two bytes.
+    const std::string longest = std::string(Protocol::kMaxNickname - 5, 'x') + "\u00e9xxx";
+    Peer &ann = Member("Ann"), &twin = Member("Ann"), &spaced = Member(" Ann "), &bob = Member("Bob");
+    Peer &longName = Member(longest), &longTwin = Member(longest);
+    bob.SetNickname("Ann");
+    Settle(bob);
+    const std::vector<std::string> names{"Ann",     "Ann (2)", "Ann (3)",
+                                         "Ann (4)", longest,   std::string(Protocol::kMaxNickname - 5, 'x') + " (2)"};
+    for (const Peer* member : {&ann, &twin, &spaced, &bob, &longName, &longTwin}) {
+        std::vector<std::string> seen;
+        for (const NetPlayer& player : member->Players()) seen.push_back(player.nickname);
+        EXPECT_EQ(seen, names);
+        EXPECT_EQ(member->LocalPlayer().nickname, names.at(member->LocalActor() - 1));
+    }
+    EXPECT_EQ(twin.Nickname(), "Ann") << "the name that the player chose stays for the next room";
+
+    ann.LeaveRoom();
+    bob.SetNickname("Bob");
+    bob.SetNickname("Ann");
+    Settle(bob);
+    EXPECT_EQ(twin.FindPlayer(bob.LocalActor())->nickname, "Ann");
+}
+
+TEST_F(PublicPort, AMemberThatSendsAnyKindOfMessageTooFastIsDropped) {
+    constexpr ServerLimits::Rate kRate{10, 20};
+    StartServer({.creates = kRate, .calls = kRate, .streams = kRate, .propertyWrites = kRate});
+    Peer& ann = Member("Ann");
+    int eve = 1;
+    const auto view = [&](int n) { return eve * Protocol::kViewsPerActor + n; };
+    const struct {
+        const char* what;
+        std::function<Bytes(int)> message;
+    } kinds[] = {
+        {"creates",
+         [&](int n) {
+             return Wire::EncodeRequest(Wire::Create{view(n), eve});
+         }},
+        {"calls",
+         [&](int) {
+             return Wire::EncodeRequest(Wire::Call{1, "Chat"});
+         }},
+        {"streams", [&](int) { return Wire::EncodeRequest(Wire::Streams{{{view(0)}}}); }},
+        {"property writes",
+         [&](int n) {
+             return Wire::EncodeRequest(Wire::SetProperties{eve, {{"n", n}}});
+         }},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        ++eve;
+        EXPECT_EQ(Intrude([&](const Sender& send) {
+                      for (int n = 1; n <= 40; ++n) send(kind.message(n));
+                  }),
+                  DisconnectCause::Misbehaved);
+    }
+    // As many as may come at once, and then at the rate, is honest.
+    Peer& bob = Member("Bob");
+    for (int n = 1; n <= 20; ++n) bob.Create(n);
+    Settle(bob);
+    for (int second = 0; second < 3; ++second) {
+        for (int n = 0; n < 8; ++n) bob.Call(1, "Chat", To::Others);
+        Settle(bob);
+        const double later = SteadySeconds() + 1;
+        Until([&] { return SteadySeconds() > later; });
+    }
+    EXPECT_TRUE(bob.InRoom());
+    EXPECT_EQ(ann.Players().size(), 2u);
+}
+
 TEST_F(PublicPort, APeerThatReadsNothingIsClosedBeforeItsQueueGrowsWithoutEnd) {
     Transport sender({.listenOn = NetAddress{.port = 0}, .timeout = 1000, .maxQueued = 100'000}), deaf({});
     deaf.Connect({.port = sender.Port()});

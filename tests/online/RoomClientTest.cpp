@@ -288,7 +288,9 @@ TEST_F(RoomClientTest, TheMasterLeavesInOrderAndItsLastCallStillCounts) {
 }
 
 TEST_F(RoomClientTest, AnOwnWriteReadsBackAtOnceAndNoOlderEchoRevertsIt) {
-    Peer &ann = Member("Ann"), &bob = Member("Bob");
+    Peer& ann = Connected("Ann");
+    EnterRoom(ann, {.memberKeys = {"health", "huge"}});
+    Peer& bob = Member("Bob");
     bob.SetQueuePaused(true);
     ann.SetRoomProperties({{"health", 1.f}, {"name", "Ann"}});
     Settle(ann);

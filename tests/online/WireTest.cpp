@@ -36,4 +36,28 @@ TEST(Wire, OnlyExactlyOneWholeMessageDecodes) {
     EXPECT_FALSE(Wire::DecodeRequest(Bytes(30'000, 0x91)));  // arrays within arrays
 }
 
+TEST(Wire, AMemberAddedAtTheEndOfARecordIsLeftOffAtItsDefaultAndMayBeMissing) {
+    // A room made as a game of the first version asks: [Enter, [Create, "R", [0, true, true, {}, []]]].
+    const Bytes older{0x92, 0x04, 0x93, 0x00, 0xA1, 'R', 0x95, 0x00, 0xC3, 0xC3, 0x80, 0x90};
+    const Wire::Enter plain{Wire::Enter::Mode::Create, "R"};
+    EXPECT_EQ(Wire::EncodeRequest(plain), older);
+    const auto read = Wire::DecodeRequest(older);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(std::get<Wire::Enter>(*read).name, "R");
+
+    Wire::Enter open = plain;
+    open.options.memberKeys = {"health"};
+    const auto readOpen = Wire::DecodeRequest(Wire::EncodeRequest(open));
+    ASSERT_TRUE(readOpen);
+    EXPECT_EQ(std::get<Wire::Enter>(*readOpen).options.memberKeys, open.options.memberKeys);
+
+    for (const uint8_t members : {0x94, 0x97}) {
+        Bytes wrong = older;
+        wrong[6] = members;
+        if (members == 0x94) wrong.pop_back();
+        if (members == 0x97) wrong.insert(wrong.end(), {0x90, 0x90});
+        EXPECT_FALSE(Wire::DecodeRequest(wrong)) << int(members);
+    }
+}
+
 }  // namespace

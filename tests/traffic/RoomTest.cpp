@@ -54,8 +54,11 @@ protected:
     /// Until all that the peer has sent has been handled here.
     void Settle() {
         const int mark = ++marks_;
-        peer.SetRoomProperties({{"mark", mark}});
-        ASSERT_TRUE(Await([&] { return Net().CurrentRoom()->properties.Get<int>("mark") == mark; }));
+        peer.SetPlayerProperties({{"mark", mark}});
+        ASSERT_TRUE(Await([&] {
+            const NetPlayer* sender = Net().FindPlayer(peer.LocalActor());
+            return sender && sender->properties.Get<int>("mark") == mark;
+        }));
     }
     /// Joins the peer's room, and gives this client's copy of a car that the peer has put on the road.
     Car& PeersCar() {

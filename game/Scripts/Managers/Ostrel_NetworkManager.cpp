@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "game/Data/Ostrel_Settings.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager.h"
+#include "game/Scripts/Missions/Ostrel_MissionObjective_Pursuit_Vehicle_MP.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Ostrel_Events.h"
 #include "game/Scripts/UI/Ostrel_UI_Informer.h"
@@ -73,11 +74,13 @@ void Ostrel_NetworkManager::OnCreate() {
 void Ostrel_NetworkManager::OnEnable() {
     Base::OnEnable();
     Scenes::onLoaded.Subscribe(this, &Self::OnSceneLoaded);
+    Net().acceptsRoomWrite = &Ostrel_MissionObjective_Pursuit_Vehicle_MP::AcceptsRoomWrite;
 }
 
 void Ostrel_NetworkManager::OnDisable() {
     Base::OnDisable();
     Scenes::onLoaded.Unsubscribe(this);
+    Net().acceptsRoomWrite = nullptr;
 }
 
 void Ostrel_NetworkManager::OnFirstFrame() {

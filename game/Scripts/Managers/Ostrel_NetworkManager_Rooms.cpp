@@ -1,6 +1,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "game/Scripts/Managers/Ostrel_NetworkManager.h"
+#include "game/Scripts/Missions/Ostrel_MissionObjective_Pursuit_Vehicle_MP.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Ostrel_Events.h"
 #include "online/client/Network.h"
@@ -39,7 +40,8 @@ RoomOptions Ostrel_NetworkManager::OwnRoomOptions() {
             .open = roomIsOpen,
             .visible = roomIsVisible,
             .properties = {{"missionType", missionType}, {"gameStarted", true}, {"scene", Ostrel::GetScene()}},
-            .lobbyKeys = {"missionType", "gameStarted", "scene"}};
+            .lobbyKeys = {"missionType", "gameStarted", "scene"},
+            .memberKeys = Ostrel_MissionObjective_Pursuit_Vehicle_MP::RoomKeys()};
 }
 
 void Ostrel_NetworkManager::CreateRoom(const std::string& name) {
@@ -47,7 +49,10 @@ void Ostrel_NetworkManager::CreateRoom(const std::string& name) {
 }
 
 void Ostrel_NetworkManager::CreateRoomWithOptions(const std::string& name, const RoomOptions& options) {
-    if (MayCreate()) Net().CreateRoom(roomName = name, options);
+    if (!MayCreate()) return;
+    RoomOptions withKeys = options;
+    withKeys.memberKeys = Ostrel_MissionObjective_Pursuit_Vehicle_MP::RoomKeys();
+    Net().CreateRoom(roomName = name, withKeys);
 }
 
 void Ostrel_NetworkManager::JoinRoom(const std::string& name) {

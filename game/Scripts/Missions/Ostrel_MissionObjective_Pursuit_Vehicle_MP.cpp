@@ -58,6 +58,14 @@ void Ostrel_MissionObjective_Pursuit_Vehicle_MP::SetMissionReference(Ostrel_Miss
     initialized = true;
 }
 
+bool Ostrel_MissionObjective_Pursuit_Vehicle_MP::AcceptsRoomWrite(int writer, const std::string& key) {
+    if (!std::ranges::count(RoomKeys(), key)) return true;
+    return std::ranges::any_of(Scenes::FindAll<Self>(Search::InactiveToo), [writer](const Self* suspect) {
+        const NetView* view = suspect->NetViewComp();
+        return view && view->IsControlledBy(writer);
+    });
+}
+
 void Ostrel_MissionObjective_Pursuit_Vehicle_MP::ResetVehicleState() {
     health = networkHealth_ = kFullHealth;
     networkAlive_ = true;

@@ -24,6 +24,13 @@ public:
 
     /// "another player" for an actor who is not in the room.
     static std::string NicknameOf(int actorNumber);
+    /// The room properties above, which any member may write as far as the server knows.
+    static std::vector<std::string> RoomKeys() {
+        return {ROOM_PROP_LAST_HIT, ROOM_PROP_AI_HEALTH, ROOM_PROP_LAST_HIT_NAME};
+    }
+    /// Whether a member's change of the room's `key` is to be taken: those above only from the client that drives a
+    /// suspect, the others from whoever the server let write them.
+    static bool AcceptsRoomWrite(int writer, const std::string& key);
 
     void ResetVehicleState();
     void SetMissionReference(Ostrel_MissionObjective_Pursuit_MP& mission);
