@@ -30,10 +30,11 @@ Pose TrafficPoseNear(Vec3 point, RandomSource& random) {
 
 /// The driven cars come first.
 std::vector<SceneObject*> BuildCars() {
+    const std::vector<std::string> driven = CarModelsWhere(false), traffic = CarModelsWhere(true);
     std::vector<SceneObject*> cars;
     for (int i = 0; i < kDrivenCars + kTrafficCars; ++i) {
         cars.push_back(&SceneObject::Create("Car"));
-        BuildCarModel(*cars.back(), kCarModelNames[i < kDrivenCars ? i : 5 + i % 4]);
+        BuildCarModel(*cars.back(), i < kDrivenCars ? driven[i % driven.size()] : traffic[i % traffic.size()]);
     }
     return cars;
 }

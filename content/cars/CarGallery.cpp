@@ -56,10 +56,12 @@ void MarkDecalPlace(SceneObject& car, const CarModel::DecalPlace& place) {
 }
 
 void AddShopParts(int bay) {
+    const std::vector<std::string> driven = CarModelsWhere(false);
     for (int style = 0; style < kSpoilerStyles; ++style) {
-        SceneObject& car = Stand(std::string("Tuned") + kCarModelNames[style], bay + style);
-        const CarModel model = BuildCarModel(car, kCarModelNames[style]);
-        BuildSpoiler(*model.body, kCarModelNames[style], style);
+        const std::string& name = driven[style % driven.size()];
+        SceneObject& car = Stand("Tuned" + name, bay + style);
+        const CarModel model = BuildCarModel(car, name);
+        BuildSpoiler(*model.body, name, style);
         BuildSiren(model.body->AddChild("Siren", model.siren), style % kSirenStyles);
         AddWheelBlurModel(model.wheels[1].object->AddChild("Blur", kRight * (model.wheels[1].width / 2 + 0.005f),
                                                            FromEuler(0, 180, 90)));

@@ -155,6 +155,13 @@ void AddCarShapes() {
     for (const char* name : kCarModelNames) Resources::AddData<CarShape>(std::string("CarShapes/") + name);
 }
 
+std::vector<std::string> CarModelsWhere(bool traffic) {
+    std::vector<std::string> names;
+    for (const char* name : kCarModelNames)
+        if (ShapeOf(name)->traffic == traffic) names.emplace_back(name);
+    return names;
+}
+
 const CarMeshes& CarMeshes::Of(const std::string& model) {
     return Once(model, [&] {
         const Shared<CarShape> shape = ShapeOf(model);

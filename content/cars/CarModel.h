@@ -71,12 +71,16 @@ struct CarModel {
     Bounds bounds;           ///< of the hull
 };
 
-/// The first five are to drive; the rest are for traffic, and have no panels, calipers or interior.
+/// Each is a table in assets/CarShapes/, whose `traffic` says whether it is for traffic. Nothing depends on their
+/// order; a new one goes at the end.
 inline constexpr std::array kCarModelNames{"Hatchback", "Coupe", "SUV", "Supercar", "Police",
                                            "Saloon",    "Taxi",  "Van", "Bus"};
 
 /// Registers the tables in assets/CarShapes/.
 void AddCarShapes();
+/// Those of `kCarModelNames` that are for traffic, or those that are not, in its order. A traffic model has no panels,
+/// calipers or interior.
+std::vector<std::string> CarModelsWhere(bool traffic);
 
 /// Builds a model as children of `parent`. Its meshes are made once and shared.
 CarModel BuildCarModel(SceneObject& parent, const std::string& name);

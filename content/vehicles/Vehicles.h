@@ -2,7 +2,8 @@
 
 #include <array>
 
-/// From the cheapest to the dearest. Each is a template "Player Vehicles/<name>".
+/// Each is a template "Player Vehicles/<name>". In the garage's order, that of assets/Ostrel_PlayerVehicles.json, where
+/// a new car goes at the end whatever its price: saves refer to cars by their place there.
 inline constexpr std::array kPlayerCars{"Hatchback", "Coupe", "SUV", "Supercar"};
 
 /// Registers the vehicle package's data, the surfaces under "Surfaces/", the cameras and the cars.

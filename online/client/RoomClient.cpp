@@ -29,6 +29,9 @@ bool HasRegions(const NetSettings& settings) {
     return std::ranges::any_of(settings.regions, [](const auto& entry) { return !entry.second.empty(); });
 }
 
+/// A room server on this machine answers at once, even while its game is busy loading.
+constexpr double kLocalAnswerTime = 3;  // s
+
 uint64_t NewTicket() {
     std::random_device entropy;
     return std::uniform_int_distribution<uint64_t>()(entropy);
@@ -85,6 +88,7 @@ void RoomClient::Open() {
     link_ = std::make_unique<ServerLink>(link, simulatedIncoming, simulatedOutgoing);
     state_ = ClientState::Connecting;
     queuePaused_ = false;
+    lastCause_.reset();
 }
 
 void RoomClient::HostLocalServer() {
@@ -93,9 +97,22 @@ void RoomClient::HostLocalServer() {
         const RoomServer::Settings local{.address = {.port = static_cast<uint16_t>(settings->localPort)}};
         localServer_ = std::make_unique<ServerThread>(local);
         Log::Info("Network: hosting rooms on {}.", localServer_->Address().Text());
-    } catch (const std::runtime_error&) {
-        // The port is taken, so a server or another game answers there.
+    } catch (const std::system_error& error) {
+        // Another game or a server may hold the port, and is then the one to join.
+        if (error.code() == std::errc::address_in_use)
+            portHolderAnswerBy_ = SteadySeconds() + kLocalAnswerTime;
+        else
+            Log::Warning("Network: {}", error.what());
+    } catch (const std::runtime_error& error) {
+        Log::Warning("Network: {}", error.what());
     }
+}
+
+void RoomClient::GiveUpSilentPortHolder() {
+    // Once the transport has answered, the greeting may only be held up in a paused queue.
+    if (!portHolderAnswerBy_ || state_ != ClientState::Connecting || link_->Answered()) return;
+    if (SteadySeconds() < *portHolderAnswerBy_) return;
+    link_->Close(DisconnectCause::PortInUse);
 }
 
 void RoomClient::Disconnect() {
@@ -118,6 +135,7 @@ void RoomClient::Update() {
         if (!notice) break;
         if (state_ != ClientState::Disconnecting) Dispatch(*notice);
     }
+    GiveUpSilentPortHolder();
     if (const auto cause = link_->End())
         EndConnection(state_ == ClientState::Disconnecting ? DisconnectCause::ByClient : *cause);
     else if (SteadySeconds() >= nextSend_)
@@ -147,6 +165,7 @@ void RoomClient::Dispatch(Wire::Notice& notice) {
 
 void RoomClient::Apply(Wire::Welcome&) {
     if (state_ != ClientState::Connecting) return;
+    portHolderAnswerBy_.reset();
     lastRegion_ = link_->Region();
     link_->Send(Wire::Rename{Nickname()});  // it may have changed since the greeting
     BecomeIdle();
@@ -157,6 +176,12 @@ void RoomClient::Apply(Wire::Welcome&) {
 }
 
 void RoomClient::EndConnection(DisconnectCause cause) {
+    // A time-out shorter than the holder's time to answer ends it the same way.
+    if (cause == DisconnectCause::ConnectFailed && portHolderAnswerBy_) cause = DisconnectCause::PortInUse;
+    if (cause == DisconnectCause::PortInUse)
+        Log::Warning("Network: UDP port {} is in use by a program that is no room server.", settings->localPort);
+    portHolderAnswerBy_.reset();
+    lastCause_ = cause;
     const bool timedOut = cause == DisconnectCause::ServerTimeout || cause == DisconnectCause::ClientTimeout;
     mayRejoin_ = timedOut && InRoom();
     if (InRoom()) ForgetRoom();

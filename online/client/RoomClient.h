@@ -73,6 +73,8 @@ public:
     uint64_t BytesReceived() const;
     /// Seconds, the same on all clients of a server. It never runs backwards.
     double RoomTime() const;
+    /// Why the last connection ended; empty until one has, and again once the next one starts.
+    std::optional<DisconnectCause> LastDisconnectCause() const { return lastCause_; }
 
     /// While paused, incoming messages wait in order; sending goes on. Leaving and disconnecting end a pause.
     void SetQueuePaused(bool paused) { queuePaused_ = paused; }
@@ -140,6 +142,7 @@ private:
 
     void Open();
     void HostLocalServer();
+    void GiveUpSilentPortHolder();
     void Dispatch(Wire::Notice& notice);
     void EndConnection(DisconnectCause cause);
     bool Enter(Wire::Enter request);
@@ -169,6 +172,10 @@ private:
 
     std::unique_ptr<ServerThread> localServer_;
     std::unique_ptr<ServerLink> link_;
+    std::optional<DisconnectCause> lastCause_;
+    /// While this game dials the local port that it could not host on, whoever holds the port has until then to answer
+    /// as a room server.
+    std::optional<double> portHolderAnswerBy_;
     std::vector<Ref<RoomListener>> listeners_;
     ClientState state_ = ClientState::Created;
     uint64_t ticket_ = 0;

@@ -37,6 +37,8 @@ public:
 
     /// Why the connection has ended, once it has.
     std::optional<DisconnectCause> End() const { return end_; }
+    /// Whether one of the servers dialled has taken the call.
+    bool Answered() const { return server_ != 0; }
     const std::string& Region() const { return region_; }
     const ServerClock& Time() const { return clock_; }
     uint64_t BytesSent() const { return bytesSent_; }

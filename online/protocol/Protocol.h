@@ -46,6 +46,8 @@ enum class DisconnectCause {
     ServerClosed,
     ServerFull,
     WrongVersion,
+    /// This game could not host on its local port, and what holds the port is no room server. Never sent.
+    PortInUse,
     Count
 };
 

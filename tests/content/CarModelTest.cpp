@@ -1,6 +1,6 @@
 #include "content/cars/CarModel.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "tests/kit/TestWorld.h"
 
@@ -43,7 +43,9 @@ TEST_F(CarModels, AreWholeAndWithinTheirBudget) {
 }
 
 TEST_F(CarModels, PanelsOpenOutwardsAndSecondCarsShareTheMeshes) {
-    for (const char* name : {"Hatchback", "Coupe", "SUV", "Supercar", "Police"}) {
+    const std::vector<std::string> driven = CarModelsWhere(false);
+    ASSERT_THAT(driven, testing::IsSupersetOf({"Hatchback", "Coupe", "SUV", "Supercar", "Police"}));
+    for (const std::string& name : driven) {
         SCOPED_TRACE(name);
         const CarModel model = BuildCarModel(SceneObject::Create(name), name);
         for (const auto& [panel, outwards] : {std::pair(model.bonnet, kUp),

@@ -91,14 +91,16 @@ TEST_F(GarageTest, ANameNeedsThreeCharacters) {
 }
 
 TEST_F(GarageTest, BrowsingWrapsAndOnlyAnOwnedCarCanBeChosen) {
+    const auto& cars = Ostrel_PlayerVehicles::Instance()->playerVehicles;
+    Ostrel::ChangeMoney(-Ostrel::GetMoney());
     Ostrel::SetVehicle(17);
     Open();
     Click({"Vehicles", "Vehicles/Browser/Previous", "Buy"});
-    EXPECT_EQ(Toast(), "65000 more money needed to purchase this vehicle!");
+    EXPECT_EQ(Toast(), fmt::format("{} more money needed to purchase this vehicle!", cars.back().price));
     Click({"Vehicles/Back"});
-    EXPECT_EQ(Car().saveFileName, "Hatchback");
+    EXPECT_EQ(Car().saveFileName, cars.front().vehicle->Name());
 
-    Ostrel::ChangeMoney(-2000);
+    Ostrel::ChangeMoney(cars[1].price - Ostrel::GetMoney());
     Click({"Vehicles", "Vehicles/Browser/Next", "Buy"});
     Garage().PurchaseVehicle();
     EXPECT_EQ(Ostrel::GetMoney(), 0);

@@ -8,10 +8,12 @@
 #include "game/Scripts/Missions/Ostrel_Marker_Multiplayer.h"
 #include "game/Scripts/Save/Ostrel_SaveGameManager.h"
 #include "game/Scripts/UI/Ostrel_UI_ChatPanel.h"
+#include "game/Scripts/UI/Ostrel_UI_Informer.h"
 #include "game/Scripts/UI/Ostrel_UI_MultiplayerPanel.h"
 #include "game/Scripts/UI/Ostrel_UI_NametagManager.h"
 #include "online/client/Network.h"
 #include "tests/game/GameplayTest.h"
+#include "tests/kit/HeldPort.h"
 #include "vehicle/Scripts/Motra.h"
 
 using namespace testing;
@@ -124,6 +126,26 @@ TEST_F(Lobby, AStartInTheLobbyEndsInSinglePlayerHoweverItFails) {
         EXPECT_TRUE(Player().CanControl());
         EXPECT_THAT(Scenes::FindAll<Ostrel_Player>(), SizeIs(1));
         EXPECT_FALSE(Manager().IsMultiplayer() || Panel().loadingPanel->IsActive());
+    }
+}
+
+TEST_F(Lobby, APortInUseByAnotherProgramIsNamedToThePlayer) {
+    const std::pair<const char*, std::function<void()>> openings[] = {{"by the marker", [&] { OpenByMarker(); }},
+                                                                      {"at the start", [&] { OpenAtStart(); }}};
+    for (const auto& [name, open] : openings) {
+        SCOPED_TRACE(name);
+        const HeldPort held;
+        Net().settings->server = "";
+        Net().settings->localPort = held.Port();
+        open();
+        Panel().confirmEnterButton->onClick();
+        Until([] {
+            return Toasts().find("UDP port") != std::string::npos || Toasts().find("internet") != std::string::npos;
+        });
+        EXPECT_THAT(Toasts(), AllOf(HasSubstr(fmt::format("UDP port {} is in use by another program.", held.Port())),
+                                    Not(HasSubstr("internet")), Not(HasSubstr("Connection failed"))));
+        Until([] { return !Net().IsConnected() && !Panel().IsOpen(); });
+        Ostrel_UI_Informer::Instance()->ClearQueue();
     }
 }
 

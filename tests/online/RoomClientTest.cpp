@@ -1,8 +1,12 @@
 #include <unistd.h>
 
+#include "tests/kit/HeldPort.h"
 #include "tests/online/OnlineTest.h"
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -101,6 +105,31 @@ TEST_F(Connection, WithNoServerConfiguredTheFirstGameHostsOne) {
     EnterRoom(bob);
     EXPECT_THAT(bob.Players(), SizeIs(2));
     EXPECT_THAT(log.infos, SizeIs(1));
+}
+
+TEST_F(Connection, APortThatAnotherProgramHoldsIsNamedSoonerThanATimeOutAndHostedOnOnceFree) {
+    for (const float timeout : {10.f, 0.2f}) {
+        SCOPED_TRACE(timeout);
+        std::optional<HeldPort> held(std::in_place);
+        Peer& ann = NewPeer("Ann");
+        ann.settings = std::make_shared<NetSettings>();
+        ann.settings->localPort = held->Port();
+        ann.settings->timeout = timeout;
+        const double start = SteadySeconds();
+        ann.Connect();
+        Await(ann, "disconnected PortInUse");
+        EXPECT_LT(SteadySeconds() - start, 5);
+        EXPECT_EQ(ann.LastDisconnectCause(), DisconnectCause::PortInUse);
+        EXPECT_THAT(log.warnings, Contains(HasSubstr(fmt::format("UDP port {} is in use", held->Port()))));
+
+        held.reset();
+        log.infos.clear();
+        EnterRoom(ann);
+        EXPECT_EQ(ann.LastDisconnectCause(), std::nullopt);
+        EXPECT_THAT(log.infos, ElementsAre(EndsWith(fmt::format(":{}.", ann.settings->localPort))));
+        ann.Disconnect();
+        Await(ann, "disconnected ByClient");
+    }
 }
 
 TEST_F(Connection, OutlastsAStallLongerThanTheTimeOut) {

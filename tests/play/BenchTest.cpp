@@ -20,9 +20,11 @@ TEST(BenchPlayTest, TheRunnerChangesCarsSetsThemUprightAndSlowsTime) {
     drive.Step(0.1);
     drive.Press("-");
     drive.Step(0.1);
-    EXPECT_TRUE(drive.Shows("Supercar(Clone)"));
+    const std::string prefab = drive.Field("Ostrel_PrototypeRunner", "", "vehiclePrefabs").back();
+    const std::string last = prefab.substr(prefab.rfind('/') + 1);  // the template's root is named so
+    EXPECT_TRUE(drive.Shows(last + "(Clone)"));
     EXPECT_EQ(drive.GetAll("Motra_Camera").size(), 1);
-    drive.Click("Supercar");
+    drive.Click(last);
     drive.Click("SUV");
     EXPECT_EQ(Car(drive).at("path"), "SUV(Clone)");
     drive.Step(0.1);

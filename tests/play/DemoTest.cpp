@@ -53,20 +53,23 @@ TEST(DemoTest, ASwappedCarKeepsGoingAndAStaleChoiceLosesNone) {
 TEST(DemoTest, TheSelectionWrapsHandsOverParksAgainAndRemembers) {
     const TemporaryFolder data;
     const std::vector<std::string> flags{"--scene", "DemoCarSelection", "--data", data.Path().string()};
+    int lastIndex = 0;
     {
         Drive drive(flags);
         drive.Step(0.3);
+        const Drive::Node cars = drive.Field("Motra_CarSelectionExample", "", "spawnedVehicles");
+        lastIndex = std::ssize(cars) - 1;
         ClickAt(drive, "Browse/Previous");
         drive.Click("Drive");
         drive.Hold("W");
         drive.Step(2);
-        EXPECT_EQ(Player(drive), "Supercar(Clone)");
+        EXPECT_EQ(Player(drive), cars.back());
         EXPECT_GT(Speed(drive), 20);
         drive.Click("Change car");
         drive.Step(1);
         EXPECT_LT(Length(Drive::ToVec3(drive.Get("Motra_CarController").at("position"))), 1);
     }
-    for (const auto& [list, shown] : {std::pair{"", 3}, {R"(["Demo Vehicles/SUV", null])", 0}, {"[]", 0}}) {
+    for (const auto& [list, shown] : {std::pair{"", lastIndex}, {R"(["Demo Vehicles/SUV", null])", 0}, {"[]", 0}}) {
         std::vector<std::string> changed = flags;
         if (*list) changed.insert(changed.end(), {"--set", std::string("Motra_DemoVehicles.vehicles=") + list});
         Drive drive(changed);

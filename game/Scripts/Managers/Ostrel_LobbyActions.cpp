@@ -25,6 +25,9 @@ Ostrel_NetworkManager* Ostrel_LobbyActions::Manager() const {
 bool Ostrel_LobbyActions::ReportConnection() {
     if (Net().IsReady())
         Toast::Show("Connected successfully!", "You are now connected to the online servers.");
+    else if (Net().LastDisconnectCause() == DisconnectCause::PortInUse)
+        Toast::Show(fmt::format("UDP port {} is in use by another program.", Net().settings->localPort),
+                    "Close that program to play online on this machine.");
     else
         Toast::Show("Connection failed! Please try again.", "Check your internet connection.");
     return Net().IsReady();

@@ -98,7 +98,8 @@ void Ostrel_UI_MultiplayerPanel::OnDisconnected(DisconnectCause cause) {
     HideLoading();
     waitingForConnection = waitingForLobby = waitingToShowBrowse = mainMenuShownAfterConnect = false;
     if (Ostrel_Widgets::IsShown(mainPanel)) Abandon();
-    if (cause == DisconnectCause::ByClient) return;
+    // The lobby's actions tell the player why a port in use kept them from connecting.
+    if (cause == DisconnectCause::ByClient || cause == DisconnectCause::PortInUse) return;
     Toast::Show(Explain(cause));
     Ostrel::DebugLog("Multiplayer UI: Disconnected - {}", EnumName(cause));
 }
