@@ -179,6 +179,7 @@ TEST_F(PublicPort, NoTwoMembersOfARoomGoByOneName) {
     EXPECT_EQ(twin.Nickname(), "Ann") << "the name that the player chose stays for the next room";
 
     ann.LeaveRoom();
+    Await(twin, "Ann went");
     bob.SetNickname("Bob");
     bob.SetNickname("Ann");
     Settle(bob);
