@@ -20,9 +20,10 @@ struct Store {
         const auto text = Files::Read(path);
         const Status read = text ? Json::Read(*text, values) : Status(text);
         if (read) return;
-        const Files::Path aside = path.string() + ".damaged";
-        Log::Warning("The preferences in {} are ignored: {}", path.string(), read.Error());
-        if (text) Files::WriteInBackground(aside, *text);
+        // Moved, not copied: the file may be no file at all, or one that cannot be read.
+        const Result<Files::Path> aside = Files::SetAside(path, ".damaged");
+        Log::Warning("The preferences in {} are ignored: {}. {}", path.string(), read.Error(),
+                     aside ? fmt::format("They are kept as {}.", aside->filename().string()) : aside.Error());
     }
 
     const Files::Path path = Files::DataFolder() / "preferences.json";

@@ -108,6 +108,7 @@ TEST_F(SaveGame, WithoutAGoodBackupADamagedFileIsSetAsideForANewGame) {
     EXPECT_EQ(Ostrel::GetMoney(), 10000);
     EXPECT_THAT(Contents(file), HoldsMoney(10000));
     EXPECT_EQ(Contents(backup), "garbage");
+    EXPECT_EQ(Contents(file.string() + ".damaged"), "garbage");
 }
 
 TEST_F(SaveGame, ANewerFileIsUsedWithAWarning) {

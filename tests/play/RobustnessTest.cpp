@@ -1,13 +1,22 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "engine/storage/Files.h"
 #include "tests/kit/RandomPlayer.h"
 
 using namespace testing;
+using namespace std::chrono_literals;
+using WallClock = std::chrono::steady_clock;
 
 namespace {
 
 constexpr const char* kNoServer = "127.0.0.1:9";
+constexpr const char* kSave = "Ostrel_SaveData.json";
 
 TEST(RandomPlay, FindsNoFaultAndRepeatsItself) {
     const auto play = [] {
@@ -74,6 +83,79 @@ TEST(BadData, AFolderThatCannotBeWrittenIsReportedOnce) {
     EXPECT_EQ(messages, 1);
     EXPECT_THAT(game.Errors(), Contains(HasSubstr("Not a directory")));
     EXPECT_EQ(game.Quit(), 0);
+}
+
+std::string Contents(const Files::Path& path) {
+    const Result<std::string> text = Files::Read(path);
+    return text ? *text : text.Error();
+}
+
+bool IsOfType(const Files::Path& path, mode_t type) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == type;
+}
+
+/// Once `patience` is over, writes nothing to a named pipe that a reader still waits on, so that a game stuck on it
+/// goes on and its test can fail instead of hanging.
+class PipeWatch {
+public:
+    PipeWatch(Files::Path pipe, WallClock::duration patience)
+        : thread_([pipe = std::move(pipe), until = WallClock::now() + patience](std::stop_token stop) {
+              for (; !stop.stop_requested(); std::this_thread::sleep_for(20ms)) {
+                  if (WallClock::now() < until || !IsOfType(pipe, S_IFIFO)) continue;
+                  if (const int end = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); end >= 0) close(end);
+              }
+          }) {}
+
+private:
+    std::jthread thread_;
+};
+
+TEST(BadData, NoFileOfTheWrongKindHoldsUpTheStart) {
+    struct Case {
+        const char* name;
+        mode_t type;
+        const char* told;  ///< on the screen, or in the log
+    };
+    constexpr auto kPatience = 30s;
+    for (const Case& test : {Case{kSave, S_IFIFO, "Saved game damaged"}, Case{kSave, S_IFDIR, "Saved game damaged"},
+                             Case{"preferences.json", S_IFIFO, "preferences.json are ignored"}}) {
+        SCOPED_TRACE(test.name + std::string(test.type == S_IFIFO ? " as a pipe" : " as a folder"));
+        const TemporaryFolder data;
+        const Files::Path path = data.Path() / test.name, aside = path.string() + ".damaged";
+        ASSERT_EQ(test.type == S_IFIFO ? mkfifo(path.c_str(), 0644) : mkdir(path.c_str(), 0755), 0);
+        const PipeWatch watch(path, kPatience);
+
+        const auto start = WallClock::now();
+        Drive game(InTheCityWith(data.Path()));
+        game.Step(0.5);
+        EXPECT_LT(WallClock::now() - start, kPatience);
+        EXPECT_TRUE(game.Shows(test.told) || game.Do({{"do", "log"}}).dump().find(test.told) != std::string::npos);
+        ExpectPlayable(game);
+        game.Step(6);  // the money that it earns is saved
+        EXPECT_THAT(game.Errors(), Each(Not(HasSubstr("Failed to save"))));
+        EXPECT_EQ(game.Quit(), 0);
+        EXPECT_TRUE(IsOfType(aside, test.type));
+        EXPECT_TRUE(IsOfType(path, S_IFREG));
+    }
+}
+
+TEST(BadData, ASaveThatCannotBeReadIsKeptForGood) {
+    const TemporaryFolder data;
+    const Files::Path save = data.Path() / kSave;
+    const std::string damaged[] = {R"({"playerName": "Ada", "playerMo)",
+                                   R"({"playerName": "Bo", "playerMoney": 5, "selectedVehicle": 0)"};
+    for (const std::string& text : damaged) {
+        ASSERT_TRUE(Files::Write(save, text));
+        Drive game(InTheCityWith(data.Path()));
+        game.Step(0.5);
+        EXPECT_TRUE(game.Shows("Saved game damaged"));
+        ExpectPlayable(game);
+        game.Step(6);  // saves it several times
+        EXPECT_EQ(game.Quit(), 0);
+    }
+    EXPECT_EQ(Contents(save.string() + ".damaged"), damaged[0]);
+    EXPECT_EQ(Contents(save.string() + ".damaged.2"), damaged[1]);
 }
 
 }  // namespace

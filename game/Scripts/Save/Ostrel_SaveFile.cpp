@@ -49,6 +49,7 @@ Files::Path Ostrel_SaveFile::Path() {
 void Ostrel_SaveFile::Load() {
     isInitialized = true;
     nextBackup_.clear();
+    setAside_ = false;
     if (!Files::Exists(Path())) {
         DebugLog("Ostrel Save Manager: No save file found, using default data.");
         SetDefaultValues();
@@ -57,8 +58,9 @@ void Ostrel_SaveFile::Load() {
 
     const Result<std::string> text = Files::Read(Path());
     if (!text) {
-        // The file may be sound, so it is not overwritten before there is something to save.
+        // The file may be sound, or be no file at all: it is kept, and set aside before anything takes its place.
         DebugLogError("Ostrel Save Manager: Failed to load game data: {}", text.Error());
+        setAside_ = true;
         if (LoadBackup()) return;
         untoldTrouble = Trouble::ProgressLost;
         SetDefaultValues();
@@ -95,11 +97,12 @@ void Ostrel_SaveFile::Recover(const std::string& text, Damage damage, const std:
     if (damage == Damage::NoRecord)
         DebugLogError("Ostrel Save Manager: Failed to deserialize save data, attempting backup.");
     if (damage == Damage::Unparsable) DebugLogError("Ostrel Save Manager: Failed to load game data: {}", parseError);
+    setAside_ = damage != Damage::Empty;  // an empty file holds nothing to mend
     if (LoadBackup()) return;
 
     if (damage == Damage::Empty) DebugLogWarning("Ostrel Save Manager: Save file is empty, using default data.");
     untoldTrouble = Trouble::ProgressLost;
-    nextBackup_ = text;  // no good backup is lost by this, and the damaged text may still be mended by hand
+    nextBackup_ = text;  // no good backup is lost by this; the damaged file itself is set aside before the write
     SetDefaultValues();
     Save(damage != Damage::Empty);
 }
@@ -156,6 +159,7 @@ void Ostrel_SaveFile::Finish() {
 }
 
 void Ostrel_SaveFile::Write(const char* failureMessage) {
+    if (setAside_ && !SetAsideDamagedFile()) return;
     saveData.lastSaveTime = Text::LocalTime("%Y-%m-%d %H:%M:%S");
     saveData.version = CURRENT_SAVE_VERSION;
     WriteBackup();
@@ -174,6 +178,20 @@ void Ostrel_SaveFile::Write(const char* failureMessage) {
     });
 }
 
+bool Ostrel_SaveFile::SetAsideDamagedFile() {
+    const Result<Files::Path> aside = Files::SetAside(Path(), ".damaged");
+    if (!aside) {
+        // Writing now would replace the only copy of what may yet be mended.
+        DebugLogError("Ostrel Save Manager: Failed to save game data: {}", aside.Error());
+        if (!lastWriteFailed_) untoldTrouble = Trouble::CannotWrite;
+        lastWriteFailed_ = isDirty = true;
+        return false;
+    }
+    setAside_ = false;
+    if (!aside->empty()) DebugLogWarning("Ostrel Save Manager: The damaged save file is kept as {}.", aside->string());
+    return true;
+}
+
 void Ostrel_SaveFile::WriteBackup() {
     if (!createBackup || nextBackup_.empty()) return;
     Files::WriteInBackground(BackupPath(), nextBackup_, [](const Status& written) {
@@ -187,6 +205,7 @@ void Ostrel_SaveFile::WriteBackup() {
 void Ostrel_SaveFile::Delete() {
     if (Files::Exists(Path())) {
         Status removed = Files::Remove(Path());
+        if (removed) setAside_ = false;
         if (removed) removed = Files::Remove(BackupPath());
         if (removed)
             DebugLog("Ostrel Save Manager: Save file deleted successfully.");

@@ -38,9 +38,12 @@ private:
     void Migrate();
     void SetDefaultValues();
     void Write(const char* failureMessage);
+    /// False if it failed, which counts as a failed write.
+    bool SetAsideDamagedFile();
     void WriteBackup();
 
     std::string lastSavedText_;  ///< of this run's last write, unless it failed
     std::string nextBackup_;     ///< what the next write moves to the backup; empty leaves the backup alone
     bool lastWriteFailed_ = false;
+    bool setAside_ = false;  ///< the file could not be taken, and is to be kept before a write replaces it
 };
