@@ -18,7 +18,9 @@ struct Store {
     Store() {
         if (!Files::Exists(path)) return;
         const auto text = Files::Read(path);
-        const Status read = text ? Json::Read(*text, values) : Status(text);
+        std::vector<std::string> misfits;
+        const Status read = text ? Json::Read(*text, values, {.misfits = &misfits}) : Status(text);
+        for (const std::string& misfit : misfits) Log::Warning("In the preferences, {}", misfit);
         if (read) return;
         // Moved, not copied: the file may be no file at all, or one that cannot be read.
         const Result<Files::Path> aside = Files::SetAside(path, ".damaged");

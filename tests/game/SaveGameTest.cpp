@@ -92,7 +92,8 @@ TEST_F(SaveGame, ADamagedFileFallsBackToTheBackupAndNeverReplacesIt) {
     const std::string good = SaveWith(77, R"(, "version": 0, "ownedVehicles": null)");
     for (const std::string& damaged :
          {std::string(), std::string(R"({"playerName": "Eve"})"), SaveWith(5).substr(0, 59),
-          SaveWith(5, R"(, "shadows": "yes")"), std::string(R"(["playerName", "playerMoney", "selectedVehicle"])")}) {
+          std::string(R"("playerName, playerMoney, selectedVehicle")"),
+          std::string(R"(["playerName", "playerMoney", "selectedVehicle"])")}) {
         SCOPED_TRACE(damaged);
         RestartWith(damaged, good);
         EXPECT_EQ(Ostrel::GetMoney(), 77);

@@ -158,4 +158,51 @@ TEST(BadData, ASaveThatCannotBeReadIsKeptForGood) {
     EXPECT_EQ(Contents(save.string() + ".damaged.2"), damaged[1]);
 }
 
+TEST(BadData, OneBadValueCostsOnlyItself) {
+    struct Case {
+        const char* member;  ///< with a value that does not fit, as a person mending the file might write it
+        const char* name;
+        Drive::Node kept;
+    };
+    const Case cases[] = {
+        {R"("ownedVehicles": [0, 1099511627776, 2, "3"])", "ownedVehicles", {0, 2}},
+        {R"("multiplayerXP": 1099511627776)", "multiplayerXP", 2147483647},
+        {R"("multiplayerWins": 7.5)", "multiplayerWins", 0},
+        {R"("shadows": "yes")", "shadows", false},
+        {R"("bestDriftScore": 1e39)", "bestDriftScore", 3.4028235e38},  // the largest float, as written
+        {R"("purchasedItems": ["Neon 1", 5, "Paint 2"])", "purchasedItems", {"Neon 1", "Paint 2"}},
+        {R"("completedTutorials": {"DrivingControls_Basic": true})", "completedTutorials", Drive::Node::array()},
+        {R"("missionRecords": [{"missionName": "Race", "bestTime": 61.5, "bestScore": "lots"}, 3])",
+         "missionRecords",
+         {{{"missionName", "Race"}, {"bestTime", 61.5}, {"bestScore", 0}, {"completed", false}}}},
+    };
+    std::string text = R"({"playerName": "Ada", "playerMoney": 12345, "selectedVehicle": 2, "firstGameplay": false)";
+    for (const Case& test : cases) text += fmt::format(", {}", test.member);
+    const TemporaryFolder data;
+    ASSERT_TRUE(Files::Write(data.Path() / kSave, text + R"(, "preferredRegion": "eu", "tutorialsSkipped": true})"));
+    // One bad entry in the preferences leaves the car's loadout in them.
+    ASSERT_TRUE(Files::Write(data.Path() / "preferences.json",
+                             R"({"texts": {"SUV": "{\"neonIndex\": 3}", "rebinds": 4}, "ints": {"x": 1e12}})"));
+
+    Drive game(InTheCityWith(data.Path()));
+    game.Step(0.5);
+    EXPECT_FALSE(game.Shows("Saved game damaged"));
+    const std::string log = game.Do({{"do", "log"}}).dump();
+    EXPECT_EQ(game.Field("Motra_Customizer", "@player", "loadout").at("neonIndex"), 3);
+    ExpectPlayable(game);
+    game.Step(6);
+    EXPECT_EQ(game.Quit(), 0);
+
+    const Drive::Node saved = Drive::Node::parse(Contents(data.Path() / kSave));
+    EXPECT_EQ(saved.at("playerName"), "Ada");
+    EXPECT_GT(saved.at("playerMoney"), 12345);
+    EXPECT_EQ(saved.at("selectedVehicle"), 2);
+    EXPECT_EQ(saved.at("preferredRegion"), "eu");
+    for (const Case& test : cases) {
+        EXPECT_EQ(saved.at(test.name), test.kept) << test.name;
+        EXPECT_THAT(log, HasSubstr(fmt::format("'{}", test.name)));
+    }
+    EXPECT_THAT(log, AllOf(HasSubstr("'texts.rebinds' is left out"), HasSubstr("'ints.x' is left out")));
+}
+
 }  // namespace

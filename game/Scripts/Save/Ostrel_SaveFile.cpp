@@ -68,23 +68,28 @@ void Ostrel_SaveFile::Load() {
     }
 
     std::string parseError;
-    if (const Damage damage = Adopt(*text, parseError); damage != Damage::None)
+    if (const Damage damage = Adopt(*text, Path(), parseError); damage != Damage::None)
         return Recover(*text, damage, parseError);
     nextBackup_ = *text;
     DebugLog("Ostrel Save Manager: Game loaded successfully from {}", Path().string());
 }
 
-Ostrel_SaveFile::Damage Ostrel_SaveFile::Adopt(const std::string& text, std::string& parseError) {
+Ostrel_SaveFile::Damage Ostrel_SaveFile::Adopt(const std::string& text, const Files::Path& source,
+                                               std::string& parseError) {
     if (text.empty()) return Damage::Empty;
     if (!std::ranges::all_of(kRequiredFields, [&](const char* field) { return Text::Contains(text, field); }))
         return Damage::MissingFields;
     if (Text::Trim(text).starts_with('[')) return Damage::NoRecord;
 
+    // One bad value costs only itself.
     Ostrel_SaveData loaded;
-    if (const Status read = Json::Read(text, loaded); !read) {
+    std::vector<std::string> misfits;
+    if (const Status read = Json::Read(text, loaded, {.misfits = &misfits}); !read) {
         parseError = read.Error();
         return Damage::Unparsable;
     }
+    for (const std::string& misfit : misfits)
+        DebugLogWarning("Ostrel Save Manager: In {}, {}", source.filename().string(), misfit);
     saveData = std::move(loaded);
     Migrate();
     return Damage::None;
@@ -110,7 +115,7 @@ void Ostrel_SaveFile::Recover(const std::string& text, Damage damage, const std:
 bool Ostrel_SaveFile::LoadBackup() {
     const Result<std::string> text = Files::Read(BackupPath());
     std::string parseError;
-    if (!text || Adopt(*text, parseError) != Damage::None) return false;
+    if (!text || Adopt(*text, BackupPath(), parseError) != Damage::None) return false;
     DebugLog("Ostrel Save Manager: Loaded from backup file.");
     untoldTrouble = Trouble::BackupLoaded;
     return true;

@@ -31,8 +31,8 @@ private:
 
     static Files::Path BackupPath() { return Path() += ".backup"; }
 
-    /// Takes the record from the text, unless that is damaged.
-    Damage Adopt(const std::string& text, std::string& parseError);
+    /// Takes the record from the text, unless that is damaged. A value that does not fit is only warned of.
+    Damage Adopt(const std::string& text, const Files::Path& source, std::string& parseError);
     void Recover(const std::string& text, Damage damage, const std::string& parseError);
     bool LoadBackup();
     void Migrate();
