@@ -75,4 +75,9 @@ void Save() {
     Files::WriteInBackground(store->path, Json::Write(store->values, Json::Style::Pretty));
 }
 
+void Flush() {
+    Save();
+    Files::Flush();
+}
+
 }  // namespace Preferences

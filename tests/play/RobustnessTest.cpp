@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -203,6 +204,88 @@ TEST(BadData, OneBadValueCostsOnlyItself) {
         EXPECT_THAT(log, HasSubstr(fmt::format("'{}", test.name)));
     }
     EXPECT_THAT(log, AllOf(HasSubstr("'texts.rebinds' is left out"), HasSubstr("'ints.x' is left out")));
+}
+
+/// The names of the files that land in a folder, in order: what a kill at any moment would find.
+class Landings {
+public:
+    explicit Landings(const Files::Path& folder) { inotify_add_watch(watch_, folder.c_str(), IN_MOVED_TO); }
+    Landings(const Landings&) = delete;
+    ~Landings() { close(watch_); }
+
+    /// Waits for `name` to land, and a little longer for what may follow it.
+    std::vector<std::string> Until(const std::string& name) {
+        for (const auto until = WallClock::now() + 10s; WallClock::now() < until && !std::ranges::count(names_, name);)
+            Take();
+        std::this_thread::sleep_for(300ms);
+        Take();
+        return names_;
+    }
+
+private:
+    void Take() {
+        alignas(inotify_event) char buffer[4096];
+        const ssize_t size = read(watch_, buffer, sizeof buffer);
+        if (size <= 0) return std::this_thread::sleep_for(5ms);
+        for (const char* at = buffer; at < buffer + size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            names_.emplace_back(event->name);
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+
+    int watch_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    std::vector<std::string> names_;
+};
+
+TEST(Purchases, LandInOneSaveAfterThePartsThatTheyBought) {
+    struct Case {
+        std::vector<std::string> choice;  ///< labels, or the paths of buttons
+        const char* button;
+        int price;
+        const char* recorded;  ///< the member of the save that holds what was bought
+        const char* worn;      ///< the loadout's field that shows it on the car, if any
+    };
+    const Case cases[] = {
+        {{"Vehicles", "Menu/Screens/Vehicles/Browser/Next"},
+         "Menu/Screens/Vehicles/Browser/Buy/Text",
+         8000,
+         "ownedVehicles",
+         nullptr},
+        {{"Customize", "Neon", "Lime"}, "Menu/Screens/Shop/Cart/Purchase/Text", 900, "purchasedItems", "neonIndex"},
+        {{"Customize", "Upgrades", "Handling"},
+         "Menu/Screens/Shop/Cart/Purchase/Text",
+         500,
+         "purchasedUpgrades",
+         "handlingLevel"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.recorded);
+        const TemporaryFolder data;
+        ASSERT_TRUE(Files::Write(data.Path() / kSave, R"({"playerName": "Ada", "playerMoney": 100000,
+            "selectedVehicle": 0, "ownedVehicles": [0], "firstGameplay": false, "tutorialsSkipped": true})"));
+        Drive game({"--data", data.Path(), "--set", "Traffic.cars=[]"});
+        game.Step(0.5);
+        for (const std::string& target : test.choice) {
+            game.Do({{"do", "click"}, {target.starts_with("Menu/") ? "path" : "text", target}});
+            game.Step(0.35);
+        }
+        Landings landings(data.Path());
+        game.Do({{"do", "click"}, {"path", test.button}});
+        game.Step(0.5);
+        const std::vector<std::string> landed = landings.Until(kSave);
+        game.Kill();
+
+        const std::string order = fmt::format("{}", fmt::join(landed, ", "));
+        EXPECT_EQ(std::ranges::count(landed, kSave), 1) << order;
+        const Drive::Node saved = Drive::Node::parse(Contents(data.Path() / kSave));
+        EXPECT_EQ(saved.at("playerMoney"), 100000 - test.price);
+        EXPECT_EQ(saved.at(test.recorded).size(), test.recorded == std::string("ownedVehicles") ? 2 : 1);
+        if (!test.worn) continue;
+        EXPECT_LT(std::ranges::find(landed, "preferences.json"), std::ranges::find(landed, kSave)) << order;
+        const Drive::Node stored = Drive::Node::parse(Contents(data.Path() / "preferences.json"));
+        EXPECT_GT(Drive::Node::parse(stored.at("texts").at("Hatchback").get<std::string>()).at(test.worn), 0);
+    }
 }
 
 }  // namespace
