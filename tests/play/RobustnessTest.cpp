@@ -181,9 +181,9 @@ TEST(BadData, OneBadValueCostsOnlyItself) {
     for (const Case& test : cases) text += fmt::format(", {}", test.member);
     const TemporaryFolder data;
     ASSERT_TRUE(Files::Write(data.Path() / kSave, text + R"(, "preferredRegion": "eu", "tutorialsSkipped": true})"));
-    // One bad entry in the preferences leaves the car's loadout in them.
-    ASSERT_TRUE(Files::Write(data.Path() / "preferences.json",
-                             R"({"texts": {"SUV": "{\"neonIndex\": 3}", "rebinds": 4}, "ints": {"x": 1e12}})"));
+    // One bad entry in the preferences leaves the car's loadout in them, and one in the loadout leaves its neon.
+    ASSERT_TRUE(Files::Write(data.Path() / "preferences.json", R"({"ints": {"x": 1e12},
+        "texts": {"SUV": "{\"neonIndex\": 3, \"engineLevel\": \"max\"}", "rebinds": 4}})"));
 
     Drive game(InTheCityWith(data.Path()));
     game.Step(0.5);
@@ -203,7 +203,8 @@ TEST(BadData, OneBadValueCostsOnlyItself) {
         EXPECT_EQ(saved.at(test.name), test.kept) << test.name;
         EXPECT_THAT(log, HasSubstr(fmt::format("'{}", test.name)));
     }
-    EXPECT_THAT(log, AllOf(HasSubstr("'texts.rebinds' is left out"), HasSubstr("'ints.x' is left out")));
+    EXPECT_THAT(log, AllOf(HasSubstr("'texts.rebinds' is left out"), HasSubstr("'ints.x' is left out"),
+                           HasSubstr("'engineLevel' is left out")));
 }
 
 /// The names of the files that land in a folder, in order: what a kill at any moment would find.
