@@ -99,6 +99,7 @@ struct ValueType {
     // Map; `insert` gives nothing for a key that does not read
     void (*visitEntries)(void*, const std::function<void(const std::string&, AnyValue)>&) = nullptr;
     std::optional<AnyValue> (*insert)(void*, const std::string& key) = nullptr;
+    void (*erase)(void*, const std::string& key) = nullptr;
     void (*clear)(void*) = nullptr;
     // Asset; `setAsset` is false for an asset of another class
     const Asset* (*getAsset)(const void*) = nullptr;
@@ -207,6 +208,9 @@ ValueType Describe(std::map<Key, T>*) {
         Key key{};
         if (!ReadKey(text, key)) return {};
         return AnyValue::Of((*static_cast<Map*>(map))[key]);
+    };
+    type.erase = [](void* map, const std::string& text) {
+        if (Key key{}; ReadKey(text, key)) static_cast<Map*>(map)->erase(key);
     };
     type.clear = [](void* map) { static_cast<Map*>(map)->clear(); };
     return type;

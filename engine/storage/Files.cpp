@@ -2,7 +2,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <condition_variable>
 #include <deque>
@@ -34,8 +37,12 @@ Failure LastError(std::string_view verb, const Path& path) {
     return Fail("Cannot {} {}: {}", verb, path.string(), std::generic_category().message(errno));
 }
 
+Failure NotAFile(const Path& path) { return Fail("Cannot read {}: it is not a plain file", path.string()); }
+
 bool WriteAndSync(const Path& path, std::string_view content) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    // Whatever is in the way goes first: opening a named pipe to write would wait for a reader.
+    unlink(path.c_str());
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
     if (file < 0) return false;
     while (!content.empty()) {
         const ssize_t written = write(file, content.data(), content.size());
@@ -136,6 +143,8 @@ void WaitForWrites() {
 
 Path chosenDataFolder, chosenAssetFolder;
 
+constexpr int kMostSetAside = 100;
+
 }  // namespace
 
 Path ProgramFolder() {
@@ -164,8 +173,14 @@ bool Exists(const Path& path) {
 
 Result<std::string> Read(const Path& path) {
     WaitForWrites();
-    const Descriptor file(path, O_RDONLY);
+    // A named pipe would wait for a writer, and a device may never end. The type is looked at again once the file is
+    // open, in case it was swapped meanwhile; without O_NONBLOCK that open could already wait.
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) return NotAFile(path);
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     if (file < 0) return LastError("read", path);
+    if (fstat(file, &status) != 0) return LastError("read", path);
+    if (!S_ISREG(status.st_mode)) return NotAFile(path);
     std::string content;
     char chunk[16384];
     while (const ssize_t count = read(file, chunk, sizeof chunk)) {
@@ -184,6 +199,22 @@ Status Remove(const Path& path) {
     WaitForWrites();
     if (unlink(path.c_str()) == 0 || errno == ENOENT) return {};
     return LastError("remove", path);
+}
+
+Result<Path> SetAside(const Path& path, std::string_view suffix) {
+    WaitForWrites();
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return errno == ENOENT ? Result<Path>(Path()) : LastError("set aside", path);
+    for (int number = 1; number <= kMostSetAside; ++number) {
+        const Path aside = path.string() + std::string(suffix) + (number > 1 ? fmt::format(".{}", number) : "");
+        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno == EINVAL) {  // a file system that cannot promise not to replace
+            if (lstat(aside.c_str(), &status) == 0) continue;
+            if (rename(path.c_str(), aside.c_str()) == 0) return aside;
+        }
+        if (errno != EEXIST) return LastError("set aside", path);
+    }
+    return Fail("Cannot set aside {}: {} files are set aside already", path.string(), kMostSetAside);
 }
 
 void WriteInBackground(Path path, std::string content, std::function<void(const Status&)> done) {

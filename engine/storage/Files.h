@@ -23,11 +23,15 @@ void SetDataFolder(Path folder);
 
 /// These see the effect of every earlier `WriteInBackground`.
 bool Exists(const Path& path);
+/// Only a plain file, or a link to one, is read: anything else at that path is a failure, found without waiting.
 Result<std::string> Read(const Path& path);
 /// Makes the folders on the way, and returns once the content is on the disk.
 Status Write(const Path& path, std::string_view content);
 /// A file that is not there is no failure.
 Status Remove(const Path& path);
+/// Renames whatever is at `path` to the first free name of path + suffix, then with ".2", ".3" and so on after it, so
+/// that nothing set aside before is replaced. Gives the new name, or an empty one if there was nothing at `path`.
+Result<Path> SetAside(const Path& path, std::string_view suffix);
 
 /// Writes on another thread, in the order of the calls, so that a slow disk does not stall the frame. `done` runs on
 /// the main thread, in `Poll` or `Flush`; without it a failure is logged. All writes finish before the program ends.

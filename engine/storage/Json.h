@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Fields.h"
 #include "engine/core/Result.h"
@@ -18,6 +19,11 @@ enum class Style {
 
 struct ReadOptions {
     bool rejectUnknown = false;  ///< for hand-written text, where an unknown member is a typing mistake
+    /// For stored text, where one bad value must not lose the rest. When set, a value that does not fit its field no
+    /// longer fails the read: a number beyond the field's range is clamped to it, and anything else is left out (a
+    /// member keeps its value, an entry of a list or map is dropped). Each is described here. Text that is not JSON, or
+    /// whose outermost value is of the wrong kind, still fails.
+    std::vector<std::string>* misfits = nullptr;
     /// Points a handle at the object of that class at that path. Without it, only null reads as a handle.
     std::function<bool(RefBase&, std::string_view className, const std::string& path)> resolve;
 };
@@ -39,7 +45,9 @@ template <class T>
 Status Read(std::string_view text, T& value, const ReadOptions& options = {}) {
     // A copy only tries the text out: it lacks what copying drops, such as an event's subscribers.
     T trial = value;
+    const size_t known = options.misfits ? options.misfits->size() : 0;
     if (Status tried = ReadValue(text, AnyValue::Of(trial), options); !tried) return tried;
+    if (options.misfits) options.misfits->resize(known);  // or the second reading would tell them again
     return ReadValue(text, AnyValue::Of(value), options);
 }
 

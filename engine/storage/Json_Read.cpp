@@ -43,6 +43,11 @@ private:
         if (!matches) throw Fail("expected {}", what);
     }
 
+    template <class... Args>
+    void Note(fmt::format_string<Args...> format, Args&&... args) const {
+        options_.misfits->push_back(fmt::format(format, std::forward<Args>(args)...));
+    }
+
     void Value(const Node& node, AnyValue value) {
         const ValueType& type = *value.type;
         void* address = value.address;
@@ -70,12 +75,37 @@ private:
         }
     }
 
-    void Member(std::string_view name, const Node& node, AnyValue value) {
+    /// Reads a member, or an entry of a list or map. False if the reading is lenient and the value did not fit: it is
+    /// then as it was.
+    bool Member(std::string_view name, const Node& node, AnyValue value, bool isEntry = false) {
         const size_t outer = path_.size();
         path_.append(outer ? "." : "").append(name);
-        Value(node, value);
+        if (!options_.misfits) {
+            Value(node, value);
+            path_.resize(outer);  // only here: a failure names where it happened
+            return true;
+        }
+        // The other kinds fail before they write, or go on member by member.
+        const Kind kind = value.type->kind;
+        const Shared<void> before =
+            kind == Kind::Floats || kind == Kind::Optional ? value.type->duplicate(value.address) : nullptr;
+        const bool outerIsEntry = std::exchange(isEntry_, isEntry);
+        bool fits = true;
+        try {
+            Value(node, value);
+        } catch (const Failure& failure) {
+            if (before) value.type->copy(value.address, before.get());
+            Note("'{}' is left out: {}", path_, failure.message);
+            fits = false;
+        }
+        isEntry_ = outerIsEntry;
         path_.resize(outer);
+        return fits;
     }
+
+    /// A member has to hold something, and the nearest number keeps the most of what was written. An entry can go,
+    /// and a list of indices or a map of settings gains nothing from an invented one.
+    bool MayClamp() const { return options_.misfits && !isEntry_; }
 
     static std::string String(const Node& node) {
         Expect(node.is_string(), "a text");
@@ -90,21 +120,27 @@ private:
         return node.get<double>();
     }
 
-    static float Float(const Node& node) {
+    float Float(const Node& node) const {
         const auto number = static_cast<float>(Number(node));
-        Expect(std::isfinite(number) || node.is_string(), "a smaller number");
-        return number;
+        if (std::isfinite(number) || node.is_string()) return number;
+        Expect(MayClamp(), "a smaller number");
+        const float clamped = std::copysign(std::numeric_limits<float>::max(), number);
+        Note("'{}' is clamped to {}", path_, clamped);
+        return clamped;
     }
 
-    static int64_t Integer(const Node& node, int64_t lowest, int64_t highest) {
+    int64_t Integer(const Node& node, int64_t lowest, int64_t highest) const {
         Expect(node.is_number(), "a whole number");
         const double number = node.get<double>();
         // Near the ends of int64 a double is too coarse to tell.
         const bool fits = node.is_number_unsigned() ? node.get<uint64_t>() <= uint64_t{INT64_MAX}
                                                     : node.is_number_integer() || std::abs(number) < 0x1p63;
-        if (!fits || number != std::floor(number) || number < lowest || number > highest)
-            throw Fail("expected a whole number from {} to {}", lowest, highest);
-        return node.get<int64_t>();
+        const bool whole = number == std::floor(number);
+        if (fits && whole && number >= lowest && number <= highest) return node.get<int64_t>();
+        if (!whole || !MayClamp()) throw Fail("expected a whole number from {} to {}", lowest, highest);
+        const int64_t clamped = number < 0 ? lowest : highest;
+        Note("'{}' is clamped to {}", path_, clamped);
+        return clamped;
     }
 
     static int Enum(const Node& node, const EnumNames& names) {
@@ -160,7 +196,18 @@ private:
         Expect(node.is_array() || node.is_null(), "a list");
         if (!list.type->resize(list.address, node.size()))
             throw Fail("expected {} entries", list.type->size(list.address));
-        for (size_t i = 0; i < node.size(); ++i) Member(std::to_string(i), node[i], list.type->at(list.address, i));
+        std::vector<size_t> fitting;
+        for (size_t i = 0; i < node.size(); ++i)
+            if (Member(std::to_string(i), node[i], list.type->at(list.address, i), true)) fitting.push_back(i);
+        if (fitting.size() == node.size()) return;
+
+        // The entries after one left out move up. In a list of fixed size, it keeps its place and its old value.
+        const Shared<void> read = list.type->duplicate(list.address);
+        if (!list.type->resize(list.address, fitting.size())) return;
+        for (size_t i = 0; i < fitting.size(); ++i) {
+            const AnyValue entry = list.type->at(list.address, i);
+            entry.type->copy(entry.address, list.type->at(read.get(), fitting[i]).address);
+        }
     }
 
     void Map(const Node& node, AnyValue map) {
@@ -168,8 +215,11 @@ private:
         map.type->clear(map.address);
         for (const auto& [key, member] : node.items()) {
             const auto entry = map.type->insert(map.address, key);
-            if (!entry) throw Fail("'{}' is not a number", key);
-            Member(key, member, *entry);
+            if (!entry && !options_.misfits) throw Fail("'{}' is not a number", key);
+            if (!entry)
+                Note("'{}{}{}' is left out: it is not a number", path_, path_.empty() ? "" : ".", key);
+            else if (!Member(key, member, *entry, true))
+                map.type->erase(map.address, key);
         }
     }
 
@@ -188,6 +238,7 @@ private:
 
     const ReadOptions& options_;
     std::string path_;
+    bool isEntry_ = false;
 };
 
 std::optional<AnyValue> Descend(AnyValue value, std::string_view name) {

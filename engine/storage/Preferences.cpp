@@ -18,11 +18,14 @@ struct Store {
     Store() {
         if (!Files::Exists(path)) return;
         const auto text = Files::Read(path);
-        const Status read = text ? Json::Read(*text, values) : Status(text);
+        std::vector<std::string> misfits;
+        const Status read = text ? Json::Read(*text, values, {.misfits = &misfits}) : Status(text);
+        for (const std::string& misfit : misfits) Log::Warning("In the preferences, {}", misfit);
         if (read) return;
-        const Files::Path aside = path.string() + ".damaged";
-        Log::Warning("The preferences in {} are ignored: {}", path.string(), read.Error());
-        if (text) Files::WriteInBackground(aside, *text);
+        // Moved, not copied: the file may be no file at all, or one that cannot be read.
+        const Result<Files::Path> aside = Files::SetAside(path, ".damaged");
+        Log::Warning("The preferences in {} are ignored: {}. {}", path.string(), read.Error(),
+                     aside ? fmt::format("They are kept as {}.", aside->filename().string()) : aside.Error());
     }
 
     const Files::Path path = Files::DataFolder() / "preferences.json";
@@ -70,6 +73,11 @@ void Save() {
     auto* store = Services::Existing<Store>();
     if (!store || !std::exchange(store->changed, false)) return;
     Files::WriteInBackground(store->path, Json::Write(store->values, Json::Style::Pretty));
+}
+
+void Flush() {
+    Save();
+    Files::Flush();
 }
 
 }  // namespace Preferences

@@ -16,5 +16,7 @@ void Remove(const std::string& key);
 
 /// Starts writing the store if it has changed. The world calls this every frame.
 void Save();
+/// Writes the store if it has changed, and returns once every write started before is on the disk.
+void Flush();
 
 }  // namespace Preferences

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,7 @@ class AOstrel_Vehicle;
 class Motra_CarController;
 class Ostrel_MissionObjectivePosition;
 class Ostrel_Player;
+struct Ostrel_SaveData;
 class Ostrel_UI_ChatPanel;
 class SceneObject;
 class Template;
@@ -74,6 +76,9 @@ void LockAllVehicles();
 int GetScene();
 void SetScene(int sceneIndex);
 
+/// Lets `record` note in the save record what was bought, then takes the price, in one save: a kill finds the
+/// purchase on the disk whole or not at all. The caller checks that the player can pay.
+void Buy(int price, const std::function<void(Ostrel_SaveData&)>& record);
 /// Purchases are only recorded; the caller charges for them.
 bool IsItemPurchased(const std::string& saveKey);
 void PurchaseItem(const std::string& saveKey);

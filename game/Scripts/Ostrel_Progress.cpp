@@ -87,6 +87,11 @@ void LockAllVehicles() { ForEachVehicle(LockVehicle, "LockAllVehicles"); }
 int GetScene() { return Record().selectedScene; }
 void SetScene(int sceneIndex) { Store(&Ostrel_SaveData::selectedScene, sceneIndex); }
 
+void Buy(int price, const std::function<void(Ostrel_SaveData&)>& record) {
+    record(Record());
+    ChangeMoney(-price);
+}
+
 bool IsItemPurchased(const std::string& saveKey) { return Record().IsItemPurchased(saveKey); }
 bool IsUpgradePurchased(const std::string& saveKey) { return Record().IsUpgradePurchased(saveKey); }
 

@@ -92,7 +92,8 @@ TEST_F(SaveGame, ADamagedFileFallsBackToTheBackupAndNeverReplacesIt) {
     const std::string good = SaveWith(77, R"(, "version": 0, "ownedVehicles": null)");
     for (const std::string& damaged :
          {std::string(), std::string(R"({"playerName": "Eve"})"), SaveWith(5).substr(0, 59),
-          SaveWith(5, R"(, "shadows": "yes")"), std::string(R"(["playerName", "playerMoney", "selectedVehicle"])")}) {
+          std::string(R"("playerName, playerMoney, selectedVehicle")"),
+          std::string(R"(["playerName", "playerMoney", "selectedVehicle"])")}) {
         SCOPED_TRACE(damaged);
         RestartWith(damaged, good);
         EXPECT_EQ(Ostrel::GetMoney(), 77);
@@ -108,6 +109,7 @@ TEST_F(SaveGame, WithoutAGoodBackupADamagedFileIsSetAsideForANewGame) {
     EXPECT_EQ(Ostrel::GetMoney(), 10000);
     EXPECT_THAT(Contents(file), HoldsMoney(10000));
     EXPECT_EQ(Contents(backup), "garbage");
+    EXPECT_EQ(Contents(file.string() + ".damaged"), "garbage");
 }
 
 TEST_F(SaveGame, ANewerFileIsUsedWithAWarning) {

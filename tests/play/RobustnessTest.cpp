@@ -1,13 +1,23 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "engine/storage/Files.h"
 #include "tests/kit/RandomPlayer.h"
 
 using namespace testing;
+using namespace std::chrono_literals;
+using WallClock = std::chrono::steady_clock;
 
 namespace {
 
 constexpr const char* kNoServer = "127.0.0.1:9";
+constexpr const char* kSave = "Ostrel_SaveData.json";
 
 TEST(RandomPlay, FindsNoFaultAndRepeatsItself) {
     const auto play = [] {
@@ -74,6 +84,209 @@ TEST(BadData, AFolderThatCannotBeWrittenIsReportedOnce) {
     EXPECT_EQ(messages, 1);
     EXPECT_THAT(game.Errors(), Contains(HasSubstr("Not a directory")));
     EXPECT_EQ(game.Quit(), 0);
+}
+
+std::string Contents(const Files::Path& path) {
+    const Result<std::string> text = Files::Read(path);
+    return text ? *text : text.Error();
+}
+
+bool IsOfType(const Files::Path& path, mode_t type) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == type;
+}
+
+/// Once `patience` is over, writes nothing to a named pipe that a reader still waits on, so that a game stuck on it
+/// goes on and its test can fail instead of hanging.
+class PipeWatch {
+public:
+    PipeWatch(Files::Path pipe, WallClock::duration patience)
+        : thread_([pipe = std::move(pipe), until = WallClock::now() + patience](std::stop_token stop) {
+              for (; !stop.stop_requested(); std::this_thread::sleep_for(20ms)) {
+                  if (WallClock::now() < until || !IsOfType(pipe, S_IFIFO)) continue;
+                  if (const int end = open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); end >= 0) close(end);
+              }
+          }) {}
+
+private:
+    std::jthread thread_;
+};
+
+TEST(BadData, NoFileOfTheWrongKindHoldsUpTheStart) {
+    struct Case {
+        const char* name;
+        mode_t type;
+        const char* told;  ///< on the screen, or in the log
+    };
+    constexpr auto kPatience = 30s;
+    for (const Case& test : {Case{kSave, S_IFIFO, "Saved game damaged"}, Case{kSave, S_IFDIR, "Saved game damaged"},
+                             Case{"preferences.json", S_IFIFO, "preferences.json are ignored"}}) {
+        SCOPED_TRACE(test.name + std::string(test.type == S_IFIFO ? " as a pipe" : " as a folder"));
+        const TemporaryFolder data;
+        const Files::Path path = data.Path() / test.name, aside = path.string() + ".damaged";
+        ASSERT_EQ(test.type == S_IFIFO ? mkfifo(path.c_str(), 0644) : mkdir(path.c_str(), 0755), 0);
+        const PipeWatch watch(path, kPatience);
+
+        const auto start = WallClock::now();
+        Drive game(InTheCityWith(data.Path()));
+        game.Step(0.5);
+        EXPECT_LT(WallClock::now() - start, kPatience);
+        EXPECT_TRUE(game.Shows(test.told) || game.Do({{"do", "log"}}).dump().find(test.told) != std::string::npos);
+        ExpectPlayable(game);
+        game.Step(6);  // the money that it earns is saved
+        EXPECT_THAT(game.Errors(), Each(Not(HasSubstr("Failed to save"))));
+        EXPECT_EQ(game.Quit(), 0);
+        EXPECT_TRUE(IsOfType(aside, test.type));
+        EXPECT_TRUE(IsOfType(path, S_IFREG));
+    }
+}
+
+TEST(BadData, ASaveThatCannotBeReadIsKeptForGood) {
+    const TemporaryFolder data;
+    const Files::Path save = data.Path() / kSave;
+    const std::string damaged[] = {R"({"playerName": "Ada", "playerMo)",
+                                   R"({"playerName": "Bo", "playerMoney": 5, "selectedVehicle": 0)"};
+    for (const std::string& text : damaged) {
+        ASSERT_TRUE(Files::Write(save, text));
+        Drive game(InTheCityWith(data.Path()));
+        game.Step(0.5);
+        EXPECT_TRUE(game.Shows("Saved game damaged"));
+        ExpectPlayable(game);
+        game.Step(6);  // saves it several times
+        EXPECT_EQ(game.Quit(), 0);
+    }
+    EXPECT_EQ(Contents(save.string() + ".damaged"), damaged[0]);
+    EXPECT_EQ(Contents(save.string() + ".damaged.2"), damaged[1]);
+}
+
+TEST(BadData, OneBadValueCostsOnlyItself) {
+    struct Case {
+        const char* member;  ///< with a value that does not fit, as a person mending the file might write it
+        const char* name;
+        Drive::Node kept;
+    };
+    const Case cases[] = {
+        {R"("ownedVehicles": [0, 1099511627776, 2, "3"])", "ownedVehicles", {0, 2}},
+        {R"("multiplayerXP": 1099511627776)", "multiplayerXP", 2147483647},
+        {R"("multiplayerWins": 7.5)", "multiplayerWins", 0},
+        {R"("shadows": "yes")", "shadows", false},
+        {R"("bestDriftScore": 1e39)", "bestDriftScore", 3.4028235e38},  // the largest float, as written
+        {R"("purchasedItems": ["Neon 1", 5, "Paint 2"])", "purchasedItems", {"Neon 1", "Paint 2"}},
+        {R"("completedTutorials": {"DrivingControls_Basic": true})", "completedTutorials", Drive::Node::array()},
+        {R"("missionRecords": [{"missionName": "Race", "bestTime": 61.5, "bestScore": "lots"}, 3])",
+         "missionRecords",
+         {{{"missionName", "Race"}, {"bestTime", 61.5}, {"bestScore", 0}, {"completed", false}}}},
+    };
+    std::string text = R"({"playerName": "Ada", "playerMoney": 12345, "selectedVehicle": 2, "firstGameplay": false)";
+    for (const Case& test : cases) text += fmt::format(", {}", test.member);
+    const TemporaryFolder data;
+    ASSERT_TRUE(Files::Write(data.Path() / kSave, text + R"(, "preferredRegion": "eu", "tutorialsSkipped": true})"));
+    // One bad entry in the preferences leaves the car's loadout in them, and one in the loadout leaves its neon.
+    ASSERT_TRUE(Files::Write(data.Path() / "preferences.json", R"({"ints": {"x": 1e12},
+        "texts": {"SUV": "{\"neonIndex\": 3, \"engineLevel\": \"max\"}", "rebinds": 4}})"));
+
+    Drive game(InTheCityWith(data.Path()));
+    game.Step(0.5);
+    EXPECT_FALSE(game.Shows("Saved game damaged"));
+    const std::string log = game.Do({{"do", "log"}}).dump();
+    EXPECT_EQ(game.Field("Motra_Customizer", "@player", "loadout").at("neonIndex"), 3);
+    ExpectPlayable(game);
+    game.Step(6);
+    EXPECT_EQ(game.Quit(), 0);
+
+    const Drive::Node saved = Drive::Node::parse(Contents(data.Path() / kSave));
+    EXPECT_EQ(saved.at("playerName"), "Ada");
+    EXPECT_GT(saved.at("playerMoney"), 12345);
+    EXPECT_EQ(saved.at("selectedVehicle"), 2);
+    EXPECT_EQ(saved.at("preferredRegion"), "eu");
+    for (const Case& test : cases) {
+        EXPECT_EQ(saved.at(test.name), test.kept) << test.name;
+        EXPECT_THAT(log, HasSubstr(fmt::format("'{}", test.name)));
+    }
+    EXPECT_THAT(log, AllOf(HasSubstr("'texts.rebinds' is left out"), HasSubstr("'ints.x' is left out"),
+                           HasSubstr("'engineLevel' is left out")));
+}
+
+/// The names of the files that land in a folder, in order: what a kill at any moment would find.
+class Landings {
+public:
+    explicit Landings(const Files::Path& folder) { inotify_add_watch(watch_, folder.c_str(), IN_MOVED_TO); }
+    Landings(const Landings&) = delete;
+    ~Landings() { close(watch_); }
+
+    /// Waits for `name` to land, and a little longer for what may follow it.
+    std::vector<std::string> Until(const std::string& name) {
+        for (const auto until = WallClock::now() + 10s; WallClock::now() < until && !std::ranges::count(names_, name);)
+            Take();
+        std::this_thread::sleep_for(300ms);
+        Take();
+        return names_;
+    }
+
+private:
+    void Take() {
+        alignas(inotify_event) char buffer[4096];
+        const ssize_t size = read(watch_, buffer, sizeof buffer);
+        if (size <= 0) return std::this_thread::sleep_for(5ms);
+        for (const char* at = buffer; at < buffer + size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            names_.emplace_back(event->name);
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+
+    int watch_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    std::vector<std::string> names_;
+};
+
+TEST(Purchases, LandInOneSaveAfterThePartsThatTheyBought) {
+    struct Case {
+        std::vector<std::string> choice;  ///< labels, or the paths of buttons
+        const char* button;
+        int price;
+        const char* recorded;  ///< the member of the save that holds what was bought
+        const char* worn;      ///< the loadout's field that shows it on the car, if any
+    };
+    const Case cases[] = {
+        {{"Vehicles", "Menu/Screens/Vehicles/Browser/Next"},
+         "Menu/Screens/Vehicles/Browser/Buy/Text",
+         8000,
+         "ownedVehicles",
+         nullptr},
+        {{"Customize", "Neon", "Lime"}, "Menu/Screens/Shop/Cart/Purchase/Text", 900, "purchasedItems", "neonIndex"},
+        {{"Customize", "Upgrades", "Handling"},
+         "Menu/Screens/Shop/Cart/Purchase/Text",
+         500,
+         "purchasedUpgrades",
+         "handlingLevel"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.recorded);
+        const TemporaryFolder data;
+        ASSERT_TRUE(Files::Write(data.Path() / kSave, R"({"playerName": "Ada", "playerMoney": 100000,
+            "selectedVehicle": 0, "ownedVehicles": [0], "firstGameplay": false, "tutorialsSkipped": true})"));
+        Drive game({"--data", data.Path(), "--set", "Traffic.cars=[]"});
+        game.Step(0.5);
+        for (const std::string& target : test.choice) {
+            game.Do({{"do", "click"}, {target.starts_with("Menu/") ? "path" : "text", target}});
+            game.Step(0.35);
+        }
+        Landings landings(data.Path());
+        game.Do({{"do", "click"}, {"path", test.button}});
+        game.Step(0.5);
+        const std::vector<std::string> landed = landings.Until(kSave);
+        game.Kill();
+
+        const std::string order = fmt::format("{}", fmt::join(landed, ", "));
+        EXPECT_EQ(std::ranges::count(landed, kSave), 1) << order;
+        const Drive::Node saved = Drive::Node::parse(Contents(data.Path() / kSave));
+        EXPECT_EQ(saved.at("playerMoney"), 100000 - test.price);
+        EXPECT_EQ(saved.at(test.recorded).size(), test.recorded == std::string("ownedVehicles") ? 2 : 1);
+        if (!test.worn) continue;
+        EXPECT_LT(std::ranges::find(landed, "preferences.json"), std::ranges::find(landed, kSave)) << order;
+        const Drive::Node stored = Drive::Node::parse(Contents(data.Path() / "preferences.json"));
+        EXPECT_GT(Drive::Node::parse(stored.at("texts").at("Hatchback").get<std::string>()).at(test.worn), 0);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/Scripts/Managers/Ostrel_MissingModule.h"
 #include "game/Scripts/Missions/Ostrel_SpawnPoint.h"
 #include "game/Scripts/Ostrel_Events.h"
+#include "game/Scripts/Save/Ostrel_SaveData.h"
 #include "game/Scripts/Tutorial/Ostrel_TutorialManager.h"
 #include "game/Scripts/UI/Ostrel_UI_Informer.h"
 #include "game/Scripts/UI/Ostrel_UI_MainMenuManager.h"
@@ -106,8 +107,7 @@ void Ostrel_MainMenuManager::PurchaseVehicle() {
         return Deny(fmt::format("{} more money needed to purchase this vehicle!", missing),
                     "Complete missions to earn more money.");
 
-    Ostrel::UnlockVehicle(selectedVehicleIndex);
-    ChargeFor(price);
+    ChargeFor(price, [index = selectedVehicleIndex](Ostrel_SaveData& record) { record.AddOwnedVehicle(index); });
     Ostrel_UI_Informer::Show("New vehicle has been purchased!", "Vehicle added to your garage and ready to use.");
     EnableVehicle();
 }
@@ -117,9 +117,9 @@ void Ostrel_MainMenuManager::Deny(std::string title, std::string description) co
     Ostrel_UI_Informer::Show(std::move(title), std::move(description));
 }
 
-void Ostrel_MainMenuManager::ChargeFor(int price) const {
+void Ostrel_MainMenuManager::ChargeFor(int price, const std::function<void(Ostrel_SaveData&)>& recordPurchase) const {
     if (purchaseSound) purchaseSound->Play();
-    Ostrel::ChangeMoney(-price);
+    Ostrel::Buy(price, recordPurchase);
 }
 
 void Ostrel_MainMenuManager::SelectScene(int sceneIndex) { Ostrel::SetScene(sceneIndex); }

@@ -10,6 +10,7 @@ class Motra_CarController;
 class Motra_Customizer;
 class Ostrel_SpawnPoint;
 class SoundSource;
+struct Ostrel_SaveData;
 
 /// The garage: shows and sells vehicles, and keeps the cart of what is being tried on the one in the showroom.
 class Ostrel_MainMenuManager : public AOstrel_Manager, public IOstrel_CheckEditorError {
@@ -74,11 +75,11 @@ private:
     Motra_Customizer* Customizer() const;
     bool CanRecordUpgrade(const Motra_Customizer& customizer, const Ostrel_CartItem& item,
                           std::string_view consequence) const;
-    void RecordPurchase(const Ostrel_CartItem& item) const;
+    void RecordPurchase(const Ostrel_CartItem& item, Ostrel_SaveData& record) const;
     void EmptyCart();
     void RefreshShop();
     void Deny(std::string title, std::string description) const;
-    void ChargeFor(int price) const;
+    void ChargeFor(int price, const std::function<void(Ostrel_SaveData&)>& recordPurchase) const;
 
     /// For each type in the cart, the loadout as it was before the first of that type was tried on.
     std::map<Ostrel_CartItem::CartItemType, Motra_CustomizationLoadout> beforePreview_;

@@ -1,7 +1,9 @@
 #include <numeric>
 
+#include "engine/storage/Preferences.h"
 #include "game/Scripts/Managers/Ostrel_MainMenuManager.h"
 #include "game/Scripts/Ostrel.h"
+#include "game/Scripts/Save/Ostrel_SaveData.h"
 #include "game/Scripts/UI/Ostrel_UI_MainMenuManager.h"
 #include "game/Scripts/UI/Ostrel_UI_PurchaseItem.h"
 #include "game/Scripts/UI/Ostrel_UI_PurchaseUpgrade.h"
@@ -97,19 +99,23 @@ void Ostrel_MainMenuManager::PurchaseCart() {
         return Deny("Not enough money to purchase the cart!",
                     fmt::format("Total cost: ${}. You need ${} more.", total, missing));
 
-    ChargeFor(total);
-    for (const Ostrel_CartItem& item : itemsInCart) RecordPurchase(item);
+    // The parts on the car are kept in the preferences. They reach the disk before the money is taken, so that a kill
+    // in between can only leave the player with parts not yet paid for.
     SaveCustomization();
+    Preferences::Flush();
+    ChargeFor(total, [this](Ostrel_SaveData& record) {
+        for (const Ostrel_CartItem& item : itemsInCart) RecordPurchase(item, record);
+    });
     EmptyCart();
     RefreshShop();
 }
 
-void Ostrel_MainMenuManager::RecordPurchase(const Ostrel_CartItem& item) const {
+void Ostrel_MainMenuManager::RecordPurchase(const Ostrel_CartItem& item, Ostrel_SaveData& record) const {
     const Motra_Customizer* customizer = item.IsUpgrade() ? Customizer() : nullptr;
     if (!customizer)
-        Ostrel::PurchaseItem(item.saveKey);
+        record.PurchaseItem(item.saveKey);
     else if (CanRecordUpgrade(*customizer, item, "Skipping"))
-        Ostrel::PurchaseUpgrade(customizer->saveFileName + item.saveKey);
+        record.PurchaseUpgrade(customizer->saveFileName + item.saveKey);
 }
 
 void Ostrel_MainMenuManager::EmptyCart() {

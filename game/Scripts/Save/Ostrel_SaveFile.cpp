@@ -49,6 +49,7 @@ Files::Path Ostrel_SaveFile::Path() {
 void Ostrel_SaveFile::Load() {
     isInitialized = true;
     nextBackup_.clear();
+    setAside_ = false;
     if (!Files::Exists(Path())) {
         DebugLog("Ostrel Save Manager: No save file found, using default data.");
         SetDefaultValues();
@@ -57,8 +58,9 @@ void Ostrel_SaveFile::Load() {
 
     const Result<std::string> text = Files::Read(Path());
     if (!text) {
-        // The file may be sound, so it is not overwritten before there is something to save.
+        // The file may be sound, or be no file at all: it is kept, and set aside before anything takes its place.
         DebugLogError("Ostrel Save Manager: Failed to load game data: {}", text.Error());
+        setAside_ = true;
         if (LoadBackup()) return;
         untoldTrouble = Trouble::ProgressLost;
         SetDefaultValues();
@@ -66,23 +68,28 @@ void Ostrel_SaveFile::Load() {
     }
 
     std::string parseError;
-    if (const Damage damage = Adopt(*text, parseError); damage != Damage::None)
+    if (const Damage damage = Adopt(*text, Path(), parseError); damage != Damage::None)
         return Recover(*text, damage, parseError);
     nextBackup_ = *text;
     DebugLog("Ostrel Save Manager: Game loaded successfully from {}", Path().string());
 }
 
-Ostrel_SaveFile::Damage Ostrel_SaveFile::Adopt(const std::string& text, std::string& parseError) {
+Ostrel_SaveFile::Damage Ostrel_SaveFile::Adopt(const std::string& text, const Files::Path& source,
+                                               std::string& parseError) {
     if (text.empty()) return Damage::Empty;
     if (!std::ranges::all_of(kRequiredFields, [&](const char* field) { return Text::Contains(text, field); }))
         return Damage::MissingFields;
     if (Text::Trim(text).starts_with('[')) return Damage::NoRecord;
 
+    // One bad value costs only itself.
     Ostrel_SaveData loaded;
-    if (const Status read = Json::Read(text, loaded); !read) {
+    std::vector<std::string> misfits;
+    if (const Status read = Json::Read(text, loaded, {.misfits = &misfits}); !read) {
         parseError = read.Error();
         return Damage::Unparsable;
     }
+    for (const std::string& misfit : misfits)
+        DebugLogWarning("Ostrel Save Manager: In {}, {}", source.filename().string(), misfit);
     saveData = std::move(loaded);
     Migrate();
     return Damage::None;
@@ -95,11 +102,12 @@ void Ostrel_SaveFile::Recover(const std::string& text, Damage damage, const std:
     if (damage == Damage::NoRecord)
         DebugLogError("Ostrel Save Manager: Failed to deserialize save data, attempting backup.");
     if (damage == Damage::Unparsable) DebugLogError("Ostrel Save Manager: Failed to load game data: {}", parseError);
+    setAside_ = damage != Damage::Empty;  // an empty file holds nothing to mend
     if (LoadBackup()) return;
 
     if (damage == Damage::Empty) DebugLogWarning("Ostrel Save Manager: Save file is empty, using default data.");
     untoldTrouble = Trouble::ProgressLost;
-    nextBackup_ = text;  // no good backup is lost by this, and the damaged text may still be mended by hand
+    nextBackup_ = text;  // no good backup is lost by this; the damaged file itself is set aside before the write
     SetDefaultValues();
     Save(damage != Damage::Empty);
 }
@@ -107,7 +115,7 @@ void Ostrel_SaveFile::Recover(const std::string& text, Damage damage, const std:
 bool Ostrel_SaveFile::LoadBackup() {
     const Result<std::string> text = Files::Read(BackupPath());
     std::string parseError;
-    if (!text || Adopt(*text, parseError) != Damage::None) return false;
+    if (!text || Adopt(*text, BackupPath(), parseError) != Damage::None) return false;
     DebugLog("Ostrel Save Manager: Loaded from backup file.");
     untoldTrouble = Trouble::BackupLoaded;
     return true;
@@ -156,6 +164,7 @@ void Ostrel_SaveFile::Finish() {
 }
 
 void Ostrel_SaveFile::Write(const char* failureMessage) {
+    if (setAside_ && !SetAsideDamagedFile()) return;
     saveData.lastSaveTime = Text::LocalTime("%Y-%m-%d %H:%M:%S");
     saveData.version = CURRENT_SAVE_VERSION;
     WriteBackup();
@@ -174,6 +183,20 @@ void Ostrel_SaveFile::Write(const char* failureMessage) {
     });
 }
 
+bool Ostrel_SaveFile::SetAsideDamagedFile() {
+    const Result<Files::Path> aside = Files::SetAside(Path(), ".damaged");
+    if (!aside) {
+        // Writing now would replace the only copy of what may yet be mended.
+        DebugLogError("Ostrel Save Manager: Failed to save game data: {}", aside.Error());
+        if (!lastWriteFailed_) untoldTrouble = Trouble::CannotWrite;
+        lastWriteFailed_ = isDirty = true;
+        return false;
+    }
+    setAside_ = false;
+    if (!aside->empty()) DebugLogWarning("Ostrel Save Manager: The damaged save file is kept as {}.", aside->string());
+    return true;
+}
+
 void Ostrel_SaveFile::WriteBackup() {
     if (!createBackup || nextBackup_.empty()) return;
     Files::WriteInBackground(BackupPath(), nextBackup_, [](const Status& written) {
@@ -187,6 +210,7 @@ void Ostrel_SaveFile::WriteBackup() {
 void Ostrel_SaveFile::Delete() {
     if (Files::Exists(Path())) {
         Status removed = Files::Remove(Path());
+        if (removed) setAside_ = false;
         if (removed) removed = Files::Remove(BackupPath());
         if (removed)
             DebugLog("Ostrel Save Manager: Save file deleted successfully.");

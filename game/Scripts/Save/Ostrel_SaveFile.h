@@ -31,16 +31,19 @@ private:
 
     static Files::Path BackupPath() { return Path() += ".backup"; }
 
-    /// Takes the record from the text, unless that is damaged.
-    Damage Adopt(const std::string& text, std::string& parseError);
+    /// Takes the record from the text, unless that is damaged. A value that does not fit is only warned of.
+    Damage Adopt(const std::string& text, const Files::Path& source, std::string& parseError);
     void Recover(const std::string& text, Damage damage, const std::string& parseError);
     bool LoadBackup();
     void Migrate();
     void SetDefaultValues();
     void Write(const char* failureMessage);
+    /// False if it failed, which counts as a failed write.
+    bool SetAsideDamagedFile();
     void WriteBackup();
 
     std::string lastSavedText_;  ///< of this run's last write, unless it failed
     std::string nextBackup_;     ///< what the next write moves to the backup; empty leaves the backup alone
     bool lastWriteFailed_ = false;
+    bool setAside_ = false;  ///< the file could not be taken, and is to be kept before a write replaces it
 };

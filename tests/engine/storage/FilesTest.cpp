@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -64,6 +65,21 @@ TEST(Files, BackgroundWritesKeepTheirOrderAndReportOnTheMainThread) {
     Files::Flush();
     EXPECT_FALSE(Files::Exists(save));
     EXPECT_TRUE(Files::Remove(save));
+}
+
+TEST(Files, WhatIsSetAsideNeverReplacesWhatWasSetAsideBefore) {
+    const TemporaryFolder folder;
+    const Files::Path save = folder.Path() / "save";
+    ASSERT_TRUE(Files::Write(save, "first"));
+    EXPECT_EQ(Files::SetAside(save, ".damaged")->filename(), "save.damaged");
+    ASSERT_EQ(mkfifo(save.c_str(), 0644), 0);
+    EXPECT_EQ(Files::SetAside(save, ".damaged")->filename(), "save.damaged.2");
+    EXPECT_EQ(*Files::SetAside(save, ".damaged"), "");
+
+    EXPECT_EQ(*Files::Read(folder.Path() / "save.damaged"), "first");
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.Path() / "save.damaged.2"));
+    std::filesystem::create_directory(save);
+    EXPECT_THAT(Files::Read(save).Error(), HasSubstr("not a plain file"));
 }
 
 class StoredPreferences : public testing::Test {

@@ -63,11 +63,14 @@ Routine Motra_Customizer::Delayed() {
 
 void Motra_Customizer::Load() {
     if (!Preferences::Has(saveFileName)) return;
+    // What was bought is in it: one bad value must not cost the rest.
     Motra_CustomizationLoadout stored;
-    if (Json::Read(Preferences::GetString(saveFileName), stored))
+    std::vector<std::string> misfits;
+    if (Json::Read(Preferences::GetString(saveFileName), stored, {.misfits = &misfits}))
         loadout = stored;
     else
         Log::Warning("The stored loadout of {} cannot be read.", saveFileName);
+    for (const std::string& misfit : misfits) Log::Warning("In the stored loadout of {}, {}", saveFileName, misfit);
 }
 
 void Motra_Customizer::Save() const { Preferences::SetString(saveFileName, Json::Write(loadout)); }
