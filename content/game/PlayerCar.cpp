@@ -9,6 +9,12 @@
 
 namespace {
 
+/// The developer panel makes computer-driven test cars for the room, a few at a time.
+constexpr int kTestCarsOfRoom = 8;
+
+/// A player drives one car, of whichever model.
+int CarsAllowed(int owner) { return owner == Protocol::kRoom ? kTestCarsOfRoom : 1; }
+
 void BuildPlayerCar(SceneObject& root, const std::string& name) {
     BuildVehicle(root, name, VehicleRole::Player);
     AddPoseStream(root);
@@ -21,5 +27,5 @@ void BuildPlayerCar(SceneObject& root, const std::string& name) {
 void RegisterPlayerCar(const std::string& name) {
     const std::string resource = "Player Vehicles/" + name;
     Template::Register(resource, [name](SceneObject& root) { BuildPlayerCar(root, name); });
-    Net().AllowTemplate(resource);
+    Net().AllowTemplate(resource, {.kind = "Player Vehicles", .allowance = CarsAllowed});
 }

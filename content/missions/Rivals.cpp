@@ -4,11 +4,15 @@
 #include "content/vehicles/PoseStream.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/Resources.h"
+#include "game/Scripts/Missions/Base/AOstrel_RivalMission.h"
 #include "online/client/Network.h"
 
 namespace {
 
 std::string ResourceName(const std::string& name) { return "AI Vehicles/" + name; }
+
+/// Each contest makes one car of each of its rivals' templates.
+int RivalsAllowed(int owner) { return owner != Protocol::kRoom && AOstrel_RivalMission::MayMakeRivals(owner); }
 
 void Repaint(const VehicleBuild& build, Color color) {
     const auto paint = std::make_shared<Material>(*build.model.paint);
@@ -21,7 +25,7 @@ void Repaint(const VehicleBuild& build, Color color) {
 
 void RegisterRival(const std::string& name, std::function<void(SceneObject&)> build) {
     Template::Register(ResourceName(name), std::move(build));
-    Net().AllowTemplate(ResourceName(name));
+    Net().AllowTemplate(ResourceName(name), {.allowance = RivalsAllowed});
 }
 
 Shared<Template> RivalTemplate(const std::string& name) { return Resources::Load<Template>(ResourceName(name)); }

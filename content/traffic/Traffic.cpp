@@ -5,6 +5,7 @@
 #include "content/traffic/TrafficDemo.h"
 #include "content/traffic/TrafficLanes.h"
 #include "content/traffic/TrafficLights.h"
+#include "content/traffic/TrafficPlan.h"
 #include "online/client/Network.h"
 #include "traffic/Data/Flox_AssetPaths.h"
 #include "traffic/Data/Flox_Settings.h"
@@ -19,13 +20,23 @@ constexpr const char* kModels[] = {"Saloon", "Taxi", "Van", "Bus"};
 
 std::string TemplateName(const std::string& model) { return "Traffic/Traffic" + model; }
 
+/// The master's pool holds the plan's number of each model, and goes with the master.
+int CarsAllowed(const std::string& model, int owner) {
+    const NetPlayer* master = Net().Master();
+    if (!master || owner != master->actor) return 0;
+    int amount = 0;
+    for (const TrafficPlan::Car& car : TrafficPlan::Get().cars)
+        if (car.model == model) amount += car.amount;
+    return amount;
+}
+
 void RegisterCar(const std::string& model) {
     Template::Register(TemplateName(model), [model](SceneObject& root) {
         const std::vector<TrafficPlan::Car>& cars = TrafficPlan::Get().cars;
         const auto found = std::ranges::find(cars, model, &TrafficPlan::Car::model);
         BuildTrafficCar(root, found != cars.end() ? *found : TrafficPlan::Car{.model = model});
     });
-    Net().AllowTemplate(TemplateName(model));
+    Net().AllowTemplate(TemplateName(model), {.allowance = [model](int owner) { return CarsAllowed(model, owner); }});
 }
 
 void BuildSpawner(SceneObject& root) {

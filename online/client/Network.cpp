@@ -44,9 +44,17 @@ void Network::Handle(const Wire::Called& notice) {
 
 // Objects
 
-void Network::AllowTemplate(const std::string& resourceName) {
+void Network::AllowTemplate(const std::string& resourceName, Admission admission) {
     templates_[resourceName] = resourceName;
     templates_.try_emplace(resourceName.substr(resourceName.rfind('/') + 1), resourceName);
+    if (admission.kind.empty()) admission.kind = resourceName;
+    admissions_[resourceName] = std::move(admission);
+}
+
+const std::string& Network::KindOf(const std::string& resourceName) const {
+    static const std::string kNone;
+    const auto found = admissions_.find(resourceName);
+    return found == admissions_.end() ? kNone : found->second.kind;
 }
 
 const NetView* Network::TemplateView(const std::string& resourceName) const {
@@ -95,19 +103,42 @@ SceneObject& Network::Build(const Wire::Create& creation) {
         view.role_ = NetView::Role::Object;
         view.viewId_ = creation.view;
         view.owner_ = creation.owner;
-        views_[creation.view] = {&view, creation.owner};
+        views_[creation.view] = {&view, creation.owner, KindOf(creation.templateName)};
     };
     const Pose pose{creation.position, Normalized(creation.rotation)};
     return Resources::Load<Template>(creation.templateName)->Instantiate({.pose = pose, .prepare = adopt});
 }
 
 void Network::Handle(const Wire::Create& notice) {
-    const NetView* model = TemplateView(notice.templateName);
-    if (!model)
-        Log::Warning("Network: actor {} created {:?}, which is not a network template.", CreatorOf(notice.view),
-                     notice.templateName);
-    else if (!FindView(notice.view))
-        Build(notice);
+    if (FindView(notice.view)) return;
+    Wire::Create creation = notice;
+    if (const auto name = templates_.find(notice.templateName); name != templates_.end())
+        creation.templateName = name->second;
+    if (const char* reason = Refusal(creation)) return Refuse(creation, reason);
+    Build(creation);
+}
+
+/// Counted from what stands here, which for a late joiner grows with the kept creations in their original order.
+const char* Network::Refusal(const Wire::Create& creation) const {
+    if (!TemplateView(creation.templateName)) return "it is not a network template";
+    const auto rule = admissions_.find(creation.templateName);
+    if (rule == admissions_.end() || !rule->second.allowance) return nullptr;
+    const Admission& admission = rule->second;
+    const int allowed = admission.allowance(creation.owner);
+    if (allowed <= 0) return "its owner may have none now";
+    const auto counts = [&](const auto& entry) {
+        const auto& [viewId, held] = entry;
+        return viewId != creation.view && held.owner == creation.owner && held.kind == admission.kind;
+    };
+    return std::ranges::count_if(views_, counts) < allowed ? nullptr : "its owner has as many as it may";
+}
+
+/// A member may send thousands, and the log must not grow with them.
+void Network::Refuse(const Wire::Create& creation, const char* reason) {
+    const int sender = CreatorOf(creation.view);
+    if (warned_.insert(sender).second)
+        Log::Warning("Network: dropped the {:?} that actor {} created: {}. Further drops of its creations go unlogged.",
+                     creation.templateName, sender, reason);
 }
 
 void Network::Destroy(SceneObject* object) {
@@ -161,6 +192,7 @@ void Network::OnRoomLost() {
         Release(*view);
     }
     views_.erase(views_.lower_bound(kViewsPerActor), views_.end());
+    warned_.clear();
 }
 
 void Network::OnRoomSettled() {

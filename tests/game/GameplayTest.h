@@ -18,9 +18,11 @@ public:
     std::vector<std::string> notes;
 
     bool HasParticipant(const Ostrel_Player&) const override { return takesPart; }
+    bool IsCompeting(int) const override { return takesPart; }
     void RestartMission() override { notes.push_back("restart"); }
     bool TakeWinner(int actor) override { return Note(fmt::format("winner {}", actor)); }
     bool TakeCheckpointPass(int actor, int gate) override { return Note(fmt::format("{} passed {}", actor, gate)); }
+    void TakeObstacleHit(int cone, std::optional<Vec3>) override { Note(fmt::format("cone {} down", cone)); }
 
 private:
     bool Note(std::string line) { return notes.push_back(std::move(line)), true; }

@@ -2,6 +2,8 @@
 
 #include "content/game/Police.h"
 #include "game/Scripts/AI/Ostrel_CopsManager.h"
+#include "game/Scripts/Missions/Ostrel_MissionObjective_CheckpointItem_MP.h"
+#include "game/Scripts/Missions/Ostrel_MissionObjective_TrailblazerItem_MP.h"
 
 using namespace testing;
 
@@ -159,6 +161,8 @@ TEST_F(RoomPlay, AMemberCannotSpeakForTheMasterOrForAnotherPlayer) {
 TEST_F(RoomPlay, TheMasterAnnouncesEachEarlierFinishAndSharesAddedTime) {
     EnterWithCars(Master::Me);
     mission->timeLimited = true;
+    for (const int seconds : {10, 4})
+        mission->Object().AddChild("Gate").Add<Ostrel_MissionObjective_CheckpointItem_MP>().addSeconds = seconds;
     StartTheMission();
 
     RivalSends("RPC_Mission_CheckpointPassed", {2, 5, MissionView()});
@@ -170,6 +174,42 @@ TEST_F(RoomPlay, TheMasterAnnouncesEachEarlierFinishAndSharesAddedTime) {
     RivalSends("RPC_RequestAddTime", {10});
     EXPECT_EQ(Game().timeLimit, 70);
     EXPECT_THAT(rival.heard, Contains("RPC_SyncTimeLimit"));
+
+    // What no gate gives, and more than all of them give together, are ignored; one line says so.
+    log.warnings.clear();
+    for (const int seconds : {-1000000, 0, 11, 10, 4, 1}) RivalSends("RPC_RequestAddTime", {seconds});
+    EXPECT_EQ(Game().timeLimit, 74);
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("ignored -1000000 s from actor 2")));
+}
+
+TEST_F(RoomPlay, OnlyThoseWhoCompeteFinishOrKnockConesDown) {
+    EnterWithCars(Master::Me);
+    StartTheMission();
+    for (const bool competes : {false, true}) {
+        mission->takesPart = competes;
+        RivalSends("RPC_Mission_RequestWinnerAnnouncement", {2, 1.0, MissionView()});
+        RivalSends("RPC_Mission_ObstacleHit", {2, 4, MissionView()});
+    }
+    EXPECT_THAT(mission->notes, ElementsAre("winner 2", "cone 4 down"));
+}
+
+TEST_F(RoomPlay, OnlyAPlayerInTheTimedMissionOfTheMasterAddsTime) {
+    EnterWithCars(Master::Me);
+    mission->Object().AddChild("Cone").Add<Ostrel_MissionObjective_TrailblazerItem_MP>().seconds = 3;
+    const auto added = [&] {
+        const float before = Game().timeLimit;
+        RivalSends("RPC_RequestAddTime", {1});
+        return Game().timeLimit - before;
+    };
+    EXPECT_EQ(added(), 0) << "free roam";
+    StartTheMission();
+    EXPECT_EQ(added(), 0) << "without a time limit";
+    mission->timeLimited = true;
+    StartTheMission();
+    mission->takesPart = false;
+    EXPECT_EQ(added(), 0);
+    mission->takesPart = true;
+    EXPECT_EQ(added(), 1);
 }
 
 TEST_F(RoomPlay, AResultEndsOnlyTheMissionThatIsBeingPlayedAndOnlyOnce) {

@@ -80,9 +80,15 @@ void Party::Kill(Guest& guest) {
 
 void Party::Step(double seconds) {
     const Node command{{"do", "step"}, {"seconds", seconds}, {"paced", true}};
+    for (const std::function<void()>& task : tasks_) task();
     std::vector<std::future<Node>> running;
     for (Guest& guest : guests_) running.push_back(std::async(std::launch::async, [&] { return guest->Do(command); }));
     for (std::future<Node>& reply : running) reply.get();
+    for (const std::function<void()>& task : tasks_) task();
+}
+
+std::string Party::RoomOf(Guest& guest) {
+    return guest->Field("Ostrel_NetworkManager", "", "lastRoomName").get<std::string>();
 }
 
 bool Party::Until(const Condition& condition) {

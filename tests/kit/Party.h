@@ -50,6 +50,13 @@ public:
     /// Ends that game without a word to the server.
     void Kill(Guest& guest);
 
+    /// Where the games' server listens.
+    const NetAddress& ServerAddress() const { return address_; }
+    /// The name of the room that the guest is in, or was in last.
+    static std::string RoomOf(Guest& guest);
+    /// Before and after each step, as for a client of the test's own that has to be pumped.
+    void Alongside(std::function<void()> task) { tasks_.push_back(std::move(task)); }
+
     void Step(double seconds);
     /// Steps until the condition holds; false if it still does not after a long time.
     [[nodiscard]] bool Until(const Condition& condition);
@@ -63,4 +70,5 @@ private:
     std::FILE* serverLog_ = nullptr;
     NetAddress address_;
     std::list<Guest> guests_;
+    std::vector<std::function<void()>> tasks_;
 };

@@ -1,6 +1,7 @@
 #include "online/client/Network.h"
 
 #include <cstring>
+#include <set>
 
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -11,6 +12,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 namespace {
 
@@ -236,6 +238,45 @@ TEST_F(NetworkTest, ObjectsAreCreatedAndDestroyedEverywhere) {
     diary.onLine = [&](const std::string& line) { EXPECT_TRUE(line != "Game is master" || !annsCar); };
     ann.LeaveRoom();
     Await(diary, "Ann went");
+}
+
+TEST_F(NetworkTest, OthersObjectsAreBuiltOnlyAsFarAsTheirTemplatesAllow) {
+    std::set<int> drivers{1};
+    Net().AllowTemplate("Vehicles/Car", {.kind = "cars", .allowance = [&](int owner) {
+                                             return owner == Protocol::kRoom ? 1 : drivers.contains(owner) ? 2 : 0;
+                                         }});
+    Peer &ann = Member("Ann"), &bob = Member("Bob");
+    for (int n = 1; n <= 3; ++n) {
+        ann.Create(n);
+        bob.Create(n);
+    }
+    for (const int n : {4, 5}) ann.SendToRoom(Wire::Create{ann.View(n), Protocol::kRoom, false, "Vehicles/Car"});
+    ann.Call(ann.View(3), "Say", To::AllBuffered, {"kept", 1.f});
+    Settle(ann);
+    Settle(bob);
+
+    // The kept creations come to a late joiner in their order, and it builds the first that fit.
+    EnterRoom(Net());
+    const std::pair<int, bool> built[] = {{ann.View(1), true},  {ann.View(2), true},  {ann.View(3), false},
+                                          {ann.View(4), true},  {ann.View(5), false}, {bob.View(1), false},
+                                          {bob.View(3), false}, {kRefereeView, true}};
+    for (const auto& [view, isBuilt] : built) EXPECT_EQ(NetView::Find(view) != nullptr, isBuilt) << view;
+    EXPECT_THAT(log.warnings, UnorderedElementsAre(HasSubstr("actor 1 created: its owner has as many as it may"),
+                                                   HasSubstr("actor 2 created: its owner may have none now")));
+
+    // A refused view hears nothing, and its owner may make another once one has gone.
+    log.warnings.clear();
+    ann.Call(ann.View(3), "Say", To::Others, {"lost", 1.f});
+    ann.Create(6);
+    ann.SendToRoom(Wire::Destroy{ann.View(1)});
+    ann.Create(7);
+    drivers.insert(bob.LocalActor());
+    bob.Create(4);
+    Settle(ann);
+    Settle(bob);
+    for (const int view : {ann.View(7), bob.View(4)}) EXPECT_TRUE(NetView::Find(view)) << view;
+    for (const int view : {ann.View(1), ann.View(6)}) EXPECT_FALSE(NetView::Find(view)) << view;
+    EXPECT_THAT(log.warnings, IsEmpty());
 }
 
 TEST_F(NetworkTest, ControlFollowsOwnershipAndTheMaster) {

@@ -153,3 +153,13 @@ TEST_F(PursuitInRoom, EndsThoughTheMasterTakesNoPartOrLeaves) {
     AwaitEnd();
     EXPECT_EQ(Wins(bob), 2);
 }
+
+TEST_F(PursuitInRoom, ANewcomerSeesTheSuspectWhereItIs) {
+    StartWithSuspect({&ann, &bob});
+    Party::Guest& cid = party.Add("Cid", Drive::Node::object(), {"--set", "Traffic.cars=[]"});
+    party.QuickJoin(cid);
+    const auto suspectAt = [](Drive& game) { return Drive::ToVec3(game.Get(kSuspect)["position"]); };
+    EXPECT_TRUE(party.Until(
+        [&] { return cid->GetAll(kSuspect).size() == 1 && Distance(suspectAt(*cid), suspectAt(ann.game)) < 3; }));
+    EXPECT_THAT(cid->Errors(), IsEmpty());
+}

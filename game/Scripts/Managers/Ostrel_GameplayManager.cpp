@@ -127,6 +127,9 @@ void Ostrel_GameplayManager::OnFrame() {
 Routine Ostrel_GameplayManager::Countdown(float seconds) {
     ResetMissionWinner();
     timeLimit = currentMission && currentMission->timeLimited ? currentMission->time : -1;
+    timeAddedBy_.clear();
+    // A member who enters the room during the run learns of it only so, and builds the computer's cars it drives.
+    ForceNetworkSync();
     gameState = GameState::Countdown;
     Ostrel_Events::Event_OnMissionCountdownStarted();
     co_await Seconds(seconds);

@@ -192,6 +192,11 @@ private:
         float health = 100, score = 0, felony = 0;
         bool busted = false, alive = true;
     };
+    /// What a member has asked the master to add to the clock in the current run.
+    struct AddedTime {
+        int seconds = 0;
+        bool warned = false;  ///< of a request that was ignored
+    };
 
     void OnCreate() override;
     void OnEnable() override;
@@ -230,7 +235,9 @@ private:
 
     void RestoreWorld();
     void ShutDown(AOstrel_Mission& mission);
-    void RPC_RequestAddTime(int secondsToAdd);
+    void RPC_RequestAddTime(int secondsToAdd, const NetMessageInfo& info);
+    /// Empty if the master takes it.
+    std::string RefusalToAddTime(int seconds, int addedBefore, int sender) const;
     void RPC_SyncTimeLimit(float syncedTimeLimit) { timeLimit = syncedTimeLimit; }
     void RPC_SpawnRoomObject(std::string prefabName, Vec3 position, Quat rotation);
 
@@ -260,6 +267,7 @@ private:
     float oldScore_ = 0;  ///< what has been paid for
     float networkSyncTimer_ = 0;
     LastSynced lastSynced_;
+    std::map<int, AddedTime> timeAddedBy_;    ///< by actor
     std::optional<PlayerStateData> carried_;  ///< while no car holds it
     RoutineHandle toMultiplayer_, toSinglePlayer_, firstSpawn_;
 };

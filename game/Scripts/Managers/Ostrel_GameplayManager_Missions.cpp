@@ -83,8 +83,33 @@ void Ostrel_GameplayManager::AddTime(int seconds) {
     Send("RPC_SyncTimeLimit", To::Others, timeLimit);
 }
 
-void Ostrel_GameplayManager::RPC_RequestAddTime(int secondsToAdd) {
-    if (Net().IsMaster()) Send("RPC_SyncTimeLimit", To::All, timeLimit + secondsToAdd);
+void Ostrel_GameplayManager::RPC_RequestAddTime(int secondsToAdd, const NetMessageInfo& info) {
+    if (!Net().IsMaster()) return;
+    AddedTime& added = timeAddedBy_[info.sender];
+    const std::string refusal = RefusalToAddTime(secondsToAdd, added.seconds, info.sender);
+    if (refusal.empty()) {
+        added.seconds += secondsToAdd;
+        return Send("RPC_SyncTimeLimit", To::All, timeLimit + secondsToAdd);
+    }
+    // A member may ask again and again, and one line says enough.
+    if (!std::exchange(added.warned, true))
+        Ostrel::DebugLogWarning("RPC_RequestAddTime: ignored {} s from actor {}, and ignores more unlogged: {}.",
+                                secondsToAdd, info.sender, refusal);
+}
+
+/// A participant gets each gate's or cone's seconds once in a run, and no more than that is theirs to add.
+std::string Ostrel_GameplayManager::RefusalToAddTime(int seconds, int addedBefore, int sender) const {
+    if (!OnMission() || !currentMission->timeLimited) return "no timed mission runs here";
+    const auto* contest = currentMission->As<IOstrel_RelayedMission>();
+    const Ostrel_Player* car = GetPlayerByActorNumber(sender);
+    if (contest && !(car && contest->HasParticipant(*car))) return "that player takes no part in the mission";
+    const Ostrel_MissionPieces::TimeBonuses bonuses = Ostrel_MissionPieces::TimeBonusesOf(*currentMission);
+    if (bonuses.largest == 0) return "the mission gives no time";
+    if (seconds <= 0 || seconds > bonuses.largest)
+        return fmt::format("a gate or cone of the mission gives from 1 to {} s", bonuses.largest);
+    if (addedBefore + seconds > bonuses.total)
+        return fmt::format("all the gates and cones of the mission give {} s", bonuses.total);
+    return {};
 }
 
 void Ostrel_GameplayManager::RPC_SpawnRoomObject(std::string prefabName, Vec3 position, Quat rotation) {

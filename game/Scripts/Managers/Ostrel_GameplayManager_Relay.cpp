@@ -69,9 +69,13 @@ void Ostrel_GameplayManager::SendMissionRPC_ObstacleHit(int actorNumber, int obs
 }
 
 void Ostrel_GameplayManager::RPC_Mission_ObstacleHit(int actorNumber, int obstacleIndex, int missionViewID) {
+    IOstrel_RelayedMission* contest = Contest(FindMissionFor("RPC_Mission_ObstacleHit", missionViewID));
+    if (!contest) return;
+    // Anyone else could knock every cone down for all. A client that entered during the run knows no competitors.
+    if (!contest->IsCompeting(actorNumber))
+        return Ostrel::DebugLog("RPC_Mission_ObstacleHit: Actor {} is not competing - ignored.", actorNumber);
     const Ostrel_Player* hitter = GetPlayerByActorNumber(actorNumber);
-    if (IOstrel_RelayedMission* contest = Contest(FindMissionFor("RPC_Mission_ObstacleHit", missionViewID)))
-        contest->TakeObstacleHit(obstacleIndex, hitter ? std::optional(hitter->Object().Position()) : std::nullopt);
+    contest->TakeObstacleHit(obstacleIndex, hitter ? std::optional(hitter->Object().Position()) : std::nullopt);
 }
 
 void Ostrel_GameplayManager::SendMissionRPC_RequestWinnerAnnouncement(int finisherActor, double finishTime,
@@ -82,6 +86,12 @@ void Ostrel_GameplayManager::SendMissionRPC_RequestWinnerAnnouncement(int finish
 void Ostrel_GameplayManager::RPC_Mission_RequestWinnerAnnouncement(int finisherActor, double finishTime,
                                                                    int missionViewID) {
     if (!Net().IsMaster() || finishTime >= earliestMissionFinishTime) return;
+    // Anyone else could end the run for all.
+    const IOstrel_RelayedMission* contest = Contest(FindMission(missionViewID));
+    if (!contest || !contest->IsCompeting(finisherActor))
+        return Ostrel::DebugLogWarning(
+            "RPC_Mission_RequestWinnerAnnouncement: ignored, since actor {} is not competing in that mission.",
+            finisherActor);
     earliestMissionFinishTime = finishTime;
     missionWinnerActorNumber = finisherActor;
     SendMissionRPC_AnnounceWinner(finisherActor, finishTime, missionViewID);

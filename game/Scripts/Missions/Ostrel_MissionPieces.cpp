@@ -5,6 +5,8 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager.h"
+#include "game/Scripts/Missions/Ostrel_MissionObjective_CheckpointItem_MP.h"
+#include "game/Scripts/Missions/Ostrel_MissionObjective_TrailblazerItem_MP.h"
 #include "game/Scripts/Player/Ostrel_Player.h"
 #include "vehicle/Scripts/Audio/Motra_AudioSource.h"
 
@@ -26,6 +28,21 @@ void PlayOnce(SceneObject& owner, const Shared<SoundClip>& clip) {
 
 std::string Counted(int count, std::string_view noun) {
     return fmt::format("{} {}{}", count, noun, count == 1 ? "" : "s");
+}
+
+TimeBonuses TimeBonusesOf(const AOstrel_Mission& mission) {
+    TimeBonuses bonuses;
+    const auto add = [&](bool adds, int seconds) {
+        if (!adds || seconds <= 0) return;
+        bonuses.largest = std::max(bonuses.largest, seconds);
+        bonuses.total += seconds;
+    };
+    const SceneObject& object = mission.Object();
+    for (const auto* gate : object.GetAllInChildren<Ostrel_MissionObjective_CheckpointItem_MP>(Search::InactiveToo))
+        add(gate->addSecondsOnPass, gate->addSeconds);
+    for (const auto* cone : object.GetAllInChildren<Ostrel_MissionObjective_TrailblazerItem_MP>(Search::InactiveToo))
+        add(cone->addSeconds, cone->seconds);
+    return bonuses;
 }
 
 }  // namespace Ostrel_MissionPieces

@@ -15,6 +15,12 @@ void PlayOnce(SceneObject& owner, const Shared<SoundClip>& clip);
 /// "1 player", "2 players".
 std::string Counted(int count, std::string_view noun);
 
+/// The seconds that the mission's gates and cones add to the clock: the most that one gives, and all of them together.
+struct TimeBonuses {
+    int largest = 0, total = 0;
+};
+TimeBonuses TimeBonusesOf(const AOstrel_Mission& mission);
+
 // A mission's list of gates or cones
 
 /// -1 if it is not listed.

@@ -57,8 +57,7 @@ public:
     /// The start list of the latest run, with those who have dropped out or left.
     const std::vector<int>& Participants() const { return participants_; }
     bool TakesPart(int actorNumber) const { return std::ranges::count(participants_, actorNumber); }
-    /// Takes part, is in the room, and has not dropped out.
-    bool IsCompeting(int actorNumber) const;
+    bool IsCompeting(int actorNumber) const override;
     /// This client is the master of an open run.
     bool IsArbiter() const;
     /// Those who have left count as timed out.

@@ -1,6 +1,7 @@
 #include "game/Scripts/Missions/Base/AOstrel_RivalMission.h"
 
 #include "engine/physics/Body.h"
+#include "engine/scene/Scenes.h"
 #include "game/Scripts/Base/AOstrel_Vehicle.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager.h"
 #include "game/Scripts/Missions/Ostrel_MissionObjectivePosition.h"
@@ -26,6 +27,13 @@ void LightUpAtNight(const Motra_CarController& car) {
 AOstrel_RivalMission::AOstrel_RivalMission() {
     timeLimited = true;
     time = 90;
+}
+
+bool AOstrel_RivalMission::MayMakeRivals(int actorNumber) {
+    for (const AOstrel_RivalMission* contest : Scenes::FindAll<AOstrel_RivalMission>(Search::InactiveToo))
+        if (contest->IsRoomRunOpen() && contest->TakesPart(actorNumber)) return true;
+    // Such a client never heard of the start. Each player publishes it as its run begins, before any car is made.
+    return Ostrel_GameplayManager::GetPlayerStats(Net().FindPlayer(actorNumber)).onMission;
 }
 
 void AOstrel_RivalMission::OnMultiplayerInitialize() {

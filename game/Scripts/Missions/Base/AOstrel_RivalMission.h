@@ -16,6 +16,10 @@ public:
     AOstrel_RivalMission();
     void Restart() { RestartMission(); }
 
+    /// Whether that member of the room may have the computer's cars of a contest now: it takes part in a run that this
+    /// client follows or, for a client that entered during the run, it says that it is on a mission.
+    static bool MayMakeRivals(int actorNumber);
+
     FIELDS(waypointPath)
 
 protected:

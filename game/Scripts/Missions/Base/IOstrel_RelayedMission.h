@@ -14,6 +14,8 @@ public:
     virtual ~IOstrel_RelayedMission() = default;
 
     virtual bool HasParticipant(const Ostrel_Player& player) const = 0;
+    /// In the room's run: takes part, is in the room, and has not dropped out. Only such a player's progress counts.
+    virtual bool IsCompeting(int actorNumber) const = 0;
     virtual void RestartMission() = 0;
 
     /// On the master only.
