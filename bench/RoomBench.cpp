@@ -1,4 +1,9 @@
+#include <future>
+#include <numeric>
+
 #include "bench/Bench.h"
+#include "engine/core/Enum.h"
+#include "tests/kit/Intruder.h"
 #include "tests/kit/Party.h"
 
 namespace {
@@ -53,4 +58,102 @@ BENCH(rooms) {
                "worst frame jump");
     for (const LinkTrouble trouble : {LinkTrouble{}, {150, 10}, {300, 20}})
         Measure(driver, viewer, spawn + kRight * 50.f, trouble);
+}
+
+namespace {
+
+struct FrameTimes {
+    std::vector<double> ms;
+
+    double Mean() const { return std::accumulate(ms.begin(), ms.end(), 0.0) / std::max<size_t>(ms.size(), 1); }
+    double Percentile(double share) const {
+        std::vector<double> sorted = ms;
+        std::ranges::sort(sorted);
+        return sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, size_t(share * sorted.size()))];
+    }
+};
+
+/// Frame by frame for that long on the wall clock, each game as fast as it goes, both at once; `meanwhile` runs between
+/// frames with the seconds gone.
+std::vector<FrameTimes> TimeFrames(std::vector<Guest*> games, double seconds,
+                                   const std::function<void(double)>& meanwhile) {
+    std::vector<FrameTimes> times(games.size());
+    const Drive::Node frame{{"do", "step"}, {"seconds", 1.0 / 60}};
+    for (const double start = SteadySeconds(); SteadySeconds() - start < seconds;) {
+        std::vector<std::future<double>> running;
+        for (Guest* game : games)
+            running.push_back(std::async(std::launch::async, [&, game] {
+                const double before = SteadySeconds();
+                (*game)->Do(frame);
+                return (SteadySeconds() - before) * 1000;
+            }));
+        for (size_t i = 0; i < games.size(); ++i) times[i].ms.push_back(running[i].get());
+        meanwhile(SteadySeconds() - start);
+    }
+    return times;
+}
+
+/// The intruder's cars that this game has built.
+int CarsOf(Guest& game, int actor) {
+    const Drive::Node views = game->Do({{"do", "get"}, {"type", "Motra_CarController"}, {"inactive", true}})["objects"];
+    return std::ranges::count_if(views, [&](const Drive::Node& car) {
+        return car["path"].get<std::string>().find("(Clone)") != std::string::npos &&
+               game->Field("NetView", car["path"], "owner") == actor;
+    });
+}
+
+}  // namespace
+
+/// The frames of two honest games in the city, while a member made by hand sends 1,000 creations of a player's car and
+/// 10,000 calls in 5 s, against the same games' frames without it.
+BENCH(intruder) {
+    constexpr double kSeconds = 5;
+    constexpr int kCreations = 1000, kCalls = 10'000;
+    Party party;
+    Guest& ann = party.Add("Ann");
+    Guest& bob = party.Add("Bob");
+    party.QuickJoin(ann);
+    party.QuickJoin(bob);
+    party.Step(3);  // for the traffic to settle
+
+    const auto calm = TimeFrames({&ann, &bob}, kSeconds, [](double) {});
+
+    Intruder intruder(party.ServerAddress());
+    intruder.Enter(Party::RoomOf(ann));
+    const int chat = bob->Field("NetView", bob->Get("Ostrel_ChatManager")["path"], "viewId");
+    const int manager = bob->Field("NetView", bob->Get("Ostrel_GameplayManager")["path"], "viewId");
+    const Vec3 spawn = Drive::ToVec3(bob.OwnCar().at("position"));
+    int created = 0, called = 0, mostCars = 0;
+    double droppedAfter = 0;
+    const auto attack = [&](double elapsed) {
+        if (!intruder.IsConnected()) {
+            if (!droppedAfter) droppedAfter = elapsed;
+            return;
+        }
+        for (; created < kCreations * std::min(elapsed / kSeconds, 1.0); ++created)
+            intruder.Create(created + 1, "Player Vehicles/Hatchback", spawn + Vec3(3.f * (created % 20), 0, 20));
+        for (; called < kCalls * std::min(elapsed / kSeconds, 1.0); ++called) {
+            if (called % 2)
+                intruder.Call(chat, "RPC_ReceiveChatMessage", {"Ann", "spam", 1.f, 0.f, 0.f});
+            else
+                intruder.Call(manager, "RPC_RequestAddTime", {-1000000}, To::Master);
+        }
+        intruder.Pump();
+        if (created % 50 == 0) mostCars = std::max(mostCars, CarsOf(bob, intruder.LocalActor()));
+    };
+    const auto attacked = TimeFrames({&ann, &bob}, kSeconds, attack);
+    const int left = CarsOf(bob, intruder.LocalActor());
+
+    fmt::print("{:>6} {:>30} {:>30}\n", "", "without: mean / 99% / worst", "with: mean / 99% / worst");
+    const char* names[] = {"Ann", "Bob"};
+    for (size_t i = 0; i < 2; ++i)
+        fmt::print("{:>6} {:>12.2f} {:>7.2f} {:>7.2f} ms {:>12.2f} {:>7.2f} {:>7.2f} ms  ({:+.0f}% mean)\n", names[i],
+                   calm[i].Mean(), calm[i].Percentile(0.99), calm[i].Percentile(1), attacked[i].Mean(),
+                   attacked[i].Percentile(0.99), attacked[i].Percentile(1),
+                   100 * (attacked[i].Mean() / calm[i].Mean() - 1));
+    const auto cause = intruder.LastDisconnectCause();
+    fmt::print(
+        "intruder: {} after {:.2f} s, having sent {} creations and {} calls; at most {} of its cars built, {} left\n",
+        cause ? "dropped as " + EnumName(*cause) : std::string("never dropped"), droppedAfter, created, called,
+        mostCars, left);
 }
