@@ -131,3 +131,37 @@ TEST_F(HostileMemberInAMission, CannotSetTheClockOfTheRoomOrClaimAFinish) {
     for (MissionPlay* play : present)
         EXPECT_TRUE(play->IsPlaying()) << play->game.Field("Ostrel_Player", "@player", "playerName");
 }
+
+class HostileMemberInAPursuit : public MissionRoom, public Test {
+protected:
+    static constexpr const char* kSuspect = "Ostrel_MissionObjective_Pursuit_Vehicle_MP";
+
+    HostileMemberInAPursuit() : MissionRoom("Downtown Takedown", {}), intruder(party.ServerAddress()) {
+        intruder.Enter(Party::RoomOf(annsGame));
+        party.Alongside([this] { intruder.Pump(); });
+    }
+    /// The one on the road, driven by that actor.
+    static bool HasSuspectOf(MissionPlay& play, int owner) {
+        const Node suspects = play.game.GetAll(kSuspect);
+        return suspects.size() == 1 && play.game.Field("NetView", suspects[0]["path"], "owner") == owner;
+    }
+
+    Intruder intruder;
+};
+
+TEST_F(HostileMemberInAPursuit, CannotClaimTheLastHitOnTheSuspect) {
+    Start({&ann, &bob});
+    Await("suspect", [](MissionPlay& play) { return HasSuspectOf(play, 1); });
+    for (Guest* game : {&annsGame, &bobsGame}) LogSinceLastRead(*game);
+    intruder.WriteProperties(Protocol::kRoom, {{"pursuitLastHit", intruder.LocalActor()},
+                                               {"pursuitLastHitName", std::string("Intruder")},
+                                               {"pursuitAIHealth", 0.f}});
+    party.Step(1);
+    for (Guest* game : {&annsGame, &bobsGame})
+        EXPECT_THAT(Logged(*game, "warning", "may not write the room's"), SizeIs(3)) << game->name;
+
+    // The suspect that Bob takes over carries on from what the room holds of its last hit.
+    AnnLeaves();
+    Await("Bob's suspect", [](MissionPlay& play) { return HasSuspectOf(play, 2); });
+    EXPECT_EQ(bob.game.Field(kSuspect, "", "lastPlayerHitActorNumber"), 0);
+}
