@@ -142,8 +142,11 @@ private:
     }
 
     Wire::Request Entering() {
+        // Half the rooms open a key to their members, which then reaches the master's rights and the shorter record.
+        std::vector<std::string> memberKeys;
+        if (Below(2)) memberKeys.push_back(Name());
         const RoomOptions options{
-            Below(10) ? Below(8) : Extreme(), Below(20) != 0, Below(4) != 0, {{Name(), Value()}}, {Name()}};
+            Below(10) ? Below(8) : Extreme(), Below(20) != 0, Below(4) != 0, {{Name(), Value()}}, {Name()}, memberKeys};
         return Wire::Enter{static_cast<Wire::Enter::Mode>(Below(4)), Name(), options};
     }
 
