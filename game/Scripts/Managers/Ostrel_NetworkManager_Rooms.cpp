@@ -22,6 +22,12 @@ bool MayEnter(const char* operation, const char* leaveBefore) {
 bool MayCreate() { return MayEnter("create room", "creating a new one"); }
 bool MayJoin(const char* operation) { return MayEnter(operation, "joining another"); }
 
+/// Every room that this game makes lets its members write the pursuit's keys, whoever made its other options.
+RoomOptions OpenToMembers(RoomOptions options) {
+    options.memberKeys = Ostrel_MissionObjective_Pursuit_Vehicle_MP::RoomKeys();
+    return options;
+}
+
 template <class T>
 T RoomProperty(std::string_view key, T fallback) {
     const RoomInfo* room = Net().CurrentRoom();
@@ -40,8 +46,7 @@ RoomOptions Ostrel_NetworkManager::OwnRoomOptions() {
             .open = roomIsOpen,
             .visible = roomIsVisible,
             .properties = {{"missionType", missionType}, {"gameStarted", true}, {"scene", Ostrel::GetScene()}},
-            .lobbyKeys = {"missionType", "gameStarted", "scene"},
-            .memberKeys = Ostrel_MissionObjective_Pursuit_Vehicle_MP::RoomKeys()};
+            .lobbyKeys = {"missionType", "gameStarted", "scene"}};
 }
 
 void Ostrel_NetworkManager::CreateRoom(const std::string& name) {
@@ -49,10 +54,7 @@ void Ostrel_NetworkManager::CreateRoom(const std::string& name) {
 }
 
 void Ostrel_NetworkManager::CreateRoomWithOptions(const std::string& name, const RoomOptions& options) {
-    if (!MayCreate()) return;
-    RoomOptions withKeys = options;
-    withKeys.memberKeys = Ostrel_MissionObjective_Pursuit_Vehicle_MP::RoomKeys();
-    Net().CreateRoom(roomName = name, withKeys);
+    if (MayCreate()) Net().CreateRoom(roomName = name, OpenToMembers(options));
 }
 
 void Ostrel_NetworkManager::JoinRoom(const std::string& name) {
@@ -62,7 +64,7 @@ void Ostrel_NetworkManager::JoinRoom(const std::string& name) {
 void Ostrel_NetworkManager::JoinOrCreateRoom(const std::string& name) {
     if (!MayJoin("join or create room")) return;
     if (name.empty()) return DebugLogError("Ostrel Network Manager: Room name is required for JoinOrCreateRoom.");
-    Net().JoinOrCreateRoom(roomName = name, OwnRoomOptions());
+    Net().JoinOrCreateRoom(roomName = name, OpenToMembers(OwnRoomOptions()));
 }
 
 void Ostrel_NetworkManager::JoinRandomRoom() {
