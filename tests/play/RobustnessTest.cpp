@@ -214,6 +214,14 @@ public:
     Landings(const Landings&) = delete;
     ~Landings() { close(watch_); }
 
+    /// Waits until nothing has landed for half a second, and forgets what had: the game writes in the background, so
+    /// what it wrote before may land after the moment that a test looks from.
+    void Settle() {
+        for (auto quietSince = WallClock::now(); WallClock::now() - quietSince < 500ms;)
+            if (const std::size_t before = names_.size(); Take(), names_.size() != before) quietSince = WallClock::now();
+        names_.clear();
+    }
+
     /// Waits for `name` to land, and a little longer for what may follow it.
     std::vector<std::string> Until(const std::string& name) {
         for (const auto until = WallClock::now() + 10s; WallClock::now() < until && !std::ranges::count(names_, name);)
@@ -265,13 +273,14 @@ TEST(Purchases, LandInOneSaveAfterThePartsThatTheyBought) {
         const TemporaryFolder data;
         ASSERT_TRUE(Files::Write(data.Path() / kSave, R"({"playerName": "Ada", "playerMoney": 100000,
             "selectedVehicle": 0, "ownedVehicles": [0], "firstGameplay": false, "tutorialsSkipped": true})"));
+        Landings landings(data.Path());
         Drive game({"--data", data.Path(), "--set", "Traffic.cars=[]"});
         game.Step(0.5);
         for (const std::string& target : test.choice) {
             game.Do({{"do", "click"}, {target.starts_with("Menu/") ? "path" : "text", target}});
             game.Step(0.35);
         }
-        Landings landings(data.Path());
+        landings.Settle();
         game.Do({{"do", "click"}, {"path", test.button}});
         game.Step(0.5);
         const std::vector<std::string> landed = landings.Until(kSave);
