@@ -218,7 +218,8 @@ public:
     /// what it wrote before may land after the moment that a test looks from.
     void Settle() {
         for (auto quietSince = WallClock::now(); WallClock::now() - quietSince < 500ms;)
-            if (const std::size_t before = names_.size(); Take(), names_.size() != before) quietSince = WallClock::now();
+            if (const std::size_t before = names_.size(); Take(), names_.size() != before)
+                quietSince = WallClock::now();
         names_.clear();
     }
 
