@@ -156,10 +156,11 @@ TEST_F(SaveGame, ALinkedSaveIsWrittenThroughAndALinkToNothingIsKept) {
     EXPECT_TRUE(std::filesystem::is_symlink(file));
     EXPECT_THAT(Contents(target), HoldsMoney(7));
 
-    // Say the folder it leads to is not there yet: the game says so, and the link waits for it, set aside.
+    // Say the drive that it leads to is not there yet: the game says so, and the link waits for it, set aside.
     std::filesystem::rename(target, elsewhere.Path() / "away");
     Restart();
     EXPECT_EQ(Ostrel::GetMoney(), 6);  // from the backup
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Failed to load game data")));
     Ostrel::ChangeMoney(1);
     Files::Flush();
     EXPECT_EQ(std::filesystem::read_symlink(file.string() + ".damaged"), target);
