@@ -33,6 +33,8 @@ private:
     int number_;
 };
 
+constexpr int kMostSetAside = 100;
+
 Failure LastError(std::string_view verb, const Path& path) {
     return Fail("Cannot {} {}: {}", verb, path.string(), std::generic_category().message(errno));
 }
@@ -52,7 +54,16 @@ bool WriteAndSync(const Path& path, std::string_view content) {
     return fsync(file) == 0;
 }
 
-Status Replace(const Path& path, std::string_view content) {
+/// Where a write of `path` lands: a link to a plain file is followed, so that it still points at the new content.
+Path Destination(const Path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path, error)) return path;
+    const Path target = std::filesystem::canonical(path, error);
+    return !error && std::filesystem::is_regular_file(target, error) ? target : path;
+}
+
+Status Replace(const Path& written, std::string_view content) {
+    const Path path = Destination(written);
     std::error_code ignored;  // opening the file fails too, with the better message
     std::filesystem::create_directories(path.parent_path(), ignored);
     // One name for the temporary file, so that killed runs leave no pile of them. The lock keeps two runs apart.
@@ -63,9 +74,24 @@ Status Replace(const Path& path, std::string_view content) {
         fsync(folder);  // or a power cut could undo the rename
         return {};
     }
-    const Failure failure = LastError("write", path);
+    const Failure failure = LastError("write", written);
     unlink(temporary.c_str());
     return failure;
+}
+
+/// Renames `from` to the first free name of path + suffix, then with ".2", ".3" and so on after it.
+Result<Path> MoveToFreeName(const Path& from, const Path& path, std::string_view suffix) {
+    for (int number = 1; number <= kMostSetAside; ++number) {
+        const Path aside = path.string() + std::string(suffix) + (number > 1 ? fmt::format(".{}", number) : "");
+        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno == EINVAL) {  // a file system that cannot promise not to replace
+            struct stat status {};
+            if (lstat(aside.c_str(), &status) == 0) continue;
+            if (rename(from.c_str(), aside.c_str()) == 0) return aside;
+        }
+        if (errno != EEXIST) return LastError("set aside", path);
+    }
+    return Fail("Cannot set aside {}: {} files are set aside already", path.string(), kMostSetAside);
 }
 
 class BackgroundWriter {
@@ -143,8 +169,6 @@ void WaitForWrites() {
 
 Path chosenDataFolder, chosenAssetFolder;
 
-constexpr int kMostSetAside = 100;
-
 }  // namespace
 
 Path ProgramFolder() {
@@ -168,10 +192,10 @@ void SetDataFolder(Path folder) { chosenDataFolder = std::move(folder); }
 bool Exists(const Path& path) {
     WaitForWrites();
     std::error_code error;
-    return std::filesystem::exists(path, error);
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
-Result<std::string> Read(const Path& path) {
+Result<std::string> Read(const Path& path, size_t largest) {
     WaitForWrites();
     // A named pipe would wait for a writer, and a device may never end. The type is looked at again once the file is
     // open, in case it was swapped meanwhile; without O_NONBLOCK that open could already wait.
@@ -181,6 +205,9 @@ Result<std::string> Read(const Path& path) {
     if (file < 0) return LastError("read", path);
     if (fstat(file, &status) != 0) return LastError("read", path);
     if (!S_ISREG(status.st_mode)) return NotAFile(path);
+    if (static_cast<uint64_t>(status.st_size) > largest)
+        return Fail("Cannot read {}: it holds {} bytes, more than the {} that it may", path.string(), status.st_size,
+                    largest);
     std::string content;
     char chunk[16384];
     while (const ssize_t count = read(file, chunk, sizeof chunk)) {
@@ -205,16 +232,21 @@ Result<Path> SetAside(const Path& path, std::string_view suffix) {
     WaitForWrites();
     struct stat status {};
     if (lstat(path.c_str(), &status) != 0) return errno == ENOENT ? Result<Path>(Path()) : LastError("set aside", path);
-    for (int number = 1; number <= kMostSetAside; ++number) {
-        const Path aside = path.string() + std::string(suffix) + (number > 1 ? fmt::format(".{}", number) : "");
-        if (renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
-        if (errno == EINVAL) {  // a file system that cannot promise not to replace
-            if (lstat(aside.c_str(), &status) == 0) continue;
-            if (rename(path.c_str(), aside.c_str()) == 0) return aside;
-        }
-        if (errno != EEXIST) return LastError("set aside", path);
+    return MoveToFreeName(path, path, suffix);
+}
+
+Result<Path> KeepCopy(const Path& path, std::string_view suffix, std::string_view content) {
+    WaitForWrites();
+    // Beside the copies, so that one that is cut short never bears their name.
+    const Path temporary = path.string() + std::string(suffix) + ".tmp";
+    if (!WriteAndSync(temporary, content)) {
+        const Failure failure = LastError("keep a copy of", path);
+        unlink(temporary.c_str());
+        return failure;
     }
-    return Fail("Cannot set aside {}: {} files are set aside already", path.string(), kMostSetAside);
+    Result<Path> kept = MoveToFreeName(temporary, path, suffix);
+    if (!kept) unlink(temporary.c_str());
+    return kept;
 }
 
 void WriteInBackground(Path path, std::string content, std::function<void(const Status&)> done) {

@@ -17,13 +17,20 @@ enum class Style {
     Inspection,  ///< enums as names, vectors and colours as arrays, on one line
 };
 
+/// A value of stored text that did not fit its field.
+struct Misfit {
+    std::string description;  ///< names the value, as in "'seat.y' is left out: expected a number"
+    bool lost = true;         ///< left out, rather than clamped or rounded to the nearest value that fits
+};
+
 struct ReadOptions {
     bool rejectUnknown = false;  ///< for hand-written text, where an unknown member is a typing mistake
     /// For stored text, where one bad value must not lose the rest. When set, a value that does not fit its field no
-    /// longer fails the read: a number beyond the field's range is clamped to it, and anything else is left out (a
-    /// member keeps its value, an entry of a list or map is dropped). Each is described here. Text that is not JSON, or
-    /// whose outermost value is of the wrong kind, still fails.
-    std::vector<std::string>* misfits = nullptr;
+    /// longer fails the read: a member's number beyond the field's range is clamped to it, a member's fraction for a
+    /// whole number is rounded (halves away from zero), and anything else is left out (a member keeps its value, an
+    /// entry of a list or map is dropped). Each is described here. Text that is not JSON, or whose outermost value is
+    /// of the wrong kind, still fails.
+    std::vector<Misfit>* misfits = nullptr;
     /// Points a handle at the object of that class at that path. Without it, only null reads as a handle.
     std::function<bool(RefBase&, std::string_view className, const std::string& path)> resolve;
 };

@@ -43,9 +43,10 @@ private:
         if (!matches) throw Fail("expected {}", what);
     }
 
+    /// `lost` for a value left out, rather than one moved to the nearest that fits.
     template <class... Args>
-    void Note(fmt::format_string<Args...> format, Args&&... args) const {
-        options_.misfits->push_back(fmt::format(format, std::forward<Args>(args)...));
+    void Note(bool lost, fmt::format_string<Args...> format, Args&&... args) const {
+        options_.misfits->push_back({fmt::format(format, std::forward<Args>(args)...), lost});
     }
 
     void Value(const Node& node, AnyValue value) {
@@ -95,7 +96,7 @@ private:
             Value(node, value);
         } catch (const Failure& failure) {
             if (before) value.type->copy(value.address, before.get());
-            Note("'{}' is left out: {}", path_, failure.message);
+            Note(true, "'{}' is left out: {}", path_, failure.message);
             fits = false;
         }
         isEntry_ = outerIsEntry;
@@ -125,7 +126,7 @@ private:
         if (std::isfinite(number) || node.is_string()) return number;
         Expect(MayClamp(), "a smaller number");
         const float clamped = std::copysign(std::numeric_limits<float>::max(), number);
-        Note("'{}' is clamped to {}", path_, clamped);
+        Note(false, "'{}' is clamped to {}", path_, clamped);
         return clamped;
     }
 
@@ -137,9 +138,15 @@ private:
                                                     : node.is_number_integer() || std::abs(number) < 0x1p63;
         const bool whole = number == std::floor(number);
         if (fits && whole && number >= lowest && number <= highest) return node.get<int64_t>();
-        if (!whole || !MayClamp()) throw Fail("expected a whole number from {} to {}", lowest, highest);
+        if (!MayClamp()) throw Fail("expected a whole number from {} to {}", lowest, highest);
+        // Halves go away from zero. A fraction is far inside int64, where a double holds every whole number.
+        if (const double rounded = std::round(number); !whole && rounded >= lowest && rounded <= highest) {
+            const auto nearest = static_cast<int64_t>(rounded);
+            Note(false, "'{}' is rounded to {}", path_, nearest);
+            return nearest;
+        }
         const int64_t clamped = number < 0 ? lowest : highest;
-        Note("'{}' is clamped to {}", path_, clamped);
+        Note(false, "'{}' is clamped to {}", path_, clamped);
         return clamped;
     }
 
@@ -217,7 +224,7 @@ private:
             const auto entry = map.type->insert(map.address, key);
             if (!entry && !options_.misfits) throw Fail("'{}' is not a number", key);
             if (!entry)
-                Note("'{}{}{}' is left out: it is not a number", path_, path_.empty() ? "" : ".", key);
+                Note(true, "'{}{}{}' is left out: it is not a number", path_, path_.empty() ? "" : ".", key);
             else if (!Member(key, member, *entry, true))
                 map.type->erase(map.address, key);
         }

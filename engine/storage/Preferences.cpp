@@ -18,9 +18,11 @@ struct Store {
     Store() {
         if (!Files::Exists(path)) return;
         const auto text = Files::Read(path);
-        std::vector<std::string> misfits;
+        std::vector<Json::Misfit> misfits;
         const Status read = text ? Json::Read(*text, values, {.misfits = &misfits}) : Status(text);
-        for (const std::string& misfit : misfits) Log::Warning("In the preferences, {}", misfit);
+        for (const Json::Misfit& misfit : misfits) Log::Warning("In the preferences, {}", misfit.description);
+        // What was left out is not lost: the file as it was is kept before the first write replaces it.
+        if (std::ranges::any_of(misfits, &Json::Misfit::lost)) damagedCopy = *text;
         if (read) return;
         // Moved, not copied: the file may be no file at all, or one that cannot be read.
         const Result<Files::Path> aside = Files::SetAside(path, ".damaged");
@@ -28,9 +30,24 @@ struct Store {
                      aside ? fmt::format("They are kept as {}.", aside->filename().string()) : aside.Error());
     }
 
+    /// Written before anything else, if it has to be: false while it cannot be.
+    bool KeepDamagedCopy() {
+        if (damagedCopy.empty()) return true;
+        const Result<Files::Path> kept = Files::KeepCopy(path, ".damaged", damagedCopy);
+        if (kept) {
+            Log::Warning("The preferences as they were read are kept as {}.", kept->filename().string());
+            damagedCopy.clear();
+        } else if (!std::exchange(copyFailed, true)) {
+            Log::Error("The preferences are not saved, or they would lose what could not be read: {}", kept.Error());
+        }
+        return static_cast<bool>(kept);
+    }
+
     const Files::Path path = Files::DataFolder() / "preferences.json";
     Values values;
     bool changed = false;
+    std::string damagedCopy;  ///< what a reader could not take in full, to keep before the next write
+    bool copyFailed = false;
 };
 
 Values& Stored() { return Service<Store>().values; }
@@ -69,9 +86,15 @@ void Remove(const std::string& key) {
     if (values.texts.erase(key) + values.ints.erase(key)) Service<Store>().changed = true;
 }
 
+void KeepAsDamaged() {
+    Store& store = Service<Store>();
+    if (store.damagedCopy.empty()) store.damagedCopy = Json::Write(store.values, Json::Style::Pretty);
+}
+
 void Save() {
     auto* store = Services::Existing<Store>();
-    if (!store || !std::exchange(store->changed, false)) return;
+    if (!store || !store->changed || !store->KeepDamagedCopy()) return;
+    store->changed = false;
     Files::WriteInBackground(store->path, Json::Write(store->values, Json::Style::Pretty));
 }
 

@@ -14,6 +14,10 @@ void SetString(const std::string& key, std::string value);
 void SetInt(const std::string& key, int value);
 void Remove(const std::string& key);
 
+/// For a reader that could not take in full what it read from the store: the store as it is now is kept as
+/// "preferences.json.damaged" (or ".damaged.2", and so on) before the next write replaces it.
+void KeepAsDamaged();
+
 /// Starts writing the store if it has changed. The world calls this every frame.
 void Save();
 /// Writes the store if it has changed, and returns once every write started before is on the disk.

@@ -16,6 +16,7 @@
 #include "engine/storage/Preferences.h"
 #include "game/Data/Ostrel_PlayerVehicles.h"
 #include "game/Scripts/Ostrel.h"
+#include "game/Scripts/Save/Ostrel_SaveFile.h"
 #include "game/Scripts/Save/Ostrel_SaveGameManager.h"
 #include "tests/game/GameTest.h"
 
@@ -110,6 +111,61 @@ TEST_F(SaveGame, WithoutAGoodBackupADamagedFileIsSetAsideForANewGame) {
     EXPECT_THAT(Contents(file), HoldsMoney(10000));
     EXPECT_EQ(Contents(backup), "garbage");
     EXPECT_EQ(Contents(file.string() + ".damaged"), "garbage");
+}
+
+TEST_F(SaveGame, WhenTheBackupIsDamagedTooBothAreKeptForGood) {
+    const std::string pairs[][2] = {{SaveWith(5).substr(0, 40), SaveWith(4).substr(0, 50)},
+                                    {SaveWith(3).substr(0, 45), "[]"}};
+    for (const auto& [damaged, damagedBackup] : pairs) {
+        RestartWith(damaged, damagedBackup);
+        EXPECT_EQ(Ostrel::GetMoney(), 10000);
+        Files::Flush();
+    }
+    EXPECT_EQ(Contents(file.string() + ".damaged"), pairs[0][0]);
+    EXPECT_EQ(Contents(backup.string() + ".damaged"), pairs[0][1]);
+    EXPECT_EQ(Contents(file.string() + ".damaged.2"), pairs[1][0]);
+    EXPECT_EQ(Contents(backup.string() + ".damaged.2"), pairs[1][1]);
+    EXPECT_THAT(log.warnings, Contains(HasSubstr("backup file cannot be used either")));
+}
+
+TEST_F(SaveGame, AFileFarLargerThanAnySaveIsSetAsideUnread) {
+    std::string cars;
+    for (int car = 0; car < 400000; ++car) cars += "0, ";
+    const std::string huge = SaveWith(5, fmt::format(R"(, "ownedVehicles": [{}0])", cars));
+    ASSERT_GT(huge.size(), Ostrel_SaveFile::kLargestSave);
+    RestartWith(huge, SaveWith(77));
+    EXPECT_EQ(Ostrel::GetMoney(), 77);
+    Ostrel::ChangeMoney(1);
+    EXPECT_THAT(Contents(file), HoldsMoney(78));
+    EXPECT_EQ(Contents(file.string() + ".damaged"), huge);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("more than the")));
+}
+
+TEST_F(SaveGame, ALinkedSaveIsWrittenThroughAndALinkToNothingIsKept) {
+    const TemporaryFolder elsewhere;
+    const Files::Path target = elsewhere.Path() / "progress.json";
+    RestartWith(SaveWith(5, R"(, "firstGameplay": false)"));
+    ASSERT_TRUE(Files::Write(target, Contents(file)));
+    ASSERT_TRUE(Files::Remove(file));
+    std::filesystem::create_symlink(target, file);
+    Restart();
+    EXPECT_EQ(Ostrel::GetMoney(), 5);
+    Ostrel::ChangeMoney(1);
+    Ostrel::ChangeMoney(1);
+    Files::Flush();
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_THAT(Contents(target), HoldsMoney(7));
+
+    // Say the drive that it leads to is not there yet: the game says so, and the link waits for it, set aside.
+    std::filesystem::rename(target, elsewhere.Path() / "away");
+    Restart();
+    EXPECT_EQ(Ostrel::GetMoney(), 6);  // from the backup
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Failed to load game data")));
+    Ostrel::ChangeMoney(1);
+    Files::Flush();
+    EXPECT_EQ(std::filesystem::read_symlink(file.string() + ".damaged"), target);
+    EXPECT_THAT(Contents(file), HoldsMoney(7));
+    EXPECT_FALSE(Files::Exists(target));
 }
 
 TEST_F(SaveGame, ANewerFileIsUsedWithAWarning) {

@@ -168,7 +168,7 @@ TEST(BadData, OneBadValueCostsOnlyItself) {
     const Case cases[] = {
         {R"("ownedVehicles": [0, 1099511627776, 2, "3"])", "ownedVehicles", {0, 2}},
         {R"("multiplayerXP": 1099511627776)", "multiplayerXP", 2147483647},
-        {R"("multiplayerWins": 7.5)", "multiplayerWins", 0},
+        {R"("multiplayerWins": 7.5)", "multiplayerWins", 8},
         {R"("shadows": "yes")", "shadows", false},
         {R"("bestDriftScore": 1e39)", "bestDriftScore", 3.4028235e38},  // the largest float, as written
         {R"("purchasedItems": ["Neon 1", 5, "Paint 2"])", "purchasedItems", {"Neon 1", "Paint 2"}},
@@ -179,15 +179,17 @@ TEST(BadData, OneBadValueCostsOnlyItself) {
     };
     std::string text = R"({"playerName": "Ada", "playerMoney": 12345, "selectedVehicle": 2, "firstGameplay": false)";
     for (const Case& test : cases) text += fmt::format(", {}", test.member);
+    text += R"(, "preferredRegion": "eu", "tutorialsSkipped": true})";
     const TemporaryFolder data;
-    ASSERT_TRUE(Files::Write(data.Path() / kSave, text + R"(, "preferredRegion": "eu", "tutorialsSkipped": true})"));
+    ASSERT_TRUE(Files::Write(data.Path() / kSave, text));
     // One bad entry in the preferences leaves the car's loadout in them, and one in the loadout leaves its neon.
-    ASSERT_TRUE(Files::Write(data.Path() / "preferences.json", R"({"ints": {"x": 1e12},
-        "texts": {"SUV": "{\"neonIndex\": 3, \"engineLevel\": \"max\"}", "rebinds": 4}})"));
+    const std::string preferences = R"({"ints": {"x": 1e12},
+        "texts": {"SUV": "{\"neonIndex\": 3, \"engineLevel\": \"max\"}", "rebinds": 4}})";
+    ASSERT_TRUE(Files::Write(data.Path() / "preferences.json", preferences));
 
     Drive game(InTheCityWith(data.Path()));
     game.Step(0.5);
-    EXPECT_FALSE(game.Shows("Saved game damaged"));
+    EXPECT_TRUE(game.Shows("Saved game damaged"));
     const std::string log = game.Do({{"do", "log"}}).dump();
     EXPECT_EQ(game.Field("Motra_Customizer", "@player", "loadout").at("neonIndex"), 3);
     ExpectPlayable(game);
@@ -205,6 +207,79 @@ TEST(BadData, OneBadValueCostsOnlyItself) {
     }
     EXPECT_THAT(log, AllOf(HasSubstr("'texts.rebinds' is left out"), HasSubstr("'ints.x' is left out"),
                            HasSubstr("'engineLevel' is left out")));
+    // Nothing that was left out is lost.
+    EXPECT_EQ(Contents(data.Path() / (kSave + std::string(".damaged"))), text);
+    EXPECT_EQ(Contents(data.Path() / "preferences.json.damaged"), preferences);
+}
+
+TEST(BadData, ASaveThatNeededValuesLeftOutIsKeptAsItWasAndTheBackupToo) {
+    struct Case {
+        const char* member;  ///< as the file holds it
+        const char* name;
+        Drive::Node has;  ///< after the game has run, but for money, which it earns
+        bool keptAside;
+        const char* logged;  ///< the warning that names it, or none
+    };
+    const Case cases[] = {
+        {R"("playerMoney": "54321")", "playerMoney", 0, true, "'playerMoney' is left out"},
+        {R"("playerMoney": 54321.5)", "playerMoney", 54322, false, "'playerMoney' is rounded to 54322"},
+        {R"("ownedVehicles": {"0": true, "2": true})", "ownedVehicles", Drive::Node::array(), true,
+         "'ownedVehicles' is left out"},
+        {R"("ownedVehicles": [0, 99, 2, 0, -1])",
+         "ownedVehicles",
+         {0, 2},
+         true,
+         "'ownedVehicles.3' is left out: that car is owned already"},
+        {R"("purchasedItems": "Neon 1")", "purchasedItems", Drive::Node::array(), true, "'purchasedItems' is left out"},
+        {R"("playerMoney": 54321)", "playerMoney", 54321, false, nullptr},
+    };
+    const std::string backup = R"({"playerName": "Ada", "playerMoney": 777, "selectedVehicle": 0})";
+    constexpr const char* kTold = "What could not be read was reset.";
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.member);
+        Drive::Node save = {{"playerName", "Ada"},     {"playerMoney", 12345},         {"selectedVehicle", 2},
+                            {"ownedVehicles", {0, 2}}, {"purchasedItems", {"Neon 1"}}, {"firstGameplay", false},
+                            {"tutorialsSkipped", true}};
+        save.update(Drive::Node::parse(fmt::format("{{{}}}", test.member)));
+        const std::string text = save.dump(2);
+        const TemporaryFolder data;
+        const Files::Path path = data.Path() / kSave, aside = path.string() + ".damaged";
+        ASSERT_TRUE(Files::Write(path, text));
+        ASSERT_TRUE(Files::Write(path.string() + ".backup", backup));
+
+        Drive game(InTheCityWith(data.Path()));
+        int told = 0;
+        for (int tick = 0, shown = 0; tick < 20; ++tick) {
+            game.Step(0.5);
+            const bool shows = game.Shows(kTold);
+            told += !std::exchange(shown, shows) && shows;
+            if (tick == 0) game.Hold("W");  // speed earns money, which is saved every second
+        }
+        EXPECT_EQ(told, test.keptAside ? 1 : 0);
+        const std::string log = game.Do({{"do", "log"}}).dump();
+        if (test.logged) {
+            EXPECT_THAT(log, HasSubstr(test.logged));
+        } else {
+            EXPECT_THAT(log, Not(HasSubstr("In Ostrel_SaveData.json")));
+        }
+        EXPECT_EQ(game.Quit(), 0);
+
+        const Drive::Node saved = Drive::Node::parse(Contents(path));
+        if (test.name == std::string("playerMoney")) {
+            EXPECT_GT(saved.at("playerMoney"), test.has);
+            EXPECT_LT(saved.at("playerMoney"), test.has.get<int>() + 5000);
+        } else {
+            EXPECT_EQ(saved.at(test.name), test.has);
+            EXPECT_GT(saved.at("playerMoney"), 12345);
+        }
+        EXPECT_EQ(Files::Exists(aside), test.keptAside);
+        if (test.keptAside) {
+            EXPECT_EQ(Contents(aside), text);
+        }
+        EXPECT_FALSE(Files::Exists(aside.string() + ".2"));
+        // A backup is kept, or takes its turn one save behind as it always does.
+        EXPECT_EQ(Contents(path.string() + ".backup") == backup, test.keptAside);
+    }
 }
 
 /// The names of the files that land in a folder, in order: what a kill at any moment would find.

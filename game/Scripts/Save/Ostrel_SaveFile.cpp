@@ -2,9 +2,13 @@
 
 #include <unistd.h>
 
+#include <ranges>
+#include <set>
+
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/storage/Json.h"
+#include "game/Data/Ostrel_PlayerVehicles.h"
 #include "game/Data/Ostrel_Settings.h"
 #include "game/Scripts/Ostrel.h"
 
@@ -15,6 +19,23 @@ using Ostrel::DebugLogWarning;
 namespace {
 
 constexpr const char* kRequiredFields[] = {"playerName", "playerMoney", "selectedVehicle"};
+constexpr size_t kMostMisfitsTold = 20;  ///< in the log, of one file
+
+/// An owned car that names no car, or a car owned twice, means nothing.
+void DropUnknownCars(std::vector<int>& owned, std::vector<Json::Misfit>& misfits) {
+    const Ostrel_PlayerVehicles* list = Ostrel_PlayerVehicles::Instance();
+    std::set<int> kept;
+    std::erase_if(owned, [&, position = size_t{0}](int car) mutable {
+        const bool known = !list || (car >= 0 && size_t(car) < list->playerVehicles.size());
+        const bool repeated = known && !kept.insert(car).second;
+        if (!known || repeated)
+            misfits.push_back({fmt::format("'ownedVehicles.{}' is left out: {}", position,
+                                           repeated ? "that car is owned already" : "it names no car"),
+                               true});
+        ++position;
+        return !known || repeated;
+    });
+}
 
 void StartNewGame(Ostrel_SaveData& record, const Ostrel_Settings& settings) {
     record.playerName = fmt::format("{} {:03}", settings.defaultPlayerName, Random().Int(0, 999));
@@ -49,16 +70,18 @@ Files::Path Ostrel_SaveFile::Path() {
 void Ostrel_SaveFile::Load() {
     isInitialized = true;
     nextBackup_.clear();
-    setAside_ = false;
+    setAside_ = setAsideBackup_ = keepBackup_ = false;
+    copies_.clear();
     if (!Files::Exists(Path())) {
         DebugLog("Ostrel Save Manager: No save file found, using default data.");
         SetDefaultValues();
         return Save(false);
     }
 
-    const Result<std::string> text = Files::Read(Path());
+    const Result<std::string> text = Files::Read(Path(), kLargestSave);
     if (!text) {
-        // The file may be sound, or be no file at all: it is kept, and set aside before anything takes its place.
+        // The file may be sound, or be no file at all, or a link to nothing: it is kept, and set aside before anything
+        // takes its place.
         DebugLogError("Ostrel Save Manager: Failed to load game data: {}", text.Error());
         setAside_ = true;
         if (LoadBackup()) return;
@@ -70,7 +93,10 @@ void Ostrel_SaveFile::Load() {
     std::string parseError;
     if (const Damage damage = Adopt(*text, Path(), parseError); damage != Damage::None)
         return Recover(*text, damage, parseError);
-    nextBackup_ = *text;
+    if (keepBackup_)
+        untoldTrouble = Trouble::ValuesLost;
+    else
+        nextBackup_ = *text;
     DebugLog("Ostrel Save Manager: Game loaded successfully from {}", Path().string());
 }
 
@@ -83,13 +109,21 @@ Ostrel_SaveFile::Damage Ostrel_SaveFile::Adopt(const std::string& text, const Fi
 
     // One bad value costs only itself.
     Ostrel_SaveData loaded;
-    std::vector<std::string> misfits;
+    std::vector<Json::Misfit> misfits;
     if (const Status read = Json::Read(text, loaded, {.misfits = &misfits}); !read) {
         parseError = read.Error();
         return Damage::Unparsable;
     }
-    for (const std::string& misfit : misfits)
-        DebugLogWarning("Ostrel Save Manager: In {}, {}", source.filename().string(), misfit);
+    DropUnknownCars(loaded.ownedVehicles, misfits);
+    for (const Json::Misfit& misfit : misfits | std::views::take(kMostMisfitsTold))
+        DebugLogWarning("Ostrel Save Manager: In {}, {}", source.filename().string(), misfit.description);
+    if (misfits.size() > kMostMisfitsTold)
+        DebugLogWarning("Ostrel Save Manager: In {}, {} more values do not fit.", source.filename().string(),
+                        misfits.size() - kMostMisfitsTold);
+    if (std::ranges::any_of(misfits, &Json::Misfit::lost)) {
+        copies_.emplace_back(source, text);
+        keepBackup_ = true;
+    }
     saveData = std::move(loaded);
     Migrate();
     return Damage::None;
@@ -113,9 +147,16 @@ void Ostrel_SaveFile::Recover(const std::string& text, Damage damage, const std:
 }
 
 bool Ostrel_SaveFile::LoadBackup() {
-    const Result<std::string> text = Files::Read(BackupPath());
-    std::string parseError;
-    if (!text || Adopt(*text, BackupPath(), parseError) != Damage::None) return false;
+    if (!Files::Exists(BackupPath())) return false;
+    const Result<std::string> text = Files::Read(BackupPath(), kLargestSave);
+    std::string parseError = text ? "" : text.Error();
+    if (const Damage damage = text ? Adopt(*text, BackupPath(), parseError) : Damage::Unparsable;
+        damage != Damage::None) {
+        DebugLogWarning("Ostrel Save Manager: The backup file cannot be used either{}{}.",
+                        parseError.empty() ? "" : ": ", parseError);
+        setAsideBackup_ = damage != Damage::Empty;  // it too is kept for good, before a write replaces it
+        return false;
+    }
     DebugLog("Ostrel Save Manager: Loaded from backup file.");
     untoldTrouble = Trouble::BackupLoaded;
     return true;
@@ -164,7 +205,7 @@ void Ostrel_SaveFile::Finish() {
 }
 
 void Ostrel_SaveFile::Write(const char* failureMessage) {
-    if (setAside_ && !SetAsideDamagedFile()) return;
+    if (!KeepDamagedFiles()) return;
     saveData.lastSaveTime = Text::LocalTime("%Y-%m-%d %H:%M:%S");
     saveData.version = CURRENT_SAVE_VERSION;
     WriteBackup();
@@ -183,8 +224,17 @@ void Ostrel_SaveFile::Write(const char* failureMessage) {
     });
 }
 
-bool Ostrel_SaveFile::SetAsideDamagedFile() {
-    const Result<Files::Path> aside = Files::SetAside(Path(), ".damaged");
+bool Ostrel_SaveFile::KeepDamagedFiles() {
+    if (setAside_ && !Kept(Files::SetAside(Path(), ".damaged"))) return false;
+    setAside_ = false;
+    if (setAsideBackup_ && !Kept(Files::SetAside(BackupPath(), ".damaged"))) return false;
+    setAsideBackup_ = false;
+    for (; !copies_.empty(); copies_.pop_back())
+        if (!Kept(Files::KeepCopy(copies_.back().first, ".damaged", copies_.back().second))) return false;
+    return true;
+}
+
+bool Ostrel_SaveFile::Kept(const Result<Files::Path>& aside) {
     if (!aside) {
         // Writing now would replace the only copy of what may yet be mended.
         DebugLogError("Ostrel Save Manager: Failed to save game data: {}", aside.Error());
@@ -192,13 +242,12 @@ bool Ostrel_SaveFile::SetAsideDamagedFile() {
         lastWriteFailed_ = isDirty = true;
         return false;
     }
-    setAside_ = false;
     if (!aside->empty()) DebugLogWarning("Ostrel Save Manager: The damaged save file is kept as {}.", aside->string());
     return true;
 }
 
 void Ostrel_SaveFile::WriteBackup() {
-    if (!createBackup || nextBackup_.empty()) return;
+    if (!createBackup || keepBackup_ || nextBackup_.empty()) return;
     Files::WriteInBackground(BackupPath(), nextBackup_, [](const Status& written) {
         if (written)
             DebugLog("Ostrel Save Manager: Backup created.");
@@ -211,7 +260,9 @@ void Ostrel_SaveFile::Delete() {
     if (Files::Exists(Path())) {
         Status removed = Files::Remove(Path());
         if (removed) setAside_ = false;
+        if (removed) copies_.clear();
         if (removed) removed = Files::Remove(BackupPath());
+        if (removed) setAsideBackup_ = keepBackup_ = false;
         if (removed)
             DebugLog("Ostrel Save Manager: Save file deleted successfully.");
         else

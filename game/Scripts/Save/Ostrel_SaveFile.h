@@ -8,7 +8,9 @@ class Ostrel_SaveFile {
 public:
     static constexpr int CURRENT_SAVE_VERSION = 1;
 
-    enum class Trouble { None, BackupLoaded, ProgressLost, CannotWrite };
+    enum class Trouble { None, BackupLoaded, ValuesLost, ProgressLost, CannotWrite };
+    /// A file of more, even from a player who owns every car and bought every part, is no save of this game.
+    static constexpr size_t kLargestSave = 1 << 20;
 
     static Files::Path Path();
 
@@ -31,19 +33,26 @@ private:
 
     static Files::Path BackupPath() { return Path() += ".backup"; }
 
-    /// Takes the record from the text, unless that is damaged. A value that does not fit is only warned of.
+    /// Takes the record from the text, unless that is damaged. A value that does not fit costs only itself; if any is
+    /// left out, the text is kept as a damaged file before the next write.
     Damage Adopt(const std::string& text, const Files::Path& source, std::string& parseError);
     void Recover(const std::string& text, Damage damage, const std::string& parseError);
     bool LoadBackup();
     void Migrate();
     void SetDefaultValues();
     void Write(const char* failureMessage);
-    /// False if it failed, which counts as a failed write.
-    bool SetAsideDamagedFile();
+    /// Keeps what could not be read in full before a write may replace it. False if it failed, which counts as a
+    /// failed write.
+    bool KeepDamagedFiles();
+    bool Kept(const Result<Files::Path>& aside);
     void WriteBackup();
 
     std::string lastSavedText_;  ///< of this run's last write, unless it failed
     std::string nextBackup_;     ///< what the next write moves to the backup; empty leaves the backup alone
     bool lastWriteFailed_ = false;
-    bool setAside_ = false;  ///< the file could not be taken, and is to be kept before a write replaces it
+    /// The file, or its backup, could not be taken, and is to be set aside before a write replaces it.
+    bool setAside_ = false, setAsideBackup_ = false;
+    /// Texts that lost values when they were read, by the file that they came from, to be copied aside.
+    std::vector<std::pair<Files::Path, std::string>> copies_;
+    bool keepBackup_ = false;  ///< the backup stays as it is for the run, for the run has lost values
 };

@@ -42,6 +42,8 @@ void OnTrafficSpawnerSpawned(Flox_TrafficSpawner* spawner) {
 void TellPlayer(Ostrel_SaveFile::Trouble trouble) {
     using enum Ostrel_SaveFile::Trouble;
     if (trouble == BackupLoaded) Ostrel_UI_Informer::Show("Saved game damaged", "The save before it was loaded.");
+    if (trouble == ValuesLost)
+        Ostrel_UI_Informer::Show("Saved game damaged", "What could not be read was reset. The file is kept.");
     if (trouble == ProgressLost) Ostrel_UI_Informer::Show("Saved game damaged", "A new game was started.");
     if (trouble == CannotWrite) Ostrel_UI_Informer::Show("Cannot save", "Your progress will be lost when you quit.");
 }

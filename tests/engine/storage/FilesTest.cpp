@@ -82,6 +82,49 @@ TEST(Files, WhatIsSetAsideNeverReplacesWhatWasSetAsideBefore) {
     EXPECT_THAT(Files::Read(save).Error(), HasSubstr("not a plain file"));
 }
 
+TEST(Files, ACopyKeptAsideTakesTheNextFreeNameAndLeavesTheFile) {
+    const TemporaryFolder folder;
+    const Files::Path save = folder.Path() / "save";
+    ASSERT_TRUE(Files::Write(save, "now"));
+    ASSERT_TRUE(Files::Write(save.string() + ".damaged", "before"));
+    EXPECT_EQ(Files::KeepCopy(save, ".damaged", "as read")->filename(), "save.damaged.2");
+    EXPECT_EQ(Files::KeepCopy(save, ".damaged", "again")->filename(), "save.damaged.3");
+    EXPECT_EQ(*Files::Read(save), "now");
+    EXPECT_EQ(*Files::Read(save.string() + ".damaged"), "before");
+    EXPECT_EQ(*Files::Read(save.string() + ".damaged.2"), "as read");
+    EXPECT_THAT(NamesIn(folder.Path()),
+                testing::UnorderedElementsAre("save", "save.damaged", "save.damaged.2", "save.damaged.3"));
+}
+
+TEST(Files, AWriteGoesThroughALinkToAFileAndReplacesAnyOtherLink) {
+    const TemporaryFolder folder, elsewhere;
+    const Files::Path link = folder.Path() / "save", target = elsewhere.Path() / "real";
+    ASSERT_TRUE(Files::Write(target, "old"));
+    std::filesystem::create_symlink(target, link);
+    ASSERT_TRUE(Files::Write(link, "new"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(*Files::Read(target), "new");
+    EXPECT_THAT(NamesIn(elsewhere.Path()), ElementsAre("real"));
+
+    // A link to nothing, or to what is no plain file, is there, but is neither read nor written through.
+    std::filesystem::remove(target);
+    EXPECT_TRUE(Files::Exists(link));
+    EXPECT_FALSE(Files::Read(link));
+    std::filesystem::create_directory(target);
+    EXPECT_THAT(Files::Read(link).Error(), HasSubstr("not a plain file"));
+    ASSERT_TRUE(Files::Write(link, "plain"));
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(std::filesystem::is_directory(target));
+}
+
+TEST(Files, AFileLargerThanItMayBeIsNotRead) {
+    const TemporaryFolder folder;
+    const Files::Path file = folder.Path() / "file";
+    ASSERT_TRUE(Files::Write(file, "12345"));
+    EXPECT_EQ(*Files::Read(file, 5), "12345");
+    EXPECT_THAT(Files::Read(file, 4).Error(), HasSubstr("holds 5 bytes, more than the 4"));
+}
+
 class StoredPreferences : public testing::Test {
 protected:
     StoredPreferences() { Files::SetDataFolder(folder.Path()); }
@@ -120,6 +163,22 @@ TEST_F(StoredPreferences, ADamagedFileIsSetAsideWithOneWarning) {
     EXPECT_EQ(Preferences::GetInt("car"), 4);
     EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("preferences.json")));
     EXPECT_EQ(*Files::Read(file.string() + ".damaged"), kDamaged);
+}
+
+TEST_F(StoredPreferences, AFileThatLostValuesIsKeptAsItWasBeforeItIsFirstReplaced) {
+    constexpr std::string_view kRead = R"({"ints": {"car": 3, "seats": "two"}})";
+    ASSERT_TRUE(Files::Write(file, kRead));
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("car"), 3);
+    world->RunFrame(0.01);
+    EXPECT_FALSE(Files::Exists(file.string() + ".damaged"));  // nothing was written, so nothing is lost yet
+
+    Preferences::SetInt("car", 4);
+    world->RunFrame(0.01);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("car"), 4);
+    EXPECT_EQ(*Files::Read(file.string() + ".damaged"), kRead);
+    EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("kept as preferences.json.damaged")));
 }
 
 }  // namespace

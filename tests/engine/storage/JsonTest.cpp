@@ -111,14 +111,18 @@ TEST(Json, ALenientReadingKeepsAllThatFits) {
         {R"("drive": "All")", R"("drive":1)", {"'drive' is left out"}},
         {R"("mass": -1e39)", R"("mass":-3.4028235e+38)", {"'mass' is clamped to -3.4028235e+38"}},
         {R"("price": 1e20)", R"("price":2147483647)", {"'price' is clamped to 2147483647"}},
+        {R"("price": 54321.5)", R"("price":54322)", {"'price' is rounded to 54322"}},
+        {R"("price": -2.5)", R"("price":-3)", {"'price' is rounded to -3"}},
+        {R"("price": -3e9)", R"("price":-2147483648)", {"'price' is clamped to -2147483648"}},
+        {R"("price": "54321")", R"("price":null)", {"'price' is left out: expected a whole number"}},
         {R"("seat": {"x": 5, "y": "up"})", R"("seat":{"x":0.1,"y":-2.5})", {"'seat' is left out: expected a number"}},
         {R"("axles": {"wheels": 4})",
          R"("axles":[{"track":1.5,"wheels":2}])",
          {"'axles' is left out: expected a list"}},
-        {R"("axles": [{"wheels": 300}, 5, {"track": 2}, [], {"track": true}])",
-         R"("axles":[{"track":1.5,"wheels":255},{"track":2,"wheels":2},{"track":1.5,"wheels":2}])",
-         {"'axles.0.wheels' is clamped to 255", "'axles.1' is left out: expected an object", "'axles.3' is left out",
-          "'axles.4.track' is left out"}},
+        {R"("axles": [{"wheels": 300}, 5, {"track": 2, "wheels": 3.49}, [], {"track": true}])",
+         R"("axles":[{"track":1.5,"wheels":255},{"track":2,"wheels":3},{"track":1.5,"wheels":2}])",
+         {"'axles.0.wheels' is clamped to 255", "'axles.1' is left out: expected an object",
+          "'axles.2.wheels' is rounded to 3", "'axles.3' is left out", "'axles.4.track' is left out"}},
         {R"("range": [1.5, 7])", R"("range":[1,7])", {"'range.0' is left out: expected a whole number"}},
         {R"("range": [4, 1e10])", R"("range":[4,2])", {"'range.1' is left out"}},
         {R"("decals": {"1": "a", "two": "b", "3": 4})",
@@ -128,16 +132,20 @@ TEST(Json, ALenientReadingKeepsAllThatFits) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.member);
         Car car;
-        std::vector<std::string> notes;
+        std::vector<Json::Misfit> notes;
         ASSERT_EQ(Json::Read("{" + test.member + R"(, "name": "Kept"})", car, {.misfits = &notes}).Error(), "");
         EXPECT_EQ(car.name, "Kept");
         EXPECT_THAT(Json::Write(car), testing::HasSubstr(test.written));
         ASSERT_EQ(notes.size(), test.notes.size());
-        for (size_t i = 0; i < notes.size(); ++i) EXPECT_THAT(notes[i], testing::HasSubstr(test.notes[i]));
+        for (size_t i = 0; i < notes.size(); ++i) {
+            EXPECT_THAT(notes[i].description, testing::HasSubstr(test.notes[i]));
+            // Only what is left out is lost: the nearest value that fits keeps the most of what was written.
+            EXPECT_EQ(notes[i].lost, test.notes[i].find("left out") != std::string::npos) << test.notes[i];
+        }
     }
     for (const char* damaged : {R"({"name": "Ke)", "[1]", R"("Kept")"}) {
         Car car;
-        std::vector<std::string> notes;
+        std::vector<Json::Misfit> notes;
         EXPECT_FALSE(Json::Read(damaged, car, {.misfits = &notes})) << damaged;
     }
 }

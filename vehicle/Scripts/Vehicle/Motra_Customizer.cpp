@@ -65,12 +65,17 @@ void Motra_Customizer::Load() {
     if (!Preferences::Has(saveFileName)) return;
     // What was bought is in it: one bad value must not cost the rest.
     Motra_CustomizationLoadout stored;
-    std::vector<std::string> misfits;
-    if (Json::Read(Preferences::GetString(saveFileName), stored, {.misfits = &misfits}))
+    std::vector<Json::Misfit> misfits;
+    const bool read =
+        static_cast<bool>(Json::Read(Preferences::GetString(saveFileName), stored, {.misfits = &misfits}));
+    if (read)
         loadout = stored;
     else
         Log::Warning("The stored loadout of {} cannot be read.", saveFileName);
-    for (const std::string& misfit : misfits) Log::Warning("In the stored loadout of {}, {}", saveFileName, misfit);
+    for (const Json::Misfit& misfit : misfits)
+        Log::Warning("In the stored loadout of {}, {}", saveFileName, misfit.description);
+    // The next save of the loadout would replace what was left out.
+    if (!read || std::ranges::any_of(misfits, &Json::Misfit::lost)) Preferences::KeepAsDamaged();
 }
 
 void Motra_Customizer::Save() const { Preferences::SetString(saveFileName, Json::Write(loadout)); }
