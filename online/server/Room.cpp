@@ -3,18 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
+
+#include "online/server/Nicknames.h"
 
 using namespace Protocol;
 
 namespace {
 
 int SizeFor(int maxPlayers) { return maxPlayers == 0 ? kMaxPlayers : std::min(maxPlayers, kMaxPlayers); }
-
-/// Names that differ only in spaces at either end look alike.
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' '), last = text.find_last_not_of(' ');
-    return first == text.npos ? std::string_view() : text.substr(first, last - first + 1);
-}
 
 bool FitsRoom(const NetProperties& properties, const std::vector<std::string>& lobbyKeys) {
     return properties.Weight() <= kMaxProperties && properties.Only(lobbyKeys).Weight() <= kMaxListing;
@@ -68,9 +65,14 @@ PeerId Room::HolderOf(uint64_t ticket) const {
 // Members
 
 int Room::Admit(PeerId peer, const Wire::Hello& hello) {
-    const NetPlayer player{++lastActor_, UniqueNickname(kNobody, hello.nickname)};
+    std::vector<std::string> reserved;
+    for (const std::string& name : hello.reservedNicknames)
+        reserved.push_back(Nicknames::Likeness(Nicknames::Cleaned(name)));
+    GiveWay(reserved);
+    const NetPlayer player{++lastActor_, UniqueNickname(kNobody, hello.nickname, reserved)};
     Announce(Wire::PlayerJoined{player});
     members_[player.actor] = {peer, hello.ticket, player};
+    members_[player.actor].reservedLikenesses = std::move(reserved);
     listingChanged_ = true;
 
     Wire::Entered entered{Describe(options_.properties)};
@@ -110,19 +112,31 @@ void Room::Rename(int actor, const std::string& nickname) {
     Announce(Wire::Renamed{actor, held});  // the renamed member too, for a name may not stay as it asked
 }
 
-/// The name, or if another member goes by it, the name with the first free number from 2 after it: "Ann (2)".
-std::string Room::UniqueNickname(int actor, const std::string& wanted) const {
-    const auto isTaken = [&](std::string_view name) {
-        return std::ranges::any_of(members_, [&](const auto& entry) {
-            return entry.first != actor && Trimmed(entry.second.player.nickname) == Trimmed(name);
-        });
-    };
-    if (!isTaken(wanted)) return wanted;
+/// The name cleaned, or if it reads as another member's or as one that the game of a member or of the newcomer speaks
+/// in, the name with the first number from 2 after it that makes it read as nobody's: "Ann (2)".
+std::string Room::UniqueNickname(int actor, const std::string& wanted,
+                                 const std::vector<std::string>& newcomerReserved) const {
+    std::set<std::string> taken(newcomerReserved.begin(), newcomerReserved.end());
+    for (const auto& [other, member] : members_) {
+        if (other != actor) taken.insert(Nicknames::Likeness(member.player.nickname));
+        taken.insert(member.reservedLikenesses.begin(), member.reservedLikenesses.end());
+    }
+    const std::string cleaned = Nicknames::Cleaned(wanted);
+    if (!taken.contains(Nicknames::Likeness(cleaned))) return cleaned;
     for (int number = 2;; ++number) {
         const std::string suffix = fmt::format(" ({})", number);
-        std::string name(Trimmed(wanted));
-        CutText(name, kMaxNickname - suffix.size());
-        if (!isTaken(name += suffix)) return name;
+        std::string name = cleaned;
+        Nicknames::Cut(name, kMaxNickname - suffix.size());
+        if (!taken.contains(Nicknames::Likeness(name += suffix))) return name;
+    }
+}
+
+/// Numbers the members who go by a name that the game of a newcomer speaks in.
+void Room::GiveWay(const std::vector<std::string>& newcomerReserved) {
+    for (auto& [actor, member] : members_) {
+        if (std::ranges::count(newcomerReserved, Nicknames::Likeness(member.player.nickname)) == 0) continue;
+        member.player.nickname = UniqueNickname(actor, member.player.nickname, newcomerReserved);
+        Announce(Wire::Renamed{actor, member.player.nickname});
     }
 }
 

@@ -277,6 +277,23 @@ TEST_F(Lobby, ChatShowsOneLiteralLineUnderTheRealSendersName) {
     EXPECT_THAT(TextsUnder(*Chat().messageContainer), IsEmpty());
 }
 
+TEST_F(Lobby, NoMemberWritesALineThatReadsAsTheGamesOwn) {
+    stranger.SetNickname("System");
+    MeetStranger();  // the stranger came first, and gives way to the name that the game speaks in
+    const int view = Ostrel_ChatManager::Instance()->NetViewComp()->ViewId();
+    const Color yellow = Ostrel_ChatManager::kSystemColor;
+    const NetValues arguments{std::string("SYSTEM"), std::string("Ann left the room"), yellow.r, yellow.g, yellow.b};
+    stranger.SendToRoom(Wire::Call{view, "RPC_ReceiveChatMessage", arguments, To::Others, 0, stranger.RoomTime()});
+    Until([] { return !Chat().activeMessages.empty(); });
+    stranger.LeaveRoom();
+    Until([] { return Chat().activeMessages.size() == 2; });
+
+    std::vector<std::string> lines;
+    for (const Label* label : Chat().messageContainer->GetAllInChildren<Label>()) lines.push_back(label->GetText());
+    EXPECT_THAT(lines, ElementsAre("<color=#FFFFFF>System (2):</color> Ann left the room",
+                                   "<color=#FFEB04>SYSTEM:</color> System (2) left the room"));
+}
+
 TEST_F(Lobby, EscapeDropsALineWithoutPausingAndTheSendButtonSendsOne) {
     MeetStranger();
     Advance(3);

@@ -13,7 +13,7 @@ protected:
 
     /// Joins the room over a bare connection, does its worst, and gives the cause with which it is dropped.
     std::optional<DisconnectCause> Intrude(const std::function<void(const Sender&)>& attack,
-                                           uint32_t version = Protocol::kVersion) {
+                                           uint32_t version = Protocol::kVersion, const Wire::Hello& hello = {"Eve"}) {
         Transport transport({.maxQueued = 64 << 20});
         const PeerId peer = transport.Connect(server->Address(), version);
         const Sender send = [&](const Bytes& bytes) { transport.Send(peer, bytes, Delivery::Reliable); };
@@ -24,7 +24,7 @@ protected:
             for (const TransportEvent& event : events) {
                 if (event.kind == TransportEvent::Kind::Closed) cause = event.cause;
                 if (event.kind != TransportEvent::Kind::Connected) continue;
-                send(Wire::EncodeRequest(Wire::Hello{"Eve"}));
+                send(Wire::EncodeRequest(hello));
                 send(Wire::EncodeRequest(Wire::Enter{.name = "Room"}));
                 attack(send);
             }
@@ -90,6 +90,8 @@ TEST_F(PublicPort, OffendersAreDroppedWhileTheOthersPlayOn) {
         EXPECT_EQ(Intrude(attack), DisconnectCause::Misbehaved);
     }
     EXPECT_EQ(Intrude([](const Sender&) {}, Protocol::kVersion + 1), DisconnectCause::WrongVersion);
+    for (const std::vector<std::string>& reserved : {std::vector<std::string>(5, "Ann"), {std::string(100, 'x')}})
+        EXPECT_EQ(Intrude([](const Sender&) {}, Protocol::kVersion, {"Eve", 0, reserved}), DisconnectCause::Misbehaved);
 
     Peer& late = Member("Late");
     EXPECT_THAT(late.lines, ElementsAre("joined", "Honest"));
@@ -184,6 +186,55 @@ TEST_F(PublicPort, NoTwoMembersOfARoomGoByOneName) {
     bob.SetNickname("Ann");
     Settle(bob);
     EXPECT_EQ(twin.FindPlayer(bob.LocalActor())->nickname, "Ann");
+}
+
+TEST_F(PublicPort, NamesThatAReaderCannotTellApartCountAsOne) {
+    Member("Ann");
+    // 64 bytes of Cyrillic, with an accent that no letter holds: the number cuts before the "о" that bears it.
+    std::string longest;
+    for (int i = 0; i < 8; ++i) longest += "Зо\u0301я";
+    const struct {
+        std::string wanted, shown;
+    } cases[] = {
+        {"Ann\t", "Ann (2)"},
+        {"\u0001Ann", "Ann (3)"},
+        {"\u0410nn", "\u0410nn (4)"},  // with a Cyrillic A
+        {"A\u200bnn", "Ann (5)"},
+        {"Ann\u00a0", "Ann (6)"},
+        {"Ann\u2028", "Ann (7)"},
+        {"ann", "ann (8)"},
+        {"", "Player"},
+        {" \u200d\n", "Player (2)"},
+        {"\u3000Zoe\u0308 \t\u2003Lee ", "Zoë Lee"},
+        {"Zoë", "Zoë"},
+        {"Zoe\u0308", "Zoë (2)"},
+        {"Anna", "Anna"},
+        {"Ирина", "Ирина"},
+        {"Δήμητρα", "Δήμητρα"},
+        {longest, longest},
+        {longest, longest.substr(0, 7 * 8 + 2) + " (2)"},
+    };
+    for (const auto& [wanted, shown] : cases) {
+        SCOPED_TRACE(testing::PrintToString(wanted));
+        const Peer& member = Member(wanted);
+        EXPECT_EQ(member.LocalPlayer().nickname, shown);
+        EXPECT_EQ(member.Nickname(), wanted.substr(0, Protocol::kMaxNickname)) << "the name chosen stays as it was";
+    }
+}
+
+TEST_F(PublicPort, NoMemberGoesByANameThatAGameSpeaksIn) {
+    Peer& early = Member("System");
+    Peer& game = NewPeer("Ann");
+    game.reservedNicknames = {"SYSTEM"};
+    EnterRoom(game);
+    Peer& late = Member("\u0405YSTEM");  // with a Cyrillic S
+    game.SetNickname("system");
+    Settle(game);
+    for (const Peer* member : {&early, &game, &late}) {
+        std::vector<std::string> seen;
+        for (const NetPlayer& player : member->Players()) seen.push_back(player.nickname);
+        EXPECT_THAT(seen, ElementsAre("System (2)", "system (4)", "\u0405YSTEM (3)"));
+    }
 }
 
 TEST_F(PublicPort, AMemberThatSendsAnyKindOfMessageTooFastIsDropped) {

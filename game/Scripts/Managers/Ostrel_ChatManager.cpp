@@ -9,10 +9,17 @@
 
 namespace {
 
-constexpr const char* kSystemName = "SYSTEM";
-constexpr Color kSystemColor{1, 0.92156863f, 0.015686275f};
-
 void Refuse(const char* what) { Ostrel::DebugLogWarning("Ostrel Chat Manager: Cannot send {}", what); }
+
+/// A sender's colour, unless a reader could take it for the game's own: then the white that players have by default.
+Color SendersColor(float red, float green, float blue) {
+    constexpr float kLeastDistance = 0.3f;  // in RGB, with each channel 0..1: orange FF8000 stays apart, gold does not
+    const Color color{Clamp01(red), Clamp01(green), Clamp01(blue)};
+    const Color system = Ostrel_ChatManager::kSystemColor;
+    const float distance =
+        std::sqrt(Square(color.r - system.r) + Square(color.g - system.g) + Square(color.b - system.b));
+    return distance < kLeastDistance ? Colors::white : color;
+}
 
 }  // namespace
 
@@ -45,7 +52,7 @@ void Ostrel_ChatManager::RPC_ReceiveChatMessage(std::string /*claimedName*/, std
     const NetPlayer* sender = Net().FindPlayer(info.sender);
     if (!sender) return;
     const std::string name = sender->nickname;
-    ShowLocalMessage(name, message, {Clamp01(colorR), Clamp01(colorG), Clamp01(colorB)});
+    ShowLocalMessage(name, message, SendersColor(colorR, colorG, colorB));
     Ostrel::DebugLog("Ostrel Chat Manager: Message from {}: {}", name, message);
 }
 

@@ -11,6 +11,10 @@ class Ostrel_ChatManager : public AOstrel_NetComponent, public NetCallable {
 public:
     static constexpr int kMostLines = 8;
     static constexpr float kLineSeconds = 10;
+    /// The game's own voice, in which it announces who comes and goes. No member goes by this name or its look-alikes
+    /// (`RoomClient::reservedNicknames`), and no member's name is drawn in this colour or near it.
+    static constexpr const char* kSystemName = "SYSTEM";
+    static constexpr Color kSystemColor{1, 0.92156863f, 0.015686275f};
 
     static Ostrel_ChatManager* Instance() { return FirstInScene<Ostrel_ChatManager>(); }
 

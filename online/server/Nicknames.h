@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// How the server reads the names that members give themselves, so that no two of them read alike.
+namespace Nicknames {
+
+/// For a name that holds nothing to show.
+inline constexpr std::string_view kDefault = "Player";
+
+/// The name as members are shown it: valid UTF-8 in composed form, without control, format, invisible or line-breaking
+/// characters, with one plain space where it had a run of any kind of spaces and none at its ends, and at most
+/// `Protocol::kMaxNickname` bytes. `kDefault` when nothing is left.
+std::string Cleaned(std::string_view name);
+
+/// What a reader makes of a cleaned name: equal for two names that differ only in case or in letters that look alike,
+/// whatever their scripts, such as a Latin and a Cyrillic "A".
+std::string Likeness(std::string_view name);
+
+/// Shortens a cleaned name to at most `size` bytes, between two letters as a reader counts them (an accent stays with
+/// its letter), and without a space at its end.
+void Cut(std::string& name, size_t size);
+
+}  // namespace Nicknames
