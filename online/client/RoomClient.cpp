@@ -84,8 +84,7 @@ void RoomClient::Open() {
         const NetAddress shared{.port = static_cast<uint16_t>(settings->localPort)};
         servers.push_back({anyRegion, localServer_ ? localServer_->Address() : shared});
     }
-    const ServerLink::Settings link{
-        servers, {Nickname(), ticket_, reservedNicknames}, settings->timeout, settings->keepAliveInStalls};
+    const ServerLink::Settings link{servers, {Nickname(), ticket_}, settings->timeout, settings->keepAliveInStalls};
     link_ = std::make_unique<ServerLink>(link, simulatedIncoming, simulatedOutgoing);
     state_ = ClientState::Connecting;
     queuePaused_ = false;

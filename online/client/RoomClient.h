@@ -39,9 +39,6 @@ public:
     int sendRate = 30;                                               ///< times a second that waiting messages go out
     int serializationRate = 20;                                      ///< times a second that streams are written
     LinkTrouble simulatedIncoming, simulatedOutgoing;
-    /// Names that the game speaks in itself, which no member of its rooms may then go by, nor its look-alikes; read on
-    /// connecting, and at most `Protocol::kMaxReservedNicknames`.
-    std::vector<std::string> reservedNicknames;
     /// Whether to take a change of the room's property `key` from the member `writer`, which is never this one. The
     /// server lets only the master and, for the keys that the room's options open to them, any member write the room's
     /// properties; this says which member, for such a key. Unset, every change is taken.

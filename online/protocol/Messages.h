@@ -12,11 +12,7 @@ namespace Wire {
 struct Hello {
     std::string nickname;
     uint64_t ticket = 0;  ///< a secret by which a client that rejoins replaces its own dead connection
-    /// Names that the client's game speaks in itself, which no member of its rooms may go by.
-    std::vector<std::string> reservedNicknames;
-
-    static constexpr size_t kFirstAdded = 2;
-    ON_WIRE(nickname, ticket, reservedNicknames)
+    ON_WIRE(nickname, ticket)
 };
 struct Ping {
     double clientTime = 0;

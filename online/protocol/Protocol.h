@@ -19,8 +19,9 @@ inline constexpr size_t kMaxProperties = 8 << 10;  ///< of one room or player
 inline constexpr size_t kMaxListing = 1 << 10;     ///< a room's lobby keys, and again their properties
 
 inline constexpr size_t kMaxArguments = 32;
-inline constexpr size_t kMaxReservedNicknames = 4;  ///< that a client may give in its greeting
 inline constexpr int kMaxPlayers = 32;
+/// The name in which a game speaks in its room's chat. No member goes by it, nor by a look-alike of it.
+inline constexpr const char* kVoiceOfTheGame = "SYSTEM";
 /// In place of an actor number: the room itself, as an owner or as the holder of properties.
 inline constexpr int kRoom = 0;
 

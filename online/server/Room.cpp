@@ -65,14 +65,9 @@ PeerId Room::HolderOf(uint64_t ticket) const {
 // Members
 
 int Room::Admit(PeerId peer, const Wire::Hello& hello) {
-    std::vector<std::string> reserved;
-    for (const std::string& name : hello.reservedNicknames)
-        reserved.push_back(Nicknames::Likeness(Nicknames::Cleaned(name)));
-    GiveWay(reserved);
-    const NetPlayer player{++lastActor_, UniqueNickname(kNobody, hello.nickname, reserved)};
+    const NetPlayer player{++lastActor_, UniqueNickname(kNobody, hello.nickname)};
     Announce(Wire::PlayerJoined{player});
     members_[player.actor] = {peer, hello.ticket, player};
-    members_[player.actor].reservedLikenesses = std::move(reserved);
     listingChanged_ = true;
 
     Wire::Entered entered{Describe(options_.properties)};
@@ -112,15 +107,13 @@ void Room::Rename(int actor, const std::string& nickname) {
     Announce(Wire::Renamed{actor, held});  // the renamed member too, for a name may not stay as it asked
 }
 
-/// The name cleaned, or if it reads as another member's or as one that the game of a member or of the newcomer speaks
-/// in, the name with the first number from 2 after it that makes it read as nobody's: "Ann (2)".
-std::string Room::UniqueNickname(int actor, const std::string& wanted,
-                                 const std::vector<std::string>& newcomerReserved) const {
-    std::set<std::string> taken(newcomerReserved.begin(), newcomerReserved.end());
-    for (const auto& [other, member] : members_) {
+/// The name cleaned, or if it reads as another member's or as the game's own voice, the name with the first number
+/// from 2 after it that makes it read as nobody's: "Ann (2)".
+std::string Room::UniqueNickname(int actor, const std::string& wanted) const {
+    static const std::string voice = Nicknames::Likeness(kVoiceOfTheGame);
+    std::set<std::string> taken{voice};
+    for (const auto& [other, member] : members_)
         if (other != actor) taken.insert(Nicknames::Likeness(member.player.nickname));
-        taken.insert(member.reservedLikenesses.begin(), member.reservedLikenesses.end());
-    }
     const std::string cleaned = Nicknames::Cleaned(wanted);
     if (!taken.contains(Nicknames::Likeness(cleaned))) return cleaned;
     for (int number = 2;; ++number) {
@@ -128,15 +121,6 @@ std::string Room::UniqueNickname(int actor, const std::string& wanted,
         std::string name = cleaned;
         Nicknames::Cut(name, kMaxNickname - suffix.size());
         if (!taken.contains(Nicknames::Likeness(name += suffix))) return name;
-    }
-}
-
-/// Numbers the members who go by a name that the game of a newcomer speaks in.
-void Room::GiveWay(const std::vector<std::string>& newcomerReserved) {
-    for (auto& [actor, member] : members_) {
-        if (std::ranges::count(newcomerReserved, Nicknames::Likeness(member.player.nickname)) == 0) continue;
-        member.player.nickname = UniqueNickname(actor, member.player.nickname, newcomerReserved);
-        Announce(Wire::Renamed{actor, member.player.nickname});
     }
 }
 

@@ -53,8 +53,7 @@ private:
         uint64_t ticket;
         NetPlayer player;
         size_t objects = 0, bufferedBytes = 0;
-        bool refusedRoomWrite = false;                ///< which is logged once
-        std::vector<std::string> reservedLikenesses;  ///< of the names that its game speaks in itself
+        bool refusedRoomWrite = false;  ///< which is logged once
     };
     struct Object {
         Wire::Create creation;  ///< with its present owner
@@ -74,9 +73,7 @@ private:
     bool Exists(int view) const { return Protocol::IsSceneView(view) || objects_.contains(view); }
     bool Controls(int actor, int view) const;
     RoomInfo Describe(NetProperties properties) const;
-    std::string UniqueNickname(int actor, const std::string& wanted,
-                               const std::vector<std::string>& newcomerReserved = {}) const;
-    void GiveWay(const std::vector<std::string>& newcomerReserved);
+    std::string UniqueNickname(int actor, const std::string& wanted) const;
     Expulsion Offence(int actor, const char* reason) const;
 
     void Tell(int actor, const Wire::Notice& notice) const;

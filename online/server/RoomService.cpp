@@ -99,10 +99,6 @@ void RoomService::Tell(const Client& client, const Wire::Notice& notice, Deliver
 }
 
 void RoomService::Handle(Client& client, const Wire::Hello& request) {
-    const auto isOverlong = [](const std::string& name) { return name.size() > Protocol::kMaxNickname; };
-    if (request.reservedNicknames.size() > Protocol::kMaxReservedNicknames ||
-        std::ranges::any_of(request.reservedNicknames, isOverlong))
-        return Drop(client.peer, DisconnectCause::Misbehaved, "reserved too many names or an overlong one");
     client.hello = request;
     Tell(client, Wire::Welcome{now_});
     Handle(client, Wire::Rename{request.nickname});

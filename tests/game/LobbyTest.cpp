@@ -279,7 +279,7 @@ TEST_F(Lobby, ChatShowsOneLiteralLineUnderTheRealSendersName) {
 
 TEST_F(Lobby, NoMemberWritesALineThatReadsAsTheGamesOwn) {
     stranger.SetNickname("System");
-    MeetStranger();  // the stranger came first, and gives way to the name that the game speaks in
+    MeetStranger();  // and is numbered, for the game speaks in that name
     const int view = Ostrel_ChatManager::Instance()->NetViewComp()->ViewId();
     const Color yellow = Ostrel_ChatManager::kSystemColor;
     const NetValues arguments{std::string("SYSTEM"), std::string("Ann left the room"), yellow.r, yellow.g, yellow.b};

@@ -13,7 +13,7 @@ protected:
 
     /// Joins the room over a bare connection, does its worst, and gives the cause with which it is dropped.
     std::optional<DisconnectCause> Intrude(const std::function<void(const Sender&)>& attack,
-                                           uint32_t version = Protocol::kVersion, const Wire::Hello& hello = {"Eve"}) {
+                                           uint32_t version = Protocol::kVersion) {
         Transport transport({.maxQueued = 64 << 20});
         const PeerId peer = transport.Connect(server->Address(), version);
         const Sender send = [&](const Bytes& bytes) { transport.Send(peer, bytes, Delivery::Reliable); };
@@ -24,7 +24,7 @@ protected:
             for (const TransportEvent& event : events) {
                 if (event.kind == TransportEvent::Kind::Closed) cause = event.cause;
                 if (event.kind != TransportEvent::Kind::Connected) continue;
-                send(Wire::EncodeRequest(hello));
+                send(Wire::EncodeRequest(Wire::Hello{"Eve"}));
                 send(Wire::EncodeRequest(Wire::Enter{.name = "Room"}));
                 attack(send);
             }
@@ -90,8 +90,6 @@ TEST_F(PublicPort, OffendersAreDroppedWhileTheOthersPlayOn) {
         EXPECT_EQ(Intrude(attack), DisconnectCause::Misbehaved);
     }
     EXPECT_EQ(Intrude([](const Sender&) {}, Protocol::kVersion + 1), DisconnectCause::WrongVersion);
-    for (const std::vector<std::string>& reserved : {std::vector<std::string>(5, "Ann"), {std::string(100, 'x')}})
-        EXPECT_EQ(Intrude([](const Sender&) {}, Protocol::kVersion, {"Eve", 0, reserved}), DisconnectCause::Misbehaved);
 
     Peer& late = Member("Late");
     EXPECT_THAT(late.lines, ElementsAre("joined", "Honest"));
@@ -222,11 +220,9 @@ TEST_F(PublicPort, NamesThatAReaderCannotTellApartCountAsOne) {
     }
 }
 
-TEST_F(PublicPort, NoMemberGoesByANameThatAGameSpeaksIn) {
+TEST_F(PublicPort, NoMemberGoesByTheVoiceOfTheGame) {
     Peer& early = Member("System");
-    Peer& game = NewPeer("Ann");
-    game.reservedNicknames = {"SYSTEM"};
-    EnterRoom(game);
+    Peer& game = Member("Ann");
     Peer& late = Member("\u0405YSTEM");  // with a Cyrillic S
     game.SetNickname("system");
     Settle(game);

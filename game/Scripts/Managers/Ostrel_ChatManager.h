@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "game/Scripts/Base/AOstrel_NetComponent.h"
 #include "online/client/NetCalls.h"
+#include "online/protocol/Protocol.h"
 
 /// Relays typed lines to the whole room, and announces who comes and goes.
 class Ostrel_ChatManager : public AOstrel_NetComponent, public NetCallable {
@@ -11,9 +12,9 @@ class Ostrel_ChatManager : public AOstrel_NetComponent, public NetCallable {
 public:
     static constexpr int kMostLines = 8;
     static constexpr float kLineSeconds = 10;
-    /// The game's own voice, in which it announces who comes and goes. No member goes by this name or its look-alikes
-    /// (`RoomClient::reservedNicknames`), and no member's name is drawn in this colour or near it.
-    static constexpr const char* kSystemName = "SYSTEM";
+    /// The game's own voice, in which it announces who comes and goes. The server gives no member this name or its
+    /// look-alikes, and no member's name is drawn in this colour or near it.
+    static constexpr const char* kSystemName = Protocol::kVoiceOfTheGame;
     static constexpr Color kSystemColor{1, 0.92156863f, 0.015686275f};
 
     static Ostrel_ChatManager* Instance() { return FirstInScene<Ostrel_ChatManager>(); }

@@ -6,7 +6,6 @@
 #include "engine/core/Text.h"
 #include "engine/scene/Template.h"
 #include "game/Data/Ostrel_Settings.h"
-#include "game/Scripts/Managers/Ostrel_ChatManager.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager.h"
 #include "game/Scripts/Missions/Ostrel_MissionObjective_Pursuit_Vehicle_MP.h"
 #include "game/Scripts/Ostrel.h"
@@ -76,7 +75,6 @@ void Ostrel_NetworkManager::OnEnable() {
     Base::OnEnable();
     Scenes::onLoaded.Subscribe(this, &Self::OnSceneLoaded);
     Net().acceptsRoomWrite = &Ostrel_MissionObjective_Pursuit_Vehicle_MP::AcceptsRoomWrite;
-    Net().reservedNicknames = {Ostrel_ChatManager::kSystemName};
 }
 
 void Ostrel_NetworkManager::OnDisable() {
