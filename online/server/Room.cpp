@@ -211,12 +211,20 @@ void Room::Discard(int view, int knownTo) {
     Announce(Wire::Destroy{view}, knownTo);
 }
 
+/// Only the object's controller hands it on: its owner, or the master for an object that the room holds. A take by
+/// anyone else would make the taker the one whose calls and streams count as the owner's.
 Room::Verdict Room::Handle(int actor, const Wire::SetOwner& request) {
     const auto found = objects_.find(request.view);
     if (found == objects_.end() || !members_.contains(request.owner)) return {};
     Wire::Create& object = found->second.creation;
-    const bool takesOrHandsOver = request.owner == actor || Controls(actor, request.view);
-    if (!object.transferable || !takesOrHandsOver || object.owner == request.owner) return {};
+    if (object.owner == request.owner) return {};
+    // Not an offence: the sender may have handed it on, or stopped being master, a moment ago.
+    if (!object.transferable || !Controls(actor, request.view)) {
+        if (!std::exchange(members_.at(actor).refusedTake, true))
+            outbox_.Log(fmt::format("room {:?}: actor {} may not give view {} to actor {}", name_, actor, request.view,
+                                    request.owner));
+        return {};
+    }
     object.owner = request.owner;
     Announce(request);
     return {};

@@ -54,6 +54,7 @@ private:
         NetPlayer player;
         size_t objects = 0, bufferedBytes = 0;
         bool refusedRoomWrite = false;  ///< which is logged once
+        bool refusedTake = false;       ///< of an object that it does not control; logged once
     };
     struct Object {
         Wire::Create creation;  ///< with its present owner
