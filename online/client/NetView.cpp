@@ -55,7 +55,7 @@ void NetView::RequestOwnership() { TransferOwnership(Net().LocalActor()); }
 
 void NetView::TransferOwnership(int actor) {
     if (!CanSend() || actor == owner_) return;
-    if (transferable && role_ == Role::Object && (actor == Net().LocalActor() || IsMine()))
+    if (transferable && role_ == Role::Object && IsMine())
         Net().SendToRoom(Wire::SetOwner{viewId_, actor});
     else
         Log::Warning("Network: {} cannot be given to actor {} from here.", Object().name, actor);

@@ -26,7 +26,8 @@ public:
     /// Whether that actor controls it in the room: as its owner, or as the master if it has none.
     bool IsControlledBy(int actor) const;
 
-    /// Both take effect when the server has agreed.
+    /// Only the client that controls a transferable object hands it on, so that the master takes one that the room
+    /// holds, and the owner gives its own away. Both take effect when the server has agreed.
     void RequestOwnership();
     void TransferOwnership(int actor);
 

@@ -43,6 +43,9 @@ public:
     /// server lets only the master and, for the keys that the room's options open to them, any member write the room's
     /// properties; this says which member, for such a key. Unset, every change is taken.
     std::function<bool(int writer, const std::string& key)> acceptsRoomWrite;
+    /// The room's properties that this client lets the other members write while it is master, whoever made the room.
+    /// They go with each join; a room that it makes or joins-or-makes opens those of the options that it gives.
+    std::vector<std::string> memberKeys;
 
     /// Receives, tells the listeners, and sends when that is due.
     void Update();

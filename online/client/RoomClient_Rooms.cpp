@@ -62,14 +62,14 @@ bool RoomClient::CreateRoom(const std::string& name, const RoomOptions& options)
     return Enter({Mode::Create, name, options});
 }
 
-bool RoomClient::JoinRoom(const std::string& name) { return Enter({Mode::Join, name}); }
+bool RoomClient::JoinRoom(const std::string& name) { return Enter({Mode::Join, name, {.memberKeys = memberKeys}}); }
 
 bool RoomClient::JoinOrCreateRoom(const std::string& name, const RoomOptions& options) {
     return Enter({Mode::JoinOrCreate, name, options});
 }
 
 bool RoomClient::JoinRandomRoom(const NetProperties& properties, int maxPlayers) {
-    return Enter({Mode::Random, "", {.maxPlayers = maxPlayers, .properties = properties}});
+    return Enter({Mode::Random, "", {.maxPlayers = maxPlayers, .properties = properties, .memberKeys = memberKeys}});
 }
 
 bool RoomClient::Enter(Wire::Enter request) {

@@ -19,7 +19,9 @@ struct RoomOptions {
     bool visible = true;  ///< is listed in the lobby and found by a random join
     NetProperties properties;
     std::vector<std::string> lobbyKeys;  ///< the properties that the lobby shows
-    /// The room's properties that any member may write; the others are the master's once the room is made.
+    /// The room's properties that any member may write; the others are the master's once the room is made. On
+    /// entering a room in any way, the keys that the entering client lets members write while it is master: a key is
+    /// open to members while both the room and its present master open it.
     std::vector<std::string> memberKeys;
 
     static constexpr size_t kFirstAdded = 5;

@@ -13,6 +13,12 @@ namespace {
 
 int SizeFor(int maxPlayers) { return maxPlayers == 0 ? kMaxPlayers : std::min(maxPlayers, kMaxPlayers); }
 
+bool FitsListing(const std::vector<std::string>& keys) {
+    size_t bytes = 0;
+    for (const std::string& key : keys) bytes += sizeof key + key.size();
+    return bytes <= kMaxListing;
+}
+
 bool FitsRoom(const NetProperties& properties, const std::vector<std::string>& lobbyKeys) {
     return properties.Weight() <= kMaxProperties && properties.Only(lobbyKeys).Weight() <= kMaxListing;
 }
@@ -20,13 +26,8 @@ bool FitsRoom(const NetProperties& properties, const std::vector<std::string>& l
 }  // namespace
 
 bool Room::Accepts(const std::string& name, const RoomOptions& options) {
-    const auto fitsListing = [](const std::vector<std::string>& keys) {
-        size_t bytes = 0;
-        for (const std::string& key : keys) bytes += sizeof key + key.size();
-        return bytes <= kMaxListing;
-    };
-    return !name.empty() && name.size() <= kMaxName && options.maxPlayers >= 0 && fitsListing(options.lobbyKeys) &&
-           fitsListing(options.memberKeys) && FitsRoom(options.properties, options.lobbyKeys);
+    return !name.empty() && name.size() <= kMaxName && options.maxPlayers >= 0 && FitsListing(options.lobbyKeys) &&
+           FitsListing(options.memberKeys) && FitsRoom(options.properties, options.lobbyKeys);
 }
 
 Room::Room(std::string name, RoomOptions options, const ServerLimits& limits, Outbox& outbox)
@@ -64,10 +65,11 @@ PeerId Room::HolderOf(uint64_t ticket) const {
 
 // Members
 
-int Room::Admit(PeerId peer, const Wire::Hello& hello) {
+int Room::Admit(PeerId peer, const Wire::Hello& hello, std::vector<std::string> openKeys) {
     const NetPlayer player{++lastActor_, UniqueNickname(kNobody, hello.nickname)};
     Announce(Wire::PlayerJoined{player});
-    members_[player.actor] = {peer, hello.ticket, player};
+    if (!FitsListing(openKeys)) openKeys.clear();
+    members_[player.actor] = {peer, hello.ticket, player, std::move(openKeys)};
     listingChanged_ = true;
 
     Wire::Entered entered{Describe(options_.properties)};
@@ -148,9 +150,14 @@ Room::Verdict Room::Handle(int actor, const Wire::SetProperties& request) {
     return {};
 }
 
+/// A key is open where both the room's options and its present master open it, so that whoever made the room, a game
+/// that runs it lets members write only what that game opens.
 bool Room::IsOpenToMembers(const NetProperties& changes) const {
-    return std::ranges::all_of(
-        changes, [&](const auto& change) { return std::ranges::count(options_.memberKeys, change.first) > 0; });
+    const std::vector<std::string>& masters = members_.at(Master()).openKeys;
+    return std::ranges::all_of(changes, [&](const auto& change) {
+        return std::ranges::count(options_.memberKeys, change.first) > 0 &&
+               std::ranges::count(masters, change.first) > 0;
+    });
 }
 
 bool Room::Apply(const Wire::SetProperties& request) {
@@ -209,12 +216,20 @@ void Room::Discard(int view, int knownTo) {
     Announce(Wire::Destroy{view}, knownTo);
 }
 
+/// Only the object's controller hands it on: its owner, or the master for an object that the room holds. A take by
+/// anyone else would make the taker the one whose calls and streams count as the owner's.
 Room::Verdict Room::Handle(int actor, const Wire::SetOwner& request) {
     const auto found = objects_.find(request.view);
     if (found == objects_.end() || !members_.contains(request.owner)) return {};
     Wire::Create& object = found->second.creation;
-    const bool takesOrHandsOver = request.owner == actor || Controls(actor, request.view);
-    if (!object.transferable || !takesOrHandsOver || object.owner == request.owner) return {};
+    if (object.owner == request.owner) return {};
+    // Not an offence: the sender may have handed it on, or stopped being master, a moment ago.
+    if (!object.transferable || !Controls(actor, request.view)) {
+        if (!std::exchange(members_.at(actor).refusedTake, true))
+            outbox_.Log(fmt::format("room {:?}: actor {} may not give view {} to actor {}", name_, actor, request.view,
+                                    request.owner));
+        return {};
+    }
     object.owner = request.owner;
     Announce(request);
     return {};

@@ -33,8 +33,9 @@ public:
     /// The member that greeted with this ticket, or 0.
     PeerId HolderOf(uint64_t ticket) const;
 
-    /// Gives the actor number.
-    int Admit(PeerId peer, const Wire::Hello& hello);
+    /// Gives the actor number. `openKeys` are the room's properties that the member lets others write while it is
+    /// master.
+    int Admit(PeerId peer, const Wire::Hello& hello, std::vector<std::string> openKeys);
     void Remove(int actor);
     void Rename(int actor, const std::string& nickname);
 
@@ -52,8 +53,10 @@ private:
         PeerId peer;
         uint64_t ticket;
         NetPlayer player;
+        std::vector<std::string> openKeys;
         size_t objects = 0, bufferedBytes = 0;
         bool refusedRoomWrite = false;  ///< which is logged once
+        bool refusedTake = false;       ///< of an object that it does not control; logged once
     };
     struct Object {
         Wire::Create creation;  ///< with its present owner

@@ -161,7 +161,7 @@ void RoomService::Handle(Client& client, const Wire::Enter& request) {
     Room& room = *std::get<Room*>(choice);
     client.room = &room;
     client.inLobby = false;
-    client.actor = room.Admit(client.peer, *client.hello);
+    client.actor = room.Admit(client.peer, *client.hello, request.options.memberKeys);
     NoteListing(room);
     outbox_.Log(fmt::format("room {:?}: {:?} joined as actor {} (client {})", room.Name(), client.hello->nickname,
                             client.actor, client.peer));

@@ -239,3 +239,41 @@ TEST_F(RoomPlay, AResultEndsOnlyTheMissionThatIsBeingPlayedAndOnlyOnce) {
     EXPECT_FALSE(Game().OnMission());
     EXPECT_THAT(Toasts(), AllOf(HasSubstr("Rex wins! (7 hits)."), Not(HasSubstr("\"<b>"))));
 }
+
+TEST_F(RoomPlay, AMemberWritesTheRoomsKeysOnlyAsFarAsTheGameOpensThemWhoeverMadeTheRoom) {
+    // A room made by hand that opens every key to members, and whose maker is master at first.
+    RoomClient maker;
+    maker.settings->server = server->Address().Text();
+    const auto pumped = [&](const std::function<bool()>& condition) {
+        return [&, condition] { return maker.Update(), condition(); };
+    };
+    maker.Connect();
+    Until(pumped([&] { return maker.IsReady(); }));
+    maker.CreateRoom("Room", {.properties = {{"missionType", "Race"}, {"gameStarted", true}},
+                              .memberKeys = {"missionType", "gameStarted", "pursuitLastHit"}});
+    Until(pumped([&] { return maker.InRoom(); }));
+    for (RoomClient* client : Clients()) {
+        client->JoinRoom("Room");
+        Until(pumped([&] { return client->InRoom(); }));
+    }
+    const auto missionType = [] { return Net().CurrentRoom()->properties.Get<std::string>("missionType"); };
+
+    // The server lets the rival write what the maker opened, but the game takes it only from the master.
+    rival.SetRoomProperties({{"missionType", "Hacked"}});
+    Settle();
+    EXPECT_EQ(missionType(), "Race");
+    EXPECT_THAT(log.warnings, Contains(HasSubstr("may not write the room's \"missionType\"")));
+
+    // Once the game runs the room, the server holds it to the keys that the game opens, and a quick join still finds
+    // the room.
+    maker.LeaveRoom();
+    Until(pumped([] { return Net().IsMaster(); }));
+    rival.SetRoomProperties({{"gameStarted", false}});
+    Settle();
+    EXPECT_EQ(Net().CurrentRoom()->properties.Get<bool>("gameStarted"), true);
+    rival.LeaveRoom();
+    Until([&] { return rival.State() == ClientState::ConnectedToServer; });
+    rival.JoinRandomRoom({{"gameStarted", true}});
+    Until([&] { return rival.InRoom(); });
+    EXPECT_EQ(rival.CurrentRoom()->name, "Room");
+}

@@ -282,12 +282,21 @@ TEST_F(NetworkTest, OthersObjectsAreBuiltOnlyAsFarAsTheirTemplatesAllow) {
 TEST_F(NetworkTest, ControlFollowsOwnershipAndTheMaster) {
     Peer &ann = Member("Ann"), &bob = Member("Bob");
     EnterRoom(Net());
-    const int ofRoom = ann.View(1), racer = bob.View(1);
+    const int ofRoom = ann.View(1), shared = ann.View(2), racer = bob.View(1);
     ann.SendToRoom(Wire::Create{ofRoom, Protocol::kRoom, false, "Vehicles/Car"});
+    ann.SendToRoom(Wire::Create{shared, Protocol::kRoom, true, "Vehicles/Car"});
     bob.Create(1, true);
-    Until([&] { return NetView::Find(ofRoom) && NetView::Find(racer); });
+    Until([&] { return NetView::Find(ofRoom) && NetView::Find(shared) && NetView::Find(racer); });
 
+    // Only the client that controls an object hands it on.
     View(racer).RequestOwnership();
+    View(shared).RequestOwnership();
+    Settle(Net());
+    EXPECT_EQ(View(racer).Owner(), bob.LocalActor());
+    EXPECT_EQ(View(shared).Owner(), Protocol::kRoom);
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("cannot be given"), HasSubstr("cannot be given")));
+    log.warnings.clear();
+    bob.SendToRoom(Wire::SetOwner{racer, Net().LocalActor()});
     Until([&] { return View(racer).IsMine(); });
     bob.Disconnect();
     Await(diary, "Bob went");
@@ -301,6 +310,8 @@ TEST_F(NetworkTest, ControlFollowsOwnershipAndTheMaster) {
     EXPECT_TRUE(View(ofRoom).IsMine());
     EXPECT_TRUE(View(kRefereeView).IsMine());
     EXPECT_EQ(NetView::Find(racer), nullptr);
+    View(shared).RequestOwnership();
+    Until([&] { return View(shared).Owner() == Net().LocalActor(); });
 }
 
 TEST_F(NetworkTest, StreamsAreFramedByComponentAndABadFrameChangesNothing) {

@@ -123,6 +123,63 @@ TEST_F(PublicPort, NobodyTouchesAnothersObjectsOrForgesAStamp) {
     EXPECT_GE(master.streams[0].info.sentAt, -1);
 }
 
+TEST_F(PublicPort, AnObjectChangesHandsOnlyFromTheClientThatControlsIt) {
+    struct Recorder : Outbox {
+        void Send(PeerId peer, const Bytes& bytes, Delivery) override {
+            const auto notice = Wire::DecodeNotice(bytes);
+            if (const auto* handed = std::get_if<Wire::SetOwner>(&*notice); handed && peer == 1)
+                owners.push_back(fmt::format("{} to {}", handed->view, handed->owner));
+            if (const auto* call = std::get_if<Wire::Called>(&*notice); call && peer == 1)
+                byOwner.push_back(call->info.fromOwner);
+        }
+        void Close(PeerId, DisconnectCause) override {}
+        void Log(const std::string& line) override {
+            if (line.find("may not give") != line.npos) refusals.push_back(line);
+        }
+        std::vector<std::string> owners, refusals;
+        std::vector<bool> byOwner;
+    } outbox;
+    RoomService service({}, outbox);
+    const auto send = [&](PeerId peer, const Wire::Request& request) {
+        service.OnReceived(peer, Wire::EncodeRequest(request));
+    };
+    constexpr PeerId kAnn = 1, kBob = 2, kEve = 3;  // their actor numbers too; Ann is master
+    for (PeerId peer : {kAnn, kBob, kEve}) {
+        service.OnConnected(peer, Protocol::kVersion);
+        send(peer, Wire::Hello{fmt::format("Player {}", peer), peer});
+        send(peer, Wire::Enter{Wire::Enter::Mode::JoinOrCreate, "Room"});
+    }
+    const int racer = kBob * Protocol::kViewsPerActor + 1, shared = kAnn * Protocol::kViewsPerActor + 1;
+    send(kBob, Wire::Create{racer, kBob, true, "AI Vehicles/Racer"});
+    send(kAnn, Wire::Create{shared, Protocol::kRoom, true, "Traffic/Car"});
+
+    // Nobody takes another's object, not even the master, and a refused taker speaks for it no more than before.
+    send(kEve, Wire::SetOwner{racer, kEve});
+    send(kEve, Wire::Call{racer, "RPC_ApplyDamage", {0.f}});
+    send(kAnn, Wire::SetOwner{racer, kAnn});
+    send(kEve, Wire::SetOwner{shared, kEve});
+    send(kEve, Wire::SetOwner{racer, kBob});
+    EXPECT_THAT(outbox.owners, IsEmpty());
+    EXPECT_THAT(outbox.byOwner, ElementsAre(false));
+
+    // Its owner hands it on, and is then as much a stranger to it as anyone; the master takes what the room holds and
+    // hands it on, and it comes back to the room when its holder leaves.
+    send(kBob, Wire::SetOwner{racer, kAnn});
+    send(kBob, Wire::SetOwner{racer, kBob});
+    send(kAnn, Wire::SetOwner{shared, kAnn});
+    send(kAnn, Wire::SetOwner{shared, kEve});
+    send(kEve, Wire::Call{shared, "RPC_ApplyDamage", {0.f}});
+    send(kEve, Wire::Leave{});
+    send(kAnn, Wire::SetOwner{shared, kAnn});
+    EXPECT_THAT(outbox.owners, ElementsAre(fmt::format("{} to 1", racer), fmt::format("{} to 1", shared),
+                                           fmt::format("{} to 3", shared), fmt::format("{} to 0", shared),
+                                           fmt::format("{} to 1", shared)));
+    EXPECT_THAT(outbox.byOwner, ElementsAre(false, true));
+    EXPECT_THAT(outbox.refusals, ElementsAre(HasSubstr("actor 3 may not give"), HasSubstr("actor 1 may not give"),
+                                             HasSubstr("actor 2 may not give")))
+        << "once for each member";
+}
+
 TEST_F(PublicPort, OnceMadeTheRoomIsTheMastersButForTheKeysOpenToMembers) {
     Peer& ann = Connected("Ann");
     EnterRoom(ann, {.properties = {{"missionType", "Race"}, {"gameStarted", true}},

@@ -165,3 +165,27 @@ TEST_F(HostileMemberInAPursuit, CannotClaimTheLastHitOnTheSuspect) {
     Await("Bob's suspect", [](MissionPlay& play) { return HasSuspectOf(play, 2); });
     EXPECT_EQ(bob.game.Field(kSuspect, "", "lastPlayerHitActorNumber"), 0);
 }
+
+TEST_F(HostileMemberInAPursuit, CannotTakeTheSuspectToNameTheWinner) {
+    Start({&ann, &bob});
+    Await("suspect", [](MissionPlay& play) { return HasSuspectOf(play, 1); });
+    for (Guest* game : {&annsGame, &bobsGame}) LogSinceLastRead(*game);
+    const int suspect = annsGame->Field("NetView", annsGame->Get(kSuspect)["path"], "viewId");
+    const int bobsActor = 2;
+
+    // As the suspect's driver it could wreck it at once, and give Bob the last hit.
+    intruder.SendToRoom(Wire::SetOwner{suspect, intruder.LocalActor()});
+    party.Step(1);
+    intruder.Call(suspect, "RPC_ApplyDamage", {0.f, 100.f, bobsActor, true, bobsActor});
+    party.Step(2);
+    for (MissionPlay* play : present) {
+        const std::string name = play->game.Field("Ostrel_Player", "@player", "playerName");
+        EXPECT_TRUE(HasSuspectOf(*play, 1)) << name;
+        EXPECT_TRUE(play->IsUnderWay()) << name;
+        EXPECT_EQ(play->game.Field(kSuspect, "", "health"), 100) << name;
+        EXPECT_EQ(play->Money(), 0) << name;
+    }
+    for (Guest* game : {&annsGame, &bobsGame})
+        EXPECT_THAT(Logged(*game, "warning", "RPC_ApplyDamage"), ElementsAre(HasSubstr("may not make it")))
+            << game->name;
+}

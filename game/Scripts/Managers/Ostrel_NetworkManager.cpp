@@ -75,6 +75,7 @@ void Ostrel_NetworkManager::OnEnable() {
     Base::OnEnable();
     Scenes::onLoaded.Subscribe(this, &Self::OnSceneLoaded);
     Net().acceptsRoomWrite = &Ostrel_MissionObjective_Pursuit_Vehicle_MP::AcceptsRoomWrite;
+    Net().memberKeys = Ostrel_MissionObjective_Pursuit_Vehicle_MP::RoomKeys();
 }
 
 void Ostrel_NetworkManager::OnDisable() {

@@ -22,9 +22,10 @@ bool MayEnter(const char* operation, const char* leaveBefore) {
 bool MayCreate() { return MayEnter("create room", "creating a new one"); }
 bool MayJoin(const char* operation) { return MayEnter(operation, "joining another"); }
 
-/// Every room that this game makes lets its members write the pursuit's keys, whoever made its other options.
+/// Every room that this game makes lets its members write the pursuit's keys and no other, whoever made its other
+/// options.
 RoomOptions OpenToMembers(RoomOptions options) {
-    options.memberKeys = Ostrel_MissionObjective_Pursuit_Vehicle_MP::RoomKeys();
+    options.memberKeys = Net().memberKeys;
     return options;
 }
 

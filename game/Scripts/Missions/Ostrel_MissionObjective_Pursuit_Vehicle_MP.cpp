@@ -59,7 +59,9 @@ void Ostrel_MissionObjective_Pursuit_Vehicle_MP::SetMissionReference(Ostrel_Miss
 }
 
 bool Ostrel_MissionObjective_Pursuit_Vehicle_MP::AcceptsRoomWrite(int writer, const std::string& key) {
-    if (!std::ranges::count(RoomKeys(), key)) return true;
+    // The write comes in its order among the room's news, so that the master then is the master now.
+    const NetPlayer* master = Net().Master();
+    if (!std::ranges::count(RoomKeys(), key)) return master && master->actor == writer;
     return std::ranges::any_of(Scenes::FindAll<Self>(Search::InactiveToo), [writer](const Self* suspect) {
         const NetView* view = suspect->NetViewComp();
         return view && view->IsControlledBy(writer);

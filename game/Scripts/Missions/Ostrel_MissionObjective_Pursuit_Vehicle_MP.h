@@ -24,12 +24,12 @@ public:
 
     /// "another player" for an actor who is not in the room.
     static std::string NicknameOf(int actorNumber);
-    /// The room properties above, which any member may write as far as the server knows.
+    /// The room properties above, the only ones that this game lets any member write.
     static std::vector<std::string> RoomKeys() {
         return {ROOM_PROP_LAST_HIT, ROOM_PROP_AI_HEALTH, ROOM_PROP_LAST_HIT_NAME};
     }
     /// Whether a member's change of the room's `key` is to be taken: those above only from the client that drives a
-    /// suspect, the others from whoever the server let write them.
+    /// suspect, the others only from the master, whatever a room made elsewhere opens to members.
     static bool AcceptsRoomWrite(int writer, const std::string& key);
 
     void ResetVehicleState();
