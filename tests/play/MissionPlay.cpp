@@ -1,5 +1,7 @@
 #include "tests/play/MissionPlay.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include "content/Content.h"
@@ -14,6 +16,15 @@ namespace {
 constexpr const char *kMission = "AOstrel_Mission", *kMarker = "Ostrel_Marker_MultiplayerMission";
 
 }  // namespace
+
+std::vector<std::pair<std::string, Drive::Node>> MissionPlay::Plans() {
+    std::vector<std::pair<std::string, Drive::Node>> plans;
+    for (const auto& file : std::filesystem::directory_iterator(Files::AssetFolder() / "Missions"))
+        if (file.path().extension() == ".json")
+            plans.emplace_back(file.path().stem().string(), Drive::Node::parse(std::ifstream(file.path())));
+    std::ranges::sort(plans, {}, &std::pair<std::string, Drive::Node>::first);
+    return plans;
+}
 
 std::vector<Vec3> MissionPlay::Route(const std::string& planName) {
     TestWorld world;

@@ -8,6 +8,8 @@ public:
     /// For a game in the city, with empty roads.
     static std::vector<std::string> Flags() { return {"--scene", "Ostrel_City", "--set", "Traffic.cars=[]"}; }
 
+    /// Each file of assets/Missions, in the order of the names that follow "Missions/" in a setting.
+    static std::vector<std::pair<std::string, Drive::Node>> Plans();
     /// The route in assets/Missions/<planName>.json.
     static std::vector<Vec3> Route(const std::string& planName);
     /// The route, bent aside so that it passes through each of the places beside it (its gates or cones).
