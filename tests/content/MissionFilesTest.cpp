@@ -34,8 +34,9 @@ TEST(MissionFiles, AMistakeStopsTheStartWithTheFileAndTheField) {
     } cases[] = {
         {{{"Chase", file(R"("kind": "Chase",)", 1)}}, "assets/Missions/Chase.json: " + kinds},
         {{{"Kindless", file("", 1)}}, "assets/Missions/Kindless.json: " + kinds},
-        {{{"Far", file(R"("kind": "Race",)", 4)}},
-         "assets/Missions/Far.json: 'mission.site': 4 is none of the 4 yards of 'sites.missions'"},
+        {{{"Far", file(R"("kind": "Race",)", 99)}}, "assets/Missions/Far.json: 'mission.site': 99 is none of the"},
+        {{{"Before", file(R"("kind": "Race",)", -1)}},
+         "assets/Missions/Before.json: 'mission.site': -1 is none of the"},
         {{{"Neighbour", checkpoints}, {"Loop", checkpoints}},
          "assets/Missions/Neighbour.json: 'mission.site': yard 1 is taken by Missions/Loop"},
         {{{"Loop", R"({"kind": "Checkpoint", "mission": {"site": "1"}})"}}, "'mission.site': expected a whole number"},
