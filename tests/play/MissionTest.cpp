@@ -31,11 +31,7 @@ std::vector<Course> Courses() {
     return courses;
 }
 
-std::string TestName(const TestParamInfo<Course>& info) {
-    std::string name = info.param.plan;
-    std::erase_if(name, [](char letter) { return !std::isalnum(static_cast<unsigned char>(letter)); });
-    return name;
-}
+std::string TestName(const TestParamInfo<Course>& info) { return MissionPlay::TestName(info.param.plan); }
 
 /// A setting that leaves two pieces, just ahead of the start.
 std::string Shortened(const Course& course) {
