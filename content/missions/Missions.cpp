@@ -137,6 +137,7 @@ void SetUpMission(AOstrel_MultiplayerMissionBase& mission, const MissionPlan& pl
 
 void RegisterMissions() {
     std::map<int, std::string> yards;
+    std::map<std::string, std::string> names;
     Resources::AddDataFolder("Missions", [&](const std::string& name, std::string_view text) -> Result<DataKind> {
         Heading heading;
         if (const Status read = Json::Read(text, heading); !read) return Failure{read.Error()};
@@ -151,6 +152,8 @@ void RegisterMissions() {
                             site, layout->sites.missions.size());
         if (const auto [taken, added] = yards.try_emplace(site, name); !added)
             return Fail("'mission.site': yard {} is taken by {}", site, taken->second);
+        if (const auto [taken, added] = names.try_emplace(heading.mission.name, name); !added)
+            return Fail("'mission.name': {} is taken by {}", heading.mission.name, taken->second);
         return std::ranges::find(kKinds, Ostrel::MissionType(*kind), &Kind::kind)->registerFile(name);
     });
 }

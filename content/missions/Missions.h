@@ -44,7 +44,8 @@ struct MissionFile : Asset {
 /// Raises a pose at the roads' level onto the park's hills, once the city has been built.
 Pose OnTheGround(Pose pose);
 
-/// Every file in assets/Missions, each read for its kind. Two may not share a yard.
+/// Every file in assets/Missions, each read for its kind. Two may not share a yard, nor a name, which names the
+/// mission's objects and its record in a save.
 void RegisterMissions();
 /// The missions, in the order of their yards: that is the order of the registry, by which the debug panel starts one in
 /// a room, and of their network views.

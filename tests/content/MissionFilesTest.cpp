@@ -23,8 +23,8 @@ TEST(MissionFiles, TheFirstFourKeepTheirPlacesInTheRegistry) {
 }
 
 TEST(MissionFiles, AMistakeStopsTheStartWithTheFileAndTheField) {
-    const auto file = [](std::string_view kind, int site) {
-        return fmt::format(R"({{{} "mission": {{"name": "Test", "site": {}}}}})", kind, site);
+    const auto file = [](std::string_view kind, int site, std::string_view name = "Test") {
+        return fmt::format(R"({{{} "mission": {{"name": "{}", "site": {}}}}})", kind, name, site);
     };
     const std::string checkpoints = file(R"("kind": "Checkpoint",)", 1);
     const std::string kinds = "'kind': expected one of Checkpoint, Pursuit, Race, Trailblazer";
@@ -40,6 +40,8 @@ TEST(MissionFiles, AMistakeStopsTheStartWithTheFileAndTheField) {
         {{{"Neighbour", checkpoints}, {"Loop", checkpoints}},
          "assets/Missions/Neighbour.json: 'mission.site': yard 1 is taken by Missions/Loop"},
         {{{"Loop", R"({"kind": "Checkpoint", "mission": {"site": "1"}})"}}, "'mission.site': expected a whole number"},
+        {{{"Loop", checkpoints}, {"Sprint", file(R"("kind": "Race",)", 2)}},
+         "assets/Missions/Sprint.json: 'mission.name': Test is taken by Missions/Loop"},
     };
     for (const auto& [files, error] : cases) {
         TestWorld world;
