@@ -12,11 +12,10 @@
 
 namespace {
 
-constexpr const char* kPlanName = "Missions/Checkpoints";
 constexpr Color kGateColor = Color::Hex(0xff3d9e), kLastGateColor = Color::Hex(0x3ff08c);
 constexpr float kMargin = 1.5f;  // m beside an arch that still count as through it
 
-struct CheckpointPlan : Asset {
+struct CheckpointPlan : MissionFile {
     struct Gate {
         Vec2 place;        ///< it stands at the nearest point of the route
         float width = 12;  ///< m
@@ -25,9 +24,10 @@ struct CheckpointPlan : Asset {
         FIELDS(place, width, height, seconds)
     };
 
-    MissionPlan mission;
     std::vector<Gate> gates;
-    FIELDS(mission, gates)
+    FIELDS(kind, mission, gates)
+
+    void AddToCity() const override;
 };
 
 /// From foot to foot, with chamfered shoulders.
@@ -93,14 +93,13 @@ void AddGate(SceneObject& object, const CheckpointPlan::Gate& plan, bool last) {
 
 }  // namespace
 
-void RegisterCheckpoints() { Resources::AddData<CheckpointPlan>(kPlanName); }
-
-void AddCheckpoints() {
-    const CheckpointPlan& plan = *Resources::Load<CheckpointPlan>(kPlanName);
-    SceneObject& mission = AddMission<Ostrel_MissionObjective_Checkpoint_MP>(plan.mission, Icons::timer).Object();
-    const Polyline route = plan.mission.Route();
-    for (const CheckpointPlan::Gate& gate : plan.gates) {
+void CheckpointPlan::AddToCity() const {
+    SceneObject& object = AddMission<Ostrel_MissionObjective_Checkpoint_MP>(mission, Icons::timer).Object();
+    const Polyline route = mission.Route();
+    for (const Gate& gate : gates) {
         const Pose pose = Polylines::At(route, Polylines::NearestAlong(route, OnGround(gate.place)));
-        AddGate(mission.AddChild("Gate", pose.position, pose.rotation), gate, &gate == &plan.gates.back());
+        AddGate(object.AddChild("Gate", pose.position, pose.rotation), gate, &gate == &gates.back());
     }
 }
+
+Resources::DataKind RegisterCheckpoints(const std::string&) { return Resources::DataOf<CheckpointPlan>(); }

@@ -1,5 +1,6 @@
 #pragma once
 
-/// The checkpoint mission: assets/Missions/Checkpoints.json.
-void RegisterCheckpoints();
-void AddCheckpoints();
+#include "engine/storage/Resources.h"
+
+/// A checkpoint mission, such as assets/Missions/Checkpoints.json: its file adds the gates.
+Resources::DataKind RegisterCheckpoints(const std::string& planName);

@@ -1,5 +1,8 @@
 #include "content/missions/Missions.h"
 
+#include <map>
+
+#include "content/city/CityLayout.h"
 #include "content/city/CitySites.h"
 #include "content/minimap/Minimap.h"
 #include "content/missions/Checkpoints.h"
@@ -11,6 +14,7 @@
 #include "engine/physics/Terrain.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Markers/Ostrel_Marker_MultiplayerMission.h"
 #include "game/Scripts/Missions/Ostrel_MissionObjectivePosition.h"
@@ -48,6 +52,25 @@ void AddMarker(AOstrel_Mission& mission, const MissionPlan& plan, Icons::Icon ic
     marker.uiPrefab =
         std::make_shared<Template>("Board", [icon](SceneObject& root) { MissionLooks::BuildBoard(root, icon); });
 }
+
+using DataKind = Resources::DataKind;
+
+struct Kind {
+    Ostrel::MissionType kind;
+    DataKind (*registerFile)(const std::string& planName);
+};
+
+constexpr Kind kKinds[] = {{Ostrel::MissionType::Checkpoint, RegisterCheckpoints},
+                           {Ostrel::MissionType::Pursuit, RegisterPursuit},
+                           {Ostrel::MissionType::Race, RegisterRace},
+                           {Ostrel::MissionType::Trailblazer, RegisterTrailblazer}};
+
+/// What a file is read for before it is registered, of whatever kind it is.
+struct Heading {
+    std::string kind;
+    MissionPlan mission;
+    FIELDS(kind, mission)
+};
 
 Polyline CurveThrough(const std::vector<Vec2>& places) {
     Polyline points;
@@ -113,16 +136,35 @@ void SetUpMission(AOstrel_MultiplayerMissionBase& mission, const MissionPlan& pl
 }
 
 void RegisterMissions() {
-    RegisterRace();
-    RegisterPursuit();
-    RegisterCheckpoints();
-    RegisterTrailblazer();
+    std::map<int, std::string> yards;
+    std::map<std::string, std::string> names;
+    Resources::AddDataFolder("Missions", [&](const std::string& name, std::string_view text) -> Result<DataKind> {
+        Heading heading;
+        if (const Status read = Json::Read(text, heading); !read) return Failure{read.Error()};
+        const EnumNames& kinds = EnumNames::Of<Ostrel::MissionType>();
+        const std::optional<int> kind = kinds.Value(heading.kind);
+        if (!kind) return Fail("'kind': expected one of {}", fmt::join(kinds.All(), ", "));
+
+        const int site = heading.mission.site;
+        if (const auto layout = Resources::Load<CityLayout>("CityLayout"))
+            if (site < 0 || site >= std::ssize(layout->sites.missions))
+                return Fail("'mission.site': {} is none of the {} yards of 'sites.missions' in assets/CityLayout.json",
+                            site, layout->sites.missions.size());
+        if (const auto [taken, added] = yards.try_emplace(site, name); !added)
+            return Fail("'mission.site': yard {} is taken by {}", site, taken->second);
+        if (const auto [taken, added] = names.try_emplace(heading.mission.name, name); !added)
+            return Fail("'mission.name': {} is taken by {}", heading.mission.name, taken->second);
+        return std::ranges::find(kKinds, Ostrel::MissionType(*kind), &Kind::kind)->registerFile(name);
+    });
+}
+
+std::vector<Shared<MissionFile>> MissionFiles() {
+    std::vector<Shared<MissionFile>> files = Resources::LoadFolder<MissionFile>("Missions");
+    std::ranges::stable_sort(files, {}, [](const Shared<MissionFile>& file) { return file->mission.site; });
+    return files;
 }
 
 void AddMissionsToCity() {
-    AddRace();
-    AddPursuit();
-    AddCheckpoints();
-    AddTrailblazer();
+    for (const Shared<MissionFile>& file : MissionFiles()) file->AddToCity();
     MissionLooks::AddStartButton();
 }

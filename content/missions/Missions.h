@@ -2,7 +2,9 @@
 
 #include "content/city/Polyline.h"
 #include "content/ui/Icons.h"
+#include "engine/storage/Resources.h"
 #include "game/Scripts/Missions/Base/AOstrel_MultiplayerMissionBase.h"
+#include "game/Scripts/Ostrel.h"
 
 /// What every file in assets/Missions says of its mission.
 struct MissionPlan {
@@ -30,10 +32,24 @@ struct MissionPlan {
     FIELDS(name, description, briefing, site, time, reward, traffic, route, startAt)
 };
 
+/// A file of assets/Missions. Each kind adds its own members, such as the gates or the racers, and builds from them.
+struct MissionFile : Asset {
+    Ostrel::MissionType kind = Ostrel::MissionType::Checkpoint;  ///< which builder the file is read for
+    MissionPlan mission;
+
+    /// The mission, and what belongs to its kind under its object.
+    virtual void AddToCity() const = 0;
+};
+
 /// Raises a pose at the roads' level onto the park's hills, once the city has been built.
 Pose OnTheGround(Pose pose);
 
+/// Every file in assets/Missions, each read for its kind. Two may not share a yard, nor a name, which names the
+/// mission's objects and its record in a save.
 void RegisterMissions();
+/// The missions, in the order of their yards: that is the order of the registry, by which the debug panel starts one in
+/// a room, and of their network views.
+std::vector<Shared<MissionFile>> MissionFiles();
 /// From a city scene's builder, after the managers.
 void AddMissionsToCity();
 

@@ -10,35 +10,33 @@
 
 namespace {
 
-constexpr const char* kPlanName = "Missions/Pursuit";
+constexpr const char* kSuspect = "Suspect";
 
-struct PursuitPlan : Asset {
-    MissionPlan mission;  ///< its route is a loop
+/// Its route is a loop.
+struct PursuitPlan : MissionFile {
     RivalPlan suspect;
     float damage = 1;  ///< of 100, for each 6000 N s of a hit
-    FIELDS(mission, suspect, damage)
+    FIELDS(kind, mission, suspect, damage)
+
+    void AddToCity() const override;
 };
-
-const PursuitPlan& Plan() { return *Resources::Load<PursuitPlan>(kPlanName); }
-
-void BuildSuspect(SceneObject& root) {
-    BuildRival(root, Plan().suspect);
-    root.Add<Ostrel_MissionObjective_Pursuit_Vehicle_MP>().damageMP = Plan().damage;
-}
 
 }  // namespace
 
-void RegisterPursuit() {
-    Resources::AddData<PursuitPlan>(kPlanName);
-    RegisterRival("Suspect", BuildSuspect);
+Resources::DataKind RegisterPursuit(const std::string& planName) {
+    RegisterRival(RivalName(planName, kSuspect), [planName](SceneObject& root) {
+        const PursuitPlan& plan = *Resources::Load<PursuitPlan>(planName);
+        BuildRival(root, plan.suspect);
+        root.Add<Ostrel_MissionObjective_Pursuit_Vehicle_MP>().damageMP = plan.damage;
+    });
+    return Resources::DataOf<PursuitPlan>();
 }
 
-void AddPursuit() {
-    const PursuitPlan& plan = Plan();
-    auto& pursuit = AddMission<Ostrel_MissionObjective_Pursuit_MP>(plan.mission, Icons::suspect);
-    const Polyline route = Polylines::Offset(plan.mission.Route(), plan.suspect.lane);
-    const Pose spawn = Polylines::At(route, plan.mission.startAt + plan.suspect.ahead);
-    pursuit.aiPursuitPrefab = RivalTemplate("Suspect");
+void PursuitPlan::AddToCity() const {
+    auto& pursuit = AddMission<Ostrel_MissionObjective_Pursuit_MP>(mission, Icons::suspect);
+    const Polyline route = Polylines::Offset(mission.Route(), suspect.lane);
+    const Pose spawn = Polylines::At(route, mission.startAt + suspect.ahead);
+    pursuit.aiPursuitPrefab = RivalTemplate(RivalName(resourceName, kSuspect));
     pursuit.aiSpawnPosition = &pursuit.Object().AddChild("Suspect start", spawn.position, spawn.rotation);
     pursuit.waypointPath = &AddRoute(pursuit.Object().AddChild("Route"), route);
 }

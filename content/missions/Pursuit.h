@@ -1,5 +1,6 @@
 #pragma once
 
-/// Registers assets/Missions/Pursuit.json and the suspect's template.
-void RegisterPursuit();
-void AddPursuit();
+#include "engine/storage/Resources.h"
+
+/// A pursuit, such as assets/Missions/Pursuit.json: its file adds the suspect, whose template this registers.
+Resources::DataKind RegisterPursuit(const std::string& planName);

@@ -1,5 +1,6 @@
 #pragma once
 
-/// Registers assets/Missions/Race.json and the racers' templates.
-void RegisterRace();
-void AddRace();
+#include "engine/storage/Resources.h"
+
+/// A race, such as assets/Missions/Race.json: its file adds the racers, whose templates this registers.
+Resources::DataKind RegisterRace(const std::string& planName);

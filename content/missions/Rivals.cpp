@@ -23,6 +23,11 @@ void Repaint(const VehicleBuild& build, Color color) {
 
 }  // namespace
 
+std::string RivalName(const std::string& planName, const std::string& role) {
+    if (planName == "Missions/Race" || planName == "Missions/Pursuit") return role;
+    return fmt::format("{} ({})", role, planName.substr(planName.find('/') + 1));
+}
+
 void RegisterRival(const std::string& name, std::function<void(SceneObject&)> build) {
     Template::Register(ResourceName(name), std::move(build));
     Net().AllowTemplate(ResourceName(name), {.allowance = RivalsAllowed});

@@ -14,6 +14,9 @@ struct RivalPlan {
     FIELDS(car, driver, paint, lane, ahead)
 };
 
+/// The name of a computer's car in the mission of the file `planName`, unique in the city: "<role> (<file name>)".
+/// Those of assets/Missions/Race.json and Pursuit.json are the bare role ("Racer 1", "Suspect"), as rooms know them.
+std::string RivalName(const std::string& planName, const std::string& role);
 /// As "AI Vehicles/<name>", which a room may create.
 void RegisterRival(const std::string& name, std::function<void(SceneObject& root)> build);
 Shared<Template> RivalTemplate(const std::string& name);

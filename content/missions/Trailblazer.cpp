@@ -13,15 +13,15 @@
 
 namespace {
 
-constexpr const char* kPlanName = "Missions/Trailblazer";
 constexpr Color kConeColor = Color::Hex(0xff6a1a);
 constexpr float kHeight = 1.7f, kRadius = 0.5f;  // m; twice a road cone, to be seen and hit at speed
 
-struct TrailblazerPlan : Asset {
-    MissionPlan mission;
+struct TrailblazerPlan : MissionFile {
     int secondsPerCone = 1;
     std::vector<Vec2> cones;  ///< m along the route, and m to the right of it
-    FIELDS(mission, secondsPerCone, cones)
+    FIELDS(kind, mission, secondsPerCone, cones)
+
+    void AddToCity() const override;
 };
 
 Shared<Mesh> ConeMesh() {
@@ -73,14 +73,13 @@ void AddCone(SceneObject& object, int seconds) {
 
 }  // namespace
 
-void RegisterTrailblazer() { Resources::AddData<TrailblazerPlan>(kPlanName); }
-
-void AddTrailblazer() {
-    const TrailblazerPlan& plan = *Resources::Load<TrailblazerPlan>(kPlanName);
-    SceneObject& mission = AddMission<Ostrel_MissionObjective_Trailblazer_MP>(plan.mission, Icons::bowling).Object();
-    const Polyline route = plan.mission.Route();
-    for (Vec2 cone : plan.cones) {
+void TrailblazerPlan::AddToCity() const {
+    SceneObject& object = AddMission<Ostrel_MissionObjective_Trailblazer_MP>(mission, Icons::bowling).Object();
+    const Polyline route = mission.Route();
+    for (Vec2 cone : cones) {
         const Pose pose = OnTheGround(Within(Polylines::At(route, cone.x), kRight * cone.y));
-        AddCone(mission.AddChild("Cone", pose.position, pose.rotation), plan.secondsPerCone);
+        AddCone(object.AddChild("Cone", pose.position, pose.rotation), secondsPerCone);
     }
 }
+
+Resources::DataKind RegisterTrailblazer(const std::string&) { return Resources::DataOf<TrailblazerPlan>(); }

@@ -1,5 +1,6 @@
 #pragma once
 
-/// The mission with the cones: assets/Missions/Trailblazer.json.
-void RegisterTrailblazer();
-void AddTrailblazer();
+#include "engine/storage/Resources.h"
+
+/// A mission with cones, such as assets/Missions/Trailblazer.json: its file adds the cones.
+Resources::DataKind RegisterTrailblazer(const std::string& planName);

@@ -1,5 +1,7 @@
 #include "engine/storage/Resources.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -14,6 +16,7 @@ struct Entry {
     std::function<Shared<Asset>()> build;
     std::optional<DataKind> data;
     Shared<Asset> asset;
+    std::string failure;  ///< why it cannot be made at all
     bool loading = false;
 };
 
@@ -41,6 +44,7 @@ Result<Shared<Asset>> ReadData(std::string_view name, const DataKind& kind) {
 
 Status EnsureLoaded(std::string_view name, Entry& entry) {
     if (entry.asset) return {};
+    if (!entry.failure.empty()) return Failure{entry.failure};
     if (entry.loading) return Fail("Resource '{}' is needed to make itself.", name);
     entry.loading = true;
     const auto made = entry.data ? ReadData(name, *entry.data) : Result<Shared<Asset>>(entry.build());
@@ -58,6 +62,29 @@ void Add(std::string name, std::function<Shared<Asset>()> build) {
 }
 
 void AddData(std::string name, DataKind kind) { Service<Store>().Add(std::move(name), {.data = kind}); }
+
+void AddDataFolder(std::string_view folder,
+                   const std::function<Result<DataKind>(const std::string& name, std::string_view text)>& choose) {
+    std::vector<Files::Path> files;
+    std::error_code missing;
+    for (const auto& file : std::filesystem::directory_iterator(Files::AssetFolder() / folder, missing))
+        if (file.path().extension() == ".json") files.push_back(file.path());
+    std::ranges::sort(files);
+
+    for (const Files::Path& file : files) {
+        std::string name = fmt::format("{}/{}", folder, file.stem().string());
+        const Result<std::string> text = Files::Read(file);
+        if (!text) {
+            Service<Store>().Add(std::move(name), {.failure = text.Error()});
+            continue;
+        }
+        const Result<DataKind> kind = choose(name, *text);
+        if (!kind)
+            Service<Store>().Add(name, {.failure = fmt::format("assets/{}.json: {}", name, kind.Error())});
+        else
+            AddData(std::move(name), *kind);
+    }
+}
 
 Shared<Asset> Find(std::string_view name) {
     Entry* entry = Service<Store>().Find(name);
@@ -81,7 +108,7 @@ void ReleaseUnused(bool (*isOfKind)(const Asset&)) {
 
 Status LoadAllData() {
     for (auto& [name, entry] : Service<Store>().entries) {
-        if (!entry.data) continue;
+        if (!entry.data && entry.failure.empty()) continue;
         if (Status loaded = EnsureLoaded(name, entry); !loaded) return loaded;
     }
     return {};

@@ -46,12 +46,24 @@ struct DataKind {
 };
 void AddData(std::string name, DataKind kind);
 
+/// A record of class T, read over its defaults.
+template <class T>
+DataKind DataOf() {
+    return {[]() -> Shared<Asset> { return std::make_shared<T>(); },
+            [](Asset& asset) { return AnyValue::Of(static_cast<T&>(asset)); }};
+}
+
 /// Registers a record that is read from assets/<name>.json, over its defaults. An unknown member is an error.
 template <class T>
 void AddData(std::string name) {
-    AddData(std::move(name), {[]() -> Shared<Asset> { return std::make_shared<T>(); },
-                              [](Asset& asset) { return AnyValue::Of(static_cast<T&>(asset)); }});
+    AddData(std::move(name), DataOf<T>());
 }
+
+/// Registers each file assets/<folder>/*.json as "<folder>/<file name>", in the order of the file names, as the kind of
+/// data that `choose` picks for it from its name and text. A folder that is not there holds nothing. A file that cannot
+/// be read, or for which `choose` fails, stops `LoadAllData` with the file's name.
+void AddDataFolder(std::string_view folder,
+                   const std::function<Result<DataKind>(const std::string& name, std::string_view text)>& choose);
 
 /// Reads every data asset now, so that a mistake in a file stops the start and not the play.
 Status LoadAllData();

@@ -10,7 +10,6 @@
 #include "engine/physics/Terrain.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/Json.h"
 #include "game/Scripts/Player/Ostrel_Player.h"
 #include "tests/kit/TestWorld.h"
 
@@ -19,12 +18,6 @@ using namespace Polylines;
 namespace {
 
 constexpr Vec3 kCar{2.2f, 1.5f, 5}, kBus{2.6f, 3.2f, 5};
-
-/// A file of assets/Missions, of which only the plan that every kind has is read.
-struct PlanFile {
-    MissionPlan mission;
-    FIELDS(mission)
-};
 
 struct CityTest : testing::Test {
     CityTest() {
@@ -85,18 +78,16 @@ TEST_F(CityTest, SitesAreClearAndHaveAWayToTheRoad) {
 
 // Else a player who wins a race at full speed past a parked police car is busted at the finish.
 TEST_F(CityTest, NoMissionRouteRunsPastThePolice) {
-    int routes = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(Files::AssetFolder() / "Missions")) {
-        PlanFile file;
-        Result<std::string> text = Files::Read(entry.path());
-        ASSERT_TRUE(text && Json::Read(*text, file)) << entry.path();
-        const Polyline route = file.mission.Route();
+    const std::vector<Shared<MissionFile>> files = MissionFiles();
+    ASSERT_FALSE(files.empty());
+    const auto inFolder = std::filesystem::directory_iterator(Files::AssetFolder() / "Missions");
+    EXPECT_EQ(files.size(), std::ranges::distance(begin(inFolder), end(inFolder))) << "a file does not read";
+    for (const Shared<MissionFile>& file : files) {
+        const Polyline route = file->mission.Route();
         for (const Pose& bay : Sites().policeBays)
             EXPECT_GT(DistanceTo(route, bay.position), Ostrel_Player::kPoliceNearby)
-                << file.mission.name << " passes the bay at " << bay.position.x << ", " << bay.position.z;
-        ++routes;
+                << file->mission.name << " passes the bay at " << bay.position.x << ", " << bay.position.z;
     }
-    EXPECT_EQ(routes, 4);
 }
 
 TEST_F(CityTest, RampsHaveAClearRunUpAndLanding) {

@@ -50,11 +50,17 @@ TEST_F(Facade, ANameNeedsThreeCharactersNotBytes) {
     EXPECT_FALSE(Ostrel::IsFirstGameplay());
 }
 
-TEST_F(Facade, OneCarIsFreeOneIsAffordableAndTheRestMustBeEarned) {
+// A new player drives at once, may buy a second car before any mission, and has a car to play for.
+TEST_F(Facade, TheFirstCarIsFreeAnotherIsAffordableAndTheDearestMustBeEarned) {
     const auto& cars = Ostrel_PlayerVehicles::Instance()->playerVehicles;
-    EXPECT_EQ(cars.at(Ostrel::GetVehicle()).price, 0);
-    EXPECT_EQ(std::ranges::count_if(cars, [](auto& car) { return car.price > 0 && car.price <= Ostrel::GetMoney(); }),
-              1);
+    const int first = Ostrel::GetVehicle();
+    EXPECT_EQ(cars.at(first).price, 0);
+    std::vector<int> others;
+    for (int i = 0; i < std::ssize(cars); ++i)
+        if (i != first) others.push_back(cars[i].price);
+    ASSERT_FALSE(others.empty());
+    EXPECT_LE(std::ranges::min(others), Ostrel::GetMoney());
+    EXPECT_GT(std::ranges::max(others), Ostrel::GetMoney());
     for (const auto& car : cars) EXPECT_TRUE(car.vehicle);
 }
 

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 
 #include "content/Content.h"
 #include "content/city/CitySites.h"
 #include "tests/kit/Drive.h"
+#include "tests/play/MissionPlay.h"
 
 using namespace testing;
 
@@ -190,11 +192,22 @@ TEST_F(CityGame, EscapeLeavesTheControlsPageBeforeThePause) {
 
 TEST_F(CityGame, EachKindOfMissionHasAMinimapMarkerOfItsOwn) {
     game->Step(0.1);
+    std::map<std::string, std::string> kindOf;  // by the mission's name
+    for (const auto& [file, plan] : MissionPlay::Plans()) kindOf[plan.at("mission").at("name")] = plan.at("kind");
+    std::map<std::string, std::set<std::string>> iconsOf;  // by kind
     std::set<std::string> icons;
     const Drive::Node markers = game->GetAll("MinimapBadge", "Ostrel_MarkerManager");
-    for (const Drive::Node& marker : markers) icons.insert(marker.at("fields").at("look").at("icon"));
-    EXPECT_EQ(markers.size(), 4u) << "a race, a pursuit, checkpoints and a trailblazer";
-    EXPECT_EQ(icons.size(), markers.size());
+    for (const Drive::Node& marker : markers) {
+        const std::string path = marker.at("path"), name = path.substr(path.find('/') + 1);
+        ASSERT_TRUE(kindOf.contains(name)) << path;
+        const std::string icon = marker.at("fields").at("look").at("icon");
+        iconsOf[kindOf[name]].insert(icon);
+        icons.insert(icon);
+    }
+    EXPECT_EQ(markers.size(), kindOf.size()) << "one for each file of assets/Missions";
+    EXPECT_EQ(iconsOf.size(), 4u) << "a race, a pursuit, checkpoints and a trailblazer";
+    for (const auto& [kind, shown] : iconsOf) EXPECT_EQ(shown.size(), 1u) << kind << " missions look alike";
+    EXPECT_EQ(icons.size(), iconsOf.size());
 }
 
 TEST(CityLobby, TheMinimapShowsTheStartBeforeThereIsACarToFollow) {

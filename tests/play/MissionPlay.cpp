@@ -1,5 +1,8 @@
 #include "tests/play/MissionPlay.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <fstream>
 
 #include "content/Content.h"
@@ -14,6 +17,28 @@ namespace {
 constexpr const char *kMission = "AOstrel_Mission", *kMarker = "Ostrel_Marker_MultiplayerMission";
 
 }  // namespace
+
+std::vector<std::pair<std::string, Drive::Node>> MissionPlay::Plans() {
+    std::vector<std::pair<std::string, Drive::Node>> plans;
+    for (const auto& file : std::filesystem::directory_iterator(Files::AssetFolder() / "Missions"))
+        if (file.path().extension() == ".json")
+            plans.emplace_back(file.path().stem().string(), Drive::Node::parse(std::ifstream(file.path())));
+    std::ranges::sort(plans, {}, &std::pair<std::string, Drive::Node>::first);
+    return plans;
+}
+
+std::vector<MissionPlay::Plan> MissionPlay::PlansOf(const std::string& kind) {
+    std::vector<Plan> plans;
+    for (const auto& [file, plan] : Plans())
+        if (plan.at("kind") == kind) plans.push_back({file, plan.at("mission").at("name")});
+    return plans;
+}
+
+std::string MissionPlay::TestName(const std::string& file) {
+    std::string name = file;
+    std::erase_if(name, [](char letter) { return !std::isalnum(static_cast<unsigned char>(letter)); });
+    return name;
+}
 
 std::vector<Vec3> MissionPlay::Route(const std::string& planName) {
     TestWorld world;

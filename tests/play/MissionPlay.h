@@ -8,6 +8,16 @@ public:
     /// For a game in the city, with empty roads.
     static std::vector<std::string> Flags() { return {"--scene", "Ostrel_City", "--set", "Traffic.cars=[]"}; }
 
+    /// Each file of assets/Missions, in the order of the names that follow "Missions/" in a setting.
+    static std::vector<std::pair<std::string, Drive::Node>> Plans();
+    /// Of one kind: the names that follow "Missions/", and the missions' names. For a test's parameter.
+    struct Plan {
+        std::string file, name;
+        friend void PrintTo(const Plan& plan, std::ostream* out) { *out << plan.file; }
+    };
+    static std::vector<Plan> PlansOf(const std::string& kind);
+    /// The file's name, as a test's name may have it.
+    static std::string TestName(const std::string& file);
     /// The route in assets/Missions/<planName>.json.
     static std::vector<Vec3> Route(const std::string& planName);
     /// The route, bent aside so that it passes through each of the places beside it (its gates or cones).

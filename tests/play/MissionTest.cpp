@@ -9,26 +9,41 @@ using namespace testing;
 
 namespace {
 
+/// A mission of assets/Missions whose pieces are passed one by one: gates or cones.
 struct Course {
-    const char *name, *plan, *piece;
+    std::string name, plan, kind, piece;
+    float startAt;
     float topSpeed, cornering;  ///< of the autopilot
-    const char* shortened;      ///< a setting that leaves two pieces, just ahead of the start
 
     friend void PrintTo(const Course& course, std::ostream* out) { *out << course.plan; }
 };
 
-constexpr Course kCheckpoints{"Dockside Dash",
-                              "Checkpoints",
-                              "Ostrel_MissionObjective_CheckpointItem_MP",
-                              110,
-                              6,
-                              R"(Missions/Checkpoints.gates=[{"place":[996,680]},{"place":[988,680]}])"};
-constexpr Course kTrailblazer{"Cone Crusher",
-                              "Trailblazer",
-                              "Ostrel_MissionObjective_TrailblazerItem_MP",
-                              60,
-                              5,
-                              "Missions/Trailblazer.cones=[[39,0],[47,0]]"};
+std::vector<Course> Courses() {
+    std::vector<Course> courses;
+    for (const auto& [plan, file] : MissionPlay::Plans()) {
+        const std::string kind = file.at("kind"), name = file.at("mission").at("name");
+        const float startAt = file.at("mission").value("startAt", 20.f);
+        if (kind == "Checkpoint")
+            courses.push_back({name, plan, kind, "Ostrel_MissionObjective_CheckpointItem_MP", startAt, 110, 6});
+        if (kind == "Trailblazer")
+            courses.push_back({name, plan, kind, "Ostrel_MissionObjective_TrailblazerItem_MP", startAt, 60, 5});
+    }
+    return courses;
+}
+
+std::string TestName(const TestParamInfo<Course>& info) { return MissionPlay::TestName(info.param.plan); }
+
+/// A setting that leaves two pieces, just ahead of the start.
+std::string Shortened(const Course& course) {
+    if (course.kind == "Trailblazer")
+        return fmt::format("Missions/{}.cones=[[{},0],[{},0]]", course.plan, course.startAt + 14, course.startAt + 22);
+    const Polyline route = MissionPlay::Route(course.plan);
+    const auto gate = [&](float ahead) {
+        const Vec3 place = Polylines::At(route, course.startAt + ahead).position;
+        return fmt::format(R"({{"place":[{},{}]}})", place.x, place.z);
+    };
+    return fmt::format("Missions/{}.gates=[{},{}]", course.plan, gate(24), gate(32));
+}
 
 class MissionAlone : public TestWithParam<Course> {
 protected:
@@ -38,7 +53,7 @@ protected:
 
 class MissionInRoom : public MissionRoom, public TestWithParam<Course> {
 protected:
-    MissionInRoom() : MissionRoom(GetParam().name, {GetParam().shortened}) {}
+    MissionInRoom() : MissionRoom(GetParam().name, {Shortened(GetParam())}) {}
 
     void DriveUntil(MissionPlay& play, const std::function<bool()>& done) {
         MissionRoom::DriveUntil(play, MissionPlay::Through(route, play.Places(GetParam().piece)), 25, done);
@@ -80,7 +95,7 @@ TEST_P(MissionAlone, IsWonTwiceAndLostTwiceAndEachWinPaysOnce) {
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, MissionAlone, Values(kCheckpoints, kTrailblazer), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, MissionAlone, ValuesIn(Courses()), TestName);
 
 TEST_P(MissionInRoom, HasOneWinnerAndEndsWhenEverybodyRunsOutOfTime) {
     Start({&ann, &bob});
@@ -100,7 +115,7 @@ TEST_P(MissionInRoom, HasOneWinnerAndEndsWhenEverybodyRunsOutOfTime) {
 
     // A cone is enough to win when the time is up; a gate is not.
     party.Step(0.5);
-    EXPECT_EQ(Wins(ann), GetParam().plan == kTrailblazer.plan);
+    EXPECT_EQ(Wins(ann), GetParam().kind == "Trailblazer");
     EXPECT_EQ(Wins(bob), 1);
 }
 
@@ -123,7 +138,7 @@ TEST_P(MissionInRoom, EndsThoughTheMasterTakesNoPartOrLeaves) {
     EXPECT_EQ(Wins(bob), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(, MissionInRoom, Values(kCheckpoints, kTrailblazer), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, MissionInRoom, ValuesIn(Courses()), TestName);
 
 TEST(MissionMarker, ItsBoardStandsBelowThePromptToStart) {
     Drive game(MissionPlay::Flags());

@@ -41,6 +41,9 @@ float Health(MissionPlay& play) {
     return suspects.empty() ? -1 : suspects[0]["fields"]["health"].get<float>();
 }
 
+/// Each pursuit of assets/Missions.
+class Pursuit : public TestWithParam<MissionPlay::Plan> {};
+
 class PursuitInRoom : public MissionRoom, public Test {
 protected:
     PursuitInRoom() : MissionRoom(kPursuit, {}) {}
@@ -72,10 +75,10 @@ protected:
 
 }  // namespace
 
-TEST(Pursuit, IsWonTwiceAndLostTwiceAndEachWinPaysOnce) {
+TEST_P(Pursuit, IsWonTwiceAndLostTwiceAndEachWinPaysOnce) {
     Drive game(MissionPlay::Flags());
-    MissionPlay play(game, kPursuit);
-    const Polyline route = MissionPlay::Route("Pursuit");
+    MissionPlay play(game, GetParam().name);
+    const Polyline route = MissionPlay::Route(GetParam().file);
     play.SetMarker("markerCooldown", 1);
     game.Step(0.1);
     int money = play.Money();
@@ -104,7 +107,10 @@ TEST(Pursuit, IsWonTwiceAndLostTwiceAndEachWinPaysOnce) {
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
-TEST(Pursuit, LeftAloneTheSuspectDrivesItsLoopUnharmed) {
+INSTANTIATE_TEST_SUITE_P(, Pursuit, ValuesIn(MissionPlay::PlansOf("Pursuit")),
+                         [](const auto& info) { return MissionPlay::TestName(info.param.file); });
+
+TEST_F(Pursuit, LeftAloneTheSuspectDrivesItsLoopUnharmed) {
     Drive game(MissionPlay::Flags());
     MissionPlay play(game, kPursuit);
     play.Start();

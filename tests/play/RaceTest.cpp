@@ -25,6 +25,9 @@ int FinishedRacers(MissionPlay& play) {
     return std::ranges::count_if(racers, [](const Drive::Node& racer) { return racer["fields"]["finished"] == true; });
 }
 
+/// Each race of assets/Missions.
+class Race : public TestWithParam<MissionPlay::Plan> {};
+
 class RaceInRoom : public MissionRoom, public Test {
 protected:
     RaceInRoom() : MissionRoom(kRace, {}) {}
@@ -45,10 +48,10 @@ protected:
 
 }  // namespace
 
-TEST(Race, IsWonTwiceAndLostTwiceAndEachWinPaysOnce) {
+TEST_P(Race, IsWonTwiceAndLostTwiceAndEachWinPaysOnce) {
     Drive game(MissionPlay::Flags());
-    MissionPlay play(game, kRace);
-    const Polyline line = Polylines::Offset(MissionPlay::Route("Race"), kFreeLane);
+    MissionPlay play(game, GetParam().name);
+    const Polyline line = Polylines::Offset(MissionPlay::Route(GetParam().file), kFreeLane);
     play.SetMarker("markerCooldown", 1);
     game.Step(0.1);
     int money = play.Money();
@@ -73,7 +76,10 @@ TEST(Race, IsWonTwiceAndLostTwiceAndEachWinPaysOnce) {
     EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
-TEST(Race, TheRacersWaitForTheStartAndAllFinishUnaided) {
+INSTANTIATE_TEST_SUITE_P(, Race, ValuesIn(MissionPlay::PlansOf("Race")),
+                         [](const auto& info) { return MissionPlay::TestName(info.param.file); });
+
+TEST_F(Race, TheRacersWaitForTheStartAndAllFinishUnaided) {
     // With traffic, which the race must keep off the roads even before its first cars are made.
     for (const auto& [scene, seed] : {std::pair{"Ostrel_City", "1"}, {"Ostrel_CityNight", "2"}}) {
         Drive game({"--scene", scene, "--seed", seed});
@@ -91,7 +97,7 @@ TEST(Race, TheRacersWaitForTheStartAndAllFinishUnaided) {
     }
 }
 
-TEST(Race, AShortCutToTheLineDoesNotWin) {
+TEST_F(Race, AShortCutToTheLineDoesNotWin) {
     Drive game(MissionPlay::Flags());
     MissionPlay play(game, kRace);
     play.Start();

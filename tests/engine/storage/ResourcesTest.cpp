@@ -61,6 +61,34 @@ TEST_F(DataAssets, AMistakeNamesTheFileAndTheField) {
     }
 }
 
+TEST_F(DataAssets, AFolderIsReadInTheOrderOfItsFilesEachAsTheKindChosenForIt) {
+    Author("{}");
+    for (const auto& [file, text] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"Sheds/b.json", R"({"bays": 3})"},
+                                                                    {"Sheds/a.json", R"({"horn": "Horn"})"},
+                                                                    {"Sheds/notes.txt", "not a shed"},
+                                                                    {"Barns/boat.json", R"({"bays": 1})"}})
+        ASSERT_TRUE(Files::Write(data.Path() / file, text));
+    std::vector<std::string> chosen;
+    const auto choose = [&](const std::string& name, std::string_view text) -> Result<Resources::DataKind> {
+        chosen.push_back(name);
+        if (name.ends_with("boat")) return Fail("'kind': a {} is no shed", text);
+        return Resources::DataOf<Garage>();
+    };
+
+    Resources::AddDataFolder("Sheds", choose);
+    Resources::AddDataFolder("Nowhere", choose);
+    EXPECT_THAT(chosen, ElementsAre("Sheds/a", "Sheds/b"));
+    EXPECT_THAT(Resources::NamesIn("Sheds"), ElementsAre("Sheds/a", "Sheds/b"));
+    ASSERT_EQ(Resources::LoadAllData().Error(), "");
+    EXPECT_EQ(Resources::Load<Garage>("Sheds/b")->bays, 3);
+    EXPECT_EQ(Resources::Load<Garage>("Sheds/a")->horn, Resources::Load<Horn>("Horn"));
+
+    Resources::AddDataFolder("Barns", choose);
+    EXPECT_EQ(Resources::LoadAllData().Error(), R"(assets/Barns/boat.json: 'kind': a {"bays": 1} is no shed)");
+    EXPECT_FALSE(Resources::Load<Garage>("Barns/boat"));
+}
+
 TEST_F(DataAssets, AnOverrideChangesOneFieldOrNothing) {
     Author(R"({"prices": [1, 2], "horn": "Horn"})");
     EXPECT_TRUE(Resources::Override("Garage.prices.1=2.5"));
