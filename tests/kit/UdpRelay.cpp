@@ -35,7 +35,7 @@ void UdpRelay::Pump() {
         onTheWay_.push_back({Bytes(buffer, buffer + got), fromServer ? clientPort_ : serverPort_,
                              now + std::chrono::milliseconds(trouble.lagMs)});
     }
-    for (; !onTheWay_.empty() && onTheWay_.front().due <= now; onTheWay_.pop_front()) {
+    for (; !stalled && !onTheWay_.empty() && onTheWay_.front().due <= now; onTheWay_.pop_front()) {
         const Datagram& datagram = onTheWay_.front();
         const sockaddr_in to = Loopback(datagram.to);
         sendto(socket_, datagram.bytes.data(), datagram.bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to),
