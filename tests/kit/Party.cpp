@@ -22,6 +22,8 @@ Party::Guest::Guest(const NetAddress& server, const std::string& playerName, con
               relay_.trouble = trouble_;
               relay_.stalled = stalled_;
               relay_.Pump();
+              stalledDatagrams_ = relay_.stalledDatagrams;
+              stalledBytes_ = relay_.stalledBytes;
           }
       }) {
     Node record{{"playerName", name}, {"playerMoney", 10000}, {"selectedVehicle", 0}, {"tutorialsSkipped", true}};

@@ -24,6 +24,8 @@ public:
         void SetTrouble(LinkTrouble trouble) { trouble_ = trouble; }
         /// Holds what goes either way until the stall ends, and then passes it on at once.
         void Stall(bool stalled) { stalled_ = stalled; }
+        /// Of what this game sent, the datagrams and bytes that stalls have held so far.
+        std::pair<size_t, size_t> Stalled() const { return {stalledDatagrams_, stalledBytes_}; }
 
         /// The `Ostrel_Player` of each car in this game.
         Drive::Node Cars() { return game_->GetAll("Ostrel_Player"); }
@@ -41,6 +43,7 @@ public:
         UdpRelay relay_;
         std::atomic<LinkTrouble> trouble_{};
         std::atomic<bool> stalled_{};
+        std::atomic<size_t> stalledDatagrams_{}, stalledBytes_{};
         std::jthread pump_;
         std::optional<Drive> game_;
     };

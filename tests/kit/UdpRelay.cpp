@@ -32,6 +32,10 @@ void UdpRelay::Pump() {
         const bool fromServer = ntohs(from.sin_port) == serverPort_;
         if (!fromServer) clientPort_ = ntohs(from.sin_port);
         if (static_cast<int>(random_() % 100) < trouble.lossPercent) continue;
+        if (stalled && !fromServer) {
+            ++stalledDatagrams;
+            stalledBytes += got;
+        }
         onTheWay_.push_back({Bytes(buffer, buffer + got), fromServer ? clientPort_ : serverPort_,
                              now + std::chrono::milliseconds(trouble.lagMs)});
     }

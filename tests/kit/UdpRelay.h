@@ -15,8 +15,9 @@ public:
     NetAddress Address() const { return {.port = port_}; }
     void Pump();
 
-    LinkTrouble trouble;   ///< each way
-    bool stalled = false;  ///< while set, everything waits, each way, and then goes at once
+    LinkTrouble trouble;                            ///< each way
+    bool stalled = false;                           ///< while set, everything waits, each way, and then goes at once
+    size_t stalledDatagrams = 0, stalledBytes = 0;  ///< from the client, that a stall has held so far
 
 private:
     struct Datagram {
