@@ -19,13 +19,14 @@ struct ServerLimits {
     double burst = 4;     ///< seconds' worth of either rate that may come at once, as they do after a stall
     double timeout = 10;  ///< seconds for which a client may be silent, or connected without a greeting
 
-    // Measured with the master at traffic density 2, in the city and in a race of four with a late joiner. The master
-    // made 70 traffic cars at once and sent the joiner their 70 states at once; it wrote 118 stream batches a second in
-    // the city (up to 168 have been seen) and 54 in the race, the others 18; a racer wrote its properties 3.6 times a
-    // second, and up to 8. When the master's link, or the server, stalled for 9.5 s, what had waited came at once:
-    // 1,327 stream batches from the master, 70 calls, 40 property writes from each racer, and 1.34 s of the total rates
-    // (a stall of 9.9 s at 168 batches a second would bring some 1,700 batches and 2 s). Streams past their rate are
-    // not passed on, and the member stays; past the other rates, which such a stall stays well within, it is dropped.
+    // Measured with the master at traffic density 2, in the city with four players and a late joiner, and in a race of
+    // four. The master made 70 traffic cars at once and sent the joiner their 70 states at once; it wrote 117 to 124
+    // stream batches a second in the city (up to 168 have been seen) and 54 in the race, the others 18; a racer wrote
+    // its properties 3.6 times a second, and up to 8. When the master's link, or the server, stalled for 9.5 s, what
+    // had waited came at once: up to 1,412 stream batches from the master, 70 calls, 40 property writes from each
+    // racer, and 1.47 s of the total rates (a stall of 9.9 s at 168 batches a second would bring some 1,700 batches and
+    // 2 s). Streams past their rate are not passed on, and the member stays; past the other rates, which such a stall
+    // stays well within, it is dropped.
     Rate creates{20, 300};
     Rate calls{200, 600};
     Rate streams{500, 1000};
