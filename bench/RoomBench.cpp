@@ -184,5 +184,5 @@ BENCH(intruder) {
                !said("dropped").empty() ? said("dropped")
                : stays                  ? "it stays in the room"
                                         : "it is not in the room");
-    if (const std::string shed = said("streams too fast"); !shed.empty()) fmt::print("  server: {}\n", shed);
+    if (const std::string shed = said("not passed on"); !shed.empty()) fmt::print("  server: {}\n", shed);
 }

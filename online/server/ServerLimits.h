@@ -25,8 +25,8 @@ struct ServerLimits {
     // its properties 3.6 times a second, and up to 8. When the master's link, or the server, stalled for 9.5 s, what
     // had waited came at once: up to 1,412 stream batches from the master, 70 calls, 40 property writes from each
     // racer, and 1.47 s of the total rates (a stall of 9.9 s at 168 batches a second would bring some 1,700 batches and
-    // 2 s). Streams past their rate are not passed on, and the member stays; past the other rates, which such a stall
-    // stays well within, it is dropped.
+    // 2 s). Streams past their rate are not passed on, and the member stays. Past the other rates, which such a stall
+    // stays well within, it is dropped: those messages are reliable, and a game that missed one would be out of step.
     Rate creates{20, 300};
     Rate calls{200, 600};
     Rate streams{500, 1000};
