@@ -156,4 +156,33 @@ BENCH(intruder) {
         "intruder: {} after {:.2f} s, having sent {} creations and {} calls; at most {} of its cars built, {} left\n",
         cause ? "dropped as " + EnumName(*cause) : std::string("never dropped"), droppedAfter, created, called,
         mostCars, left);
+
+    // Beside it, an honest master at the densest traffic whose link stalls for 8 s, and then passes on all that waited
+    // at once.
+    constexpr double kStall = 8;
+    Party dense;
+    Guest& master = dense.Add("Ann", {{"trafficDensity", 2}});
+    Guest& other = dense.Add("Bob");
+    dense.QuickJoin(master);
+    dense.QuickJoin(other);
+    if (!dense.Until([&] { return master->GetAll("Flox_CarController").size() == 50; }))
+        return fmt::print("master at density 2: its traffic did not fill up\n");
+    master.Stall(true);
+    for (const double end = SteadySeconds() + kStall; SteadySeconds() < end;) dense.Step(0.1);
+    const auto [datagrams, bytes] = master.Stalled();
+    master.Stall(false);
+    dense.Step(2);
+    const bool stays = dense.Until([&] { return !other.CarOf(master).is_null() && master.Cars().size() == 2; });
+    const auto log = dense.ServerLog();
+    const auto said = [&](const char* text) {
+        const auto found =
+            std::ranges::find_if(log, [&](const std::string& line) { return line.find(text) != line.npos; });
+        return found == log.end() ? std::string() : found->substr(found->find("client"));
+    };
+    fmt::print("master at density 2, its link stalled for {:.0f} s: {} datagrams ({:.1f} MB) then came at once; {}\n",
+               kStall, datagrams, bytes / 1e6,
+               !said("dropped").empty() ? said("dropped")
+               : stays                  ? "it stays in the room"
+                                        : "it is not in the room");
+    if (const std::string shed = said("not passed on"); !shed.empty()) fmt::print("  server: {}\n", shed);
 }

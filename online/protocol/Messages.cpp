@@ -35,6 +35,11 @@ constexpr size_t FirstAddedOf() {
     else
         return MembersOf<T>();
 }
+/// Whether a newer peer may send the record with more members at its end, which are passed over.
+template <Record T>
+constexpr bool MayGrow() {
+    return requires { T::kFirstAdded; };
+}
 template <class T>
 concept Native = std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_same_v<T, std::string>;
 
@@ -181,7 +186,8 @@ private:
     }
     template <Record T>
     static bool Take(const Object& in, T& record) {
-        if (!IsArray(in) || in.via.array.size < FirstAddedOf<T>() || in.via.array.size > MembersOf<T>()) return false;
+        if (!IsArray(in) || in.via.array.size < FirstAddedOf<T>()) return false;
+        if (!MayGrow<T>() && in.via.array.size > MembersOf<T>()) return false;
         const std::span<const Object> items(in.via.array.ptr, in.via.array.size);
         size_t index = 0;
         return std::apply(

@@ -8,7 +8,8 @@
 /// Lists the members of a record in the order they travel. Changing a list means a new `Protocol::kVersion`, but for
 /// members added at the end of a record that names its first added one in `kFirstAdded`: a record from an older peer
 /// lacks them and reads with their defaults, and one that holds its defaults there travels without them, so that an
-/// older peer reads it too.
+/// older peer reads it too. Such a record from a newer peer may hold more members than this one knows, which are passed
+/// over.
 #define ON_WIRE(...)                                 \
     auto Members() { return std::tie(__VA_ARGS__); } \
     auto Members() const { return std::tie(__VA_ARGS__); }

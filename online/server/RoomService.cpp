@@ -70,9 +70,22 @@ bool RoomService::Charge(Client& client, RateKind kind) const {
                                      : kind == RateKind::Streams ? limits_.streams
                                                                  : limits_.propertyWrites;
     double& paidUntil = client.paidUntilFor[static_cast<size_t>(kind)];
-    paidUntil = std::max(paidUntil, now_) + 1 / rate.perSecond;
+    const double charged = std::max(paidUntil, now_) + 1 / rate.perSecond;
     constexpr double kRounding = 0.5;  // of a message, so that sums of shares that do not add up exactly still count
-    return (paidUntil - now_) * rate.perSecond <= rate.atOnce + kRounding;
+    if ((charged - now_) * rate.perSecond > rate.atOnce + kRounding) return false;
+    paidUntil = charged;
+    return true;
+}
+
+/// Streams are unreliable, and the receivers drop stale ones anyway: those past the rate, as come at once when a
+/// stalled link delivers what waited, are not passed on. That costs the member nothing else, and is logged once in a
+/// while.
+void RoomService::ShedStreams(Client& client) {
+    constexpr double kQuietTime = 60;
+    if (now_ - client.shedNotedAt < kQuietTime) return;
+    client.shedNotedAt = now_;
+    outbox_.Log(fmt::format("client {} ({:?}) sent streams too fast; those past the rate are not passed on",
+                            client.peer, client.hello->nickname));
 }
 
 void RoomService::DropUngreeted() {
@@ -232,6 +245,7 @@ void RoomService::HandleInRoom(Client& client, Request& request) {
                                              : std::is_same_v<Request, Wire::SetProperties> ? RateKind::PropertyWrites
                                                                                             : std::optional<RateKind>();
     if (kind && !Charge(client, *kind)) {
+        if (kind == RateKind::Streams) return ShedStreams(client);
         constexpr const char* kWhat[] = {"creates", "calls", "streams", "property writes"};
         const std::string reason = fmt::format("sent {} too fast", kWhat[static_cast<size_t>(*kind)]);
         return Drop(client.peer, DisconnectCause::Misbehaved, reason.c_str());

@@ -32,11 +32,14 @@ private:
         /// Each message takes a share of a second; these run ahead while a client sends too fast.
         double paidUntil = 0;
         std::array<double, 4> paidUntilFor{};  ///< by `RateKind`
+        double shedNotedAt = -1e9;             ///< when streams that came too fast were last logged
     };
     enum class RateKind { Creates, Calls, Streams, PropertyWrites };
 
     bool Charge(Client& client, size_t bytes) const;
+    /// A message that does not fit is not charged, so that a kind that sheds passes its rate on.
     bool Charge(Client& client, RateKind kind) const;
+    void ShedStreams(Client& client);
     void Handle(Client& client, const Wire::Hello& request);
     void Handle(Client& client, const Wire::Ping& request);
     void Handle(Client& client, const Wire::Rename& request);

@@ -19,11 +19,16 @@ struct ServerLimits {
     double burst = 4;     ///< seconds' worth of either rate that may come at once, as they do after a stall
     double timeout = 10;  ///< seconds for which a client may be silent, or connected without a greeting
 
-    // In a race of four in the city, the master made 70 traffic cars at once, and sent a joiner their 70 states in a
-    // quarter of a second; it wrote 105 stream batches a second and the others 21; a racer wrote its properties up to
-    // 8 times a second. Past these a member is dropped.
+    // Measured with the master at traffic density 2, in the city with four players and a late joiner, and in a race of
+    // four. The master made 70 traffic cars at once and sent the joiner their 70 states at once; it wrote 117 to 124
+    // stream batches a second in the city (up to 168 have been seen) and 54 in the race, the others 18; a racer wrote
+    // its properties 3.6 times a second, and up to 8. When the master's link, or the server, stalled for 9.5 s, what
+    // had waited came at once: up to 1,412 stream batches from the master, 70 calls, 40 property writes from each
+    // racer, and 1.47 s of the total rates (a stall of 9.9 s at 168 batches a second would bring some 1,700 batches and
+    // 2 s). Streams past their rate are not passed on, and the member stays. Past the other rates, which such a stall
+    // stays well within, it is dropped: those messages are reliable, and a game that missed one would be out of step.
     Rate creates{20, 300};
     Rate calls{200, 600};
     Rate streams{500, 1000};
-    Rate propertyWrites{40, 120};
+    Rate propertyWrites{40, 240};
 };

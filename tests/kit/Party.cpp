@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <future>
 
@@ -19,7 +20,10 @@ Party::Guest::Guest(const NetAddress& server, const std::string& playerName, con
     : name(playerName), relay_(server), pump_([this](std::stop_token stop) {
           for (; !stop.stop_requested(); std::this_thread::sleep_for(1ms)) {
               relay_.trouble = trouble_;
+              relay_.stalled = stalled_;
               relay_.Pump();
+              stalledDatagrams_ = relay_.stalledDatagrams;
+              stalledBytes_ = relay_.stalledBytes;
           }
       }) {
     Node record{{"playerName", name}, {"playerMoney", 10000}, {"selectedVehicle", 0}, {"tutorialsSkipped", true}};
@@ -58,13 +62,30 @@ Party::Party() {
     serverLog_ = fdopen(ends[0], "r");
     if (error || std::fscanf(serverLog_, "Listening on 127.0.0.1:%hu", &address_.port) != 1)
         throw std::runtime_error("cannot start " + program);
+    // Read as it comes, so that the server never waits for the pipe.
+    logReader_ = std::jthread([this] {
+        char line[4096];
+        while (std::fgets(line, sizeof line, serverLog_)) {
+            const std::scoped_lock lock(logged_);
+            serverLines_.emplace_back(line, std::strcspn(line, "\n"));
+        }
+    });
 }
 
 Party::~Party() {
     guests_.clear();
+    kill(server_, SIGCONT);
     kill(server_, SIGTERM);
     waitpid(server_, nullptr, 0);
+    if (logReader_.joinable()) logReader_.join();
     std::fclose(serverLog_);
+}
+
+void Party::PauseServer(bool paused) { kill(server_, paused ? SIGSTOP : SIGCONT); }
+
+std::vector<std::string> Party::ServerLog() {
+    const std::scoped_lock lock(logged_);
+    return serverLines_;
 }
 
 Party::Guest& Party::Add(const std::string& name, const Node& saved, std::vector<std::string> flags) {

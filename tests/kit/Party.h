@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <list>
+#include <mutex>
 #include <thread>
 
 #include "tests/kit/Drive.h"
@@ -21,6 +22,10 @@ public:
         Drive* operator->() { return &*game_; }
         Drive& operator*() { return *game_; }
         void SetTrouble(LinkTrouble trouble) { trouble_ = trouble; }
+        /// Holds what goes either way until the stall ends, and then passes it on at once.
+        void Stall(bool stalled) { stalled_ = stalled; }
+        /// Of what this game sent, the datagrams and bytes that stalls have held so far.
+        std::pair<size_t, size_t> Stalled() const { return {stalledDatagrams_, stalledBytes_}; }
 
         /// The `Ostrel_Player` of each car in this game.
         Drive::Node Cars() { return game_->GetAll("Ostrel_Player"); }
@@ -37,6 +42,8 @@ public:
         TemporaryFolder data_;
         UdpRelay relay_;
         std::atomic<LinkTrouble> trouble_{};
+        std::atomic<bool> stalled_{};
+        std::atomic<size_t> stalledDatagrams_{}, stalledBytes_{};
         std::jthread pump_;
         std::optional<Drive> game_;
     };
@@ -52,6 +59,10 @@ public:
 
     /// Where the games' server listens.
     const NetAddress& ServerAddress() const { return address_; }
+    /// Stops the server's process, as a host that pauses it would, or lets it go on.
+    void PauseServer(bool paused);
+    /// The lines that the server has logged so far.
+    std::vector<std::string> ServerLog();
     /// The name of the room that the guest is in, or was in last.
     static std::string RoomOf(Guest& guest);
     /// Before and after each step, as for a client of the test's own that has to be pumped.
@@ -69,6 +80,9 @@ private:
     pid_t server_ = 0;
     std::FILE* serverLog_ = nullptr;
     NetAddress address_;
+    std::mutex logged_;
+    std::vector<std::string> serverLines_;
+    std::jthread logReader_;
     std::list<Guest> guests_;
     std::vector<std::function<void()>> tasks_;
 };

@@ -32,10 +32,14 @@ void UdpRelay::Pump() {
         const bool fromServer = ntohs(from.sin_port) == serverPort_;
         if (!fromServer) clientPort_ = ntohs(from.sin_port);
         if (static_cast<int>(random_() % 100) < trouble.lossPercent) continue;
+        if (stalled && !fromServer) {
+            ++stalledDatagrams;
+            stalledBytes += got;
+        }
         onTheWay_.push_back({Bytes(buffer, buffer + got), fromServer ? clientPort_ : serverPort_,
                              now + std::chrono::milliseconds(trouble.lagMs)});
     }
-    for (; !onTheWay_.empty() && onTheWay_.front().due <= now; onTheWay_.pop_front()) {
+    for (; !stalled && !onTheWay_.empty() && onTheWay_.front().due <= now; onTheWay_.pop_front()) {
         const Datagram& datagram = onTheWay_.front();
         const sockaddr_in to = Loopback(datagram.to);
         sendto(socket_, datagram.bytes.data(), datagram.bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to),

@@ -5,7 +5,7 @@
 #include "online/client/BadLink.h"
 #include "online/protocol/NetAddress.h"
 
-/// Passes one client's datagrams to a server and back: late, not always, or not at all.
+/// Passes one client's datagrams to a server and back: late, not always, not at all, or all at once after a stall.
 class UdpRelay {
 public:
     explicit UdpRelay(const NetAddress& server);
@@ -15,7 +15,9 @@ public:
     NetAddress Address() const { return {.port = port_}; }
     void Pump();
 
-    LinkTrouble trouble;  ///< each way
+    LinkTrouble trouble;                            ///< each way
+    bool stalled = false;                           ///< while set, everything waits, each way, and then goes at once
+    size_t stalledDatagrams = 0, stalledBytes = 0;  ///< from the client, that a stall has held so far
 
 private:
     struct Datagram {

@@ -7,6 +7,39 @@ using testing::ThrowsMessage;
 
 namespace {
 
+/// A service without sockets, on a clock of the test's own, that notes what it passes on, whom it closes and what it
+/// logs.
+class Served : public Outbox {
+public:
+    explicit Served(const ServerLimits& limits) : service(limits, *this) {}
+
+    /// In the room "Room", as the next actor.
+    void Join(PeerId peer) {
+        service.OnConnected(peer, Protocol::kVersion);
+        From(peer, Wire::Hello{fmt::format("Player {}", peer), peer});
+        From(peer, Wire::Enter{Wire::Enter::Mode::JoinOrCreate, "Room"});
+    }
+    void From(PeerId peer, const Wire::Request& request) { service.OnReceived(peer, Wire::EncodeRequest(request)); }
+    std::vector<std::string> Logged(const std::string& text) const {
+        std::vector<std::string> found;
+        std::ranges::copy_if(log, std::back_inserter(found),
+                             [&](const std::string& line) { return line.find(text) != line.npos; });
+        return found;
+    }
+
+    RoomService service;
+    std::map<PeerId, int> streamsTo;
+    std::vector<PeerId> closed;
+    std::vector<std::string> log;
+
+private:
+    void Send(PeerId peer, const Bytes&, Delivery delivery) override {
+        streamsTo[peer] += delivery == Delivery::Unreliable;
+    }
+    void Close(PeerId peer, DisconnectCause) override { closed.push_back(peer); }
+    void Log(const std::string& line) override { log.push_back(line); }
+};
+
 class PublicPort : public OnlineTest {
 protected:
     using Sender = std::function<void(const Bytes&)>;
@@ -290,7 +323,7 @@ TEST_F(PublicPort, NoMemberGoesByTheVoiceOfTheGame) {
     }
 }
 
-TEST_F(PublicPort, AMemberThatSendsAnyKindOfMessageTooFastIsDropped) {
+TEST_F(PublicPort, AMemberThatSendsCreationsCallsOrPropertyWritesTooFastIsDropped) {
     constexpr ServerLimits::Rate kRate{10, 20};
     StartServer({.creates = kRate, .calls = kRate, .streams = kRate, .propertyWrites = kRate});
     Peer& ann = Member("Ann");
@@ -308,7 +341,6 @@ TEST_F(PublicPort, AMemberThatSendsAnyKindOfMessageTooFastIsDropped) {
          [&](int) {
              return Wire::EncodeRequest(Wire::Call{1, "Chat"});
          }},
-        {"streams", [&](int) { return Wire::EncodeRequest(Wire::Streams{{{view(0)}}}); }},
         {"property writes",
          [&](int n) {
              return Wire::EncodeRequest(Wire::SetProperties{eve, {{"n", n}}});
@@ -334,6 +366,84 @@ TEST_F(PublicPort, AMemberThatSendsAnyKindOfMessageTooFastIsDropped) {
     }
     EXPECT_TRUE(bob.InRoom());
     EXPECT_EQ(ann.Players().size(), 2u);
+}
+
+TEST_F(PublicPort, StreamsPastTheirRateAreNotPassedOnButCostTheMemberNothingElse) {
+    Served served({.streams = {10, 20}});
+    const PeerId ann = 1, eve = 2;
+    served.Join(ann);
+    served.Join(eve);
+    const int car = 2 * Protocol::kViewsPerActor;
+    served.From(eve, Wire::Create{car, 2});
+    const auto stream = [&](double now, int batches) {
+        served.service.Advance(now);
+        for (int n = 0; n < batches; ++n) served.From(eve, Wire::Streams{{{car}}});
+    };
+
+    stream(0, 40);
+    EXPECT_EQ(served.streamsTo[ann], 20) << "as many as may come at once";
+    stream(1, 40);
+    EXPECT_EQ(served.streamsTo[ann], 30) << "and then the rate, which the shed ones took no share of";
+    for (double second = 2; second < 70; ++second) stream(second, 5);
+    EXPECT_EQ(served.streamsTo[ann], 370) << "an honest rate passes whole";
+    stream(70, 40);
+    EXPECT_EQ(served.streamsTo[ann], 390);
+
+    EXPECT_THAT(served.closed, IsEmpty());
+    EXPECT_EQ(served.service.ClientCount(), 2u);
+    EXPECT_THAT(served.Logged("streams"), ElementsAre(HasSubstr("(\"Player 2\") sent streams too fast"),
+                                                      HasSubstr("(\"Player 2\") sent streams too fast")))
+        << "one line a minute at most";
+}
+
+TEST_F(PublicPort, AStallShortOfTheTimeOutDropsNobodyWhileAFloodIsStillDropped) {
+    Served served({});
+    const PeerId master = 1, racer = 2, intruder = 3;
+    served.Join(master);
+    served.Join(racer);
+    int cars = 0;
+    const auto newCar = [&] { return Wire::Create{Protocol::kViewsPerActor + ++cars, 1}; };
+    for (int car = 0; car < 70; ++car) served.From(master, newCar());
+
+    // The heaviest master that has been measured, at the densest traffic in a race: 168 stream batches a second, 8
+    // calls, 3 new traffic cars, and the property writes of a racer, 8 a second. After the stall, all that waited
+    // comes at once, and the master sends a joiner the states of its 70 cars.
+    const auto play = [&](double from, double to, std::optional<double> arrival) {
+        constexpr int kFrameRate = 60;
+        for (int frame = from * kFrameRate; frame < to * kFrameRate; ++frame) {
+            served.service.Advance(arrival.value_or(double(frame) / kFrameRate));
+            const auto due = [&](int perSecond) {
+                return (frame + 1) * perSecond / kFrameRate - frame * perSecond / kFrameRate;
+            };
+            for (int n = due(168); n > 0; --n) served.From(master, Wire::Streams{{{1, 0, Bytes(1100)}}});
+            for (int n = due(8); n > 0; --n) served.From(master, Wire::Call{1, "RPC_Hit", {}, To::Others});
+            for (int n = due(3); n > 0; --n) served.From(master, newCar());
+            for (PeerId writer : {master, racer})
+                for (int n = due(8); n > 0; --n)
+                    served.From(writer, Wire::SetProperties{int(writer), {{"lap", frame}}});
+        }
+    };
+    constexpr double kStall = 9.9;
+    play(0, 5, {});
+    play(5, 5 + kStall, 5 + kStall);
+    for (int car = 0; car < 70; ++car) served.From(master, Wire::Call{1, "RPC_State", {}, To::Player, 3});
+    play(5 + kStall, 20, {});
+    EXPECT_THAT(served.closed, IsEmpty());
+    EXPECT_THAT(served.Logged("streams too fast"), ElementsAre(HasSubstr("Player 1")));
+
+    // A member made by hand that sends 1,000 creations and 10,000 calls in 5 s goes as soon as it did before.
+    served.Join(intruder);
+    const int firstView = 3 * Protocol::kViewsPerActor;
+    int created = 0, called = 0;
+    for (double now = 20; served.closed.empty() && now < 25; now += 1.0 / 60) {
+        served.service.Advance(now);
+        for (; created < 1000 * (now - 20) / 5; ++created)
+            served.From(intruder, Wire::Create{firstView + 1 + created, 3});
+        for (; called < 10'000 * (now - 20) / 5; ++called) served.From(intruder, Wire::Call{1, "Chat"});
+    }
+    EXPECT_THAT(served.closed, ElementsAre(intruder));
+    EXPECT_THAT(served.Logged("dropped"), ElementsAre(HasSubstr("sent calls too fast")));
+    EXPECT_LE(called, 700) << "some 0.33 s of it";
 }
 
 TEST_F(PublicPort, APeerThatReadsNothingIsClosedBeforeItsQueueGrowsWithoutEnd) {

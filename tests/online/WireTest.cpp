@@ -51,13 +51,37 @@ TEST(Wire, AMemberAddedAtTheEndOfARecordIsLeftOffAtItsDefaultAndMayBeMissing) {
     ASSERT_TRUE(readOpen);
     EXPECT_EQ(std::get<Wire::Enter>(*readOpen).options.memberKeys, open.options.memberKeys);
 
-    for (const uint8_t members : {0x94, 0x97}) {
-        Bytes wrong = older;
-        wrong[6] = members;
-        if (members == 0x94) wrong.pop_back();
-        if (members == 0x97) wrong.insert(wrong.end(), {0x90, 0x90});
-        EXPECT_FALSE(Wire::DecodeRequest(wrong)) << int(members);
+    Bytes tooFew = older;
+    tooFew[6] = 0x94;
+    tooFew.pop_back();
+    EXPECT_FALSE(Wire::DecodeRequest(tooFew));
+}
+
+TEST(Wire, ARecordThatMayGrowReadsFromANewerPeerWithWhatThisOneKnows) {
+    // [Enter, [Create, "R", [0, true, true, {}, [], ["health"], <members to come>]]], then a call after it.
+    const Bytes known{0x92, 0x04, 0x93, 0x00, 0xA1, 'R', 0x96, 0x00, 0xC3, 0xC3,
+                      0x80, 0x90, 0x91, 0xA6, 'h',  'e', 'a',  'l',  't',  'h'};
+    const struct {
+        uint8_t count;
+        Bytes members;
+    } coming[] = {{1, {0x07}}, {1, {0x81, 0xA1, 'k', 0x92, 0xC2, 0xA0}}, {3, {0x07, 0x90, 0xC0}}};
+    for (const auto& [count, members] : coming) {
+        Bytes newer = known;
+        newer[6] += count;
+        newer.insert(newer.end(), members.begin(), members.end());
+        const auto read = Wire::DecodeRequest(newer);
+        ASSERT_TRUE(read) << members.size();
+        const Wire::Enter& enter = std::get<Wire::Enter>(*read);
+        EXPECT_EQ(enter.name, "R");
+        EXPECT_EQ(enter.options.memberKeys, std::vector<std::string>{"health"});
     }
+
+    // A record that names no members to come is read as it stands.
+    Bytes longerCall = Wire::EncodeRequest(Wire::Call{1, "Name"});
+    ASSERT_EQ(longerCall[2], 0x96);
+    longerCall[2] = 0x97;
+    longerCall.push_back(0x07);
+    EXPECT_FALSE(Wire::DecodeRequest(longerCall));
 }
 
 }  // namespace

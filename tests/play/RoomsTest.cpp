@@ -149,6 +149,31 @@ TEST(Rooms, ALateJoinerSharesTrafficAndPoliceAndCarriesOnWhenTheMasterIsKilled) 
     EXPECT_THAT(bob->Errors(), IsEmpty());
 }
 
+TEST(Rooms, AMasterAtTheDensestTrafficStaysThroughAStallOfItsLinkOrOfTheServer) {
+    Party party;
+    Guest& ann = party.Add("Ann", {{"trafficDensity", 2}});
+    Guest& bob = party.Add("Bob");
+    bob->Place("@player", PositionOf(bob.OwnCar()) + Vec3(-8, 0, 8));
+    party.QuickJoin(ann);
+    party.QuickJoin(bob);
+    ASSERT_TRUE(party.Until([&] { return ann->GetAll("Flox_CarController").size() == 50; }));
+
+    // Just short of the time-out, after which what waited comes at once: more streams than their rate allows.
+    const std::function<void(bool)> stalls[] = {[&](bool stalled) { ann.Stall(stalled); },
+                                                [&](bool stalled) { party.PauseServer(stalled); }};
+    for (const auto& stall : stalls) {
+        stall(true);
+        for (const double end = SteadySeconds() + 9.5; SteadySeconds() < end;) party.Step(0.1);
+        stall(false);
+        party.Step(2);
+        EXPECT_TRUE(party.Until([&] { return SeesWhereItIs(ann, bob) && SeesWhereItIs(bob, ann); }));
+    }
+    EXPECT_THAT(party.ServerLog(), Not(Contains(HasSubstr("dropped"))));
+    EXPECT_THAT(party.ServerLog(), Contains(HasSubstr("(\"Ann\") sent streams too fast")));
+    EXPECT_THAT(ann->Errors(), IsEmpty());
+    EXPECT_THAT(bob->Errors(), IsEmpty());
+}
+
 TEST(Rooms, APlayerWhoseLinkWasCutComesBackAsOneCar) {
     Party party;
     Guest& ann = party.Add("Ann", Node::object(), kEmptyRoads);
