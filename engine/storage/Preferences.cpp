@@ -93,8 +93,9 @@ void KeepAsDamaged() {
 
 void Save() {
     auto* store = Services::Existing<Store>();
-    if (!store || !store->changed || !store->KeepDamagedCopy()) return;
-    store->changed = false;
+    if (!store || !std::exchange(store->changed, false)) return;
+    // A copy that cannot be kept is tried again with the next change, not every frame.
+    if (!store->KeepDamagedCopy()) return;
     Files::WriteInBackground(store->path, Json::Write(store->values, Json::Style::Pretty));
 }
 
