@@ -1,7 +1,6 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <random>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -33,7 +33,8 @@ private:
     int number_;
 };
 
-constexpr int kMostSetAside = 100;
+/// A plain file of more is set aside without being compared with the files set aside before.
+constexpr off_t kLargestCompared = 16 << 20;  // bytes
 
 Failure LastError(std::string_view verb, const Path& path) {
     return Fail("Cannot {} {}: {}", verb, path.string(), std::generic_category().message(errno));
@@ -41,18 +42,102 @@ Failure LastError(std::string_view verb, const Path& path) {
 
 Failure NotAFile(const Path& path) { return Fail("Cannot read {}: it is not a plain file", path.string()); }
 
-bool WriteAndSync(const Path& path, std::string_view content) {
-    // Whatever is in the way goes first: opening a named pipe to write would wait for a reader.
-    unlink(path.c_str());
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_EXCL);
-    if (file < 0) return false;
-    while (!content.empty()) {
-        const ssize_t written = write(file, content.data(), content.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) content.remove_prefix(written);
-    }
-    return fsync(file) == 0;
+/// A name beside `path` that no file is likely to have; whoever takes it still makes sure that none has.
+Path FreshName(const Path& path) {
+    return path.parent_path() / fmt::format(".{}.{:08x}.tmp", path.filename().string(), std::random_device()());
 }
+
+/// Renames `from` to `to` unless something is there already, which fails with EEXIST.
+bool MoveWithoutReplacing(const Path& from, const Path& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL) return false;
+    // A file system that cannot promise not to replace.
+    struct stat status {};
+    if (lstat(to.c_str(), &status) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return rename(from.c_str(), to.c_str()) == 0;
+}
+
+/// New content, on the disk in full before any name leads to it, so that it is never seen cut short and takes the
+/// place of no file that it was not meant for. While it is written it has no name at all, so that a run killed
+/// meanwhile leaves nothing behind; where the file system cannot make such a file, it has a fresh name of its own.
+/// A failure leaves errno set.
+class Draft {
+public:
+    /// For a file at `path`, in its folder.
+    Draft(const Path& path, std::string_view content)
+        : folder_(path.parent_path()), file_(open(folder_.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644)) {
+        for (int tries = 0; file_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EEXIST) && tries < 8;
+             ++tries) {
+            named_ = FreshName(path);
+            file_ = open(named_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        }
+        if (file_ < 0) {
+            named_.clear();
+            return;
+        }
+        while (!content.empty()) {
+            const ssize_t written = write(file_, content.data(), content.size());
+            if (written < 0 && errno != EINTR) return;
+            if (written > 0) content.remove_prefix(written);
+        }
+        written_ = fsync(file_) == 0;
+    }
+    Draft(const Draft&) = delete;
+    ~Draft() {
+        const int error = errno;
+        if (!named_.empty()) unlink(named_.c_str());
+        if (file_ >= 0) close(file_);
+        errno = error;
+    }
+
+    explicit operator bool() const { return written_; }
+
+    /// Gives the content the name `name`, unless something has it already (EEXIST).
+    bool Keep(const Path& name) {
+        if (!written_) return false;
+        if (named_.empty() ? !LinkAs(name) : !MoveWithoutReplacing(named_, name)) return false;
+        named_.clear();
+        SyncFolder();
+        return true;
+    }
+
+    /// Puts the content in the place of whatever is at `path`, in one step.
+    bool Replace(const Path& path) {
+        if (!written_) return false;
+        // A rename needs a name to rename from: a fresh one, taken only if no file has it.
+        for (int tries = 0; named_.empty() && tries < 8; ++tries) {
+            const Path name = FreshName(path);
+            if (LinkAs(name))
+                named_ = name;
+            else if (errno != EEXIST)
+                return false;
+        }
+        if (named_.empty() || rename(named_.c_str(), path.c_str()) != 0) return false;
+        named_.clear();
+        SyncFolder();
+        return true;
+    }
+
+private:
+    bool LinkAs(const Path& name) const {
+        const std::string self = fmt::format("/proc/self/fd/{}", file_);
+        return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    }
+
+    /// Or a power cut could undo the new name.
+    void SyncFolder() const {
+        const Descriptor folder(folder_ / ".", O_RDONLY);
+        fsync(folder);
+    }
+
+    Path folder_;
+    int file_;
+    Path named_;  ///< the fresh name, while it has one
+    bool written_ = false;
+};
 
 /// Where a write of `path` lands: a link to a plain file is followed, so that it still points at the new content.
 Path Destination(const Path& path) {
@@ -62,36 +147,52 @@ Path Destination(const Path& path) {
     return !error && std::filesystem::is_regular_file(target, error) ? target : path;
 }
 
-Status Replace(const Path& written, std::string_view content) {
-    const Path path = Destination(written);
-    std::error_code ignored;  // opening the file fails too, with the better message
-    std::filesystem::create_directories(path.parent_path(), ignored);
-    // One name for the temporary file, so that killed runs leave no pile of them. The lock keeps two runs apart.
-    const Descriptor folder(path.parent_path() / ".", O_RDONLY);
-    flock(folder, LOCK_EX);
-    const Path temporary = path.string() + ".tmp";
-    if (WriteAndSync(temporary, content) && rename(temporary.c_str(), path.c_str()) == 0) {
-        fsync(folder);  // or a power cut could undo the rename
-        return {};
-    }
-    const Failure failure = LastError("write", written);
-    unlink(temporary.c_str());
-    return failure;
+/// Whether the file at `path` may be replaced by this program: what its rights let this program change, and what
+/// they let someone write, for a program that may write any file need not. Nothing there may be replaced.
+bool MayReplace(const Path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return true;  // the write itself tells what is wrong
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) && faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
 }
 
-/// Renames `from` to the first free name of path + suffix, then with ".2", ".3" and so on after it.
-Result<Path> MoveToFreeName(const Path& from, const Path& path, std::string_view suffix) {
+Status Replace(const Path& written, std::string_view content) {
+    const Path path = Destination(written);
+    if (!MayReplace(path))
+        return path == written ? Fail("Cannot write {}: it may not be written", written.string())
+                               : Fail("Cannot write {}: {} may not be written", written.string(), path.string());
+    std::error_code ignored;  // making the file fails too, with the better message
+    std::filesystem::create_directories(path.parent_path(), ignored);
+    if (Draft draft(path, content); !draft.Replace(path)) return LastError("write", written);
+    return {};
+}
+
+/// Whether the plain file at `path` holds `content`, and nothing more.
+bool Holds(const Path& path, std::string_view content) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || size_t(status.st_size) != content.size())
+        return false;
+    const Result<std::string> text = Read(path, content.size());
+    return text && *text == content;
+}
+
+Path SetAsideName(const Path& path, std::string_view suffix, int number) {
+    return path.string() + std::string(suffix) + (number > 1 ? fmt::format(".{}", number) : "");
+}
+
+/// The file set aside before that holds `content`, if one does.
+Path KeptAlready(const Path& path, std::string_view suffix, std::string_view content) {
+    for (int number = 1; number <= kMostSetAside; ++number)
+        if (const Path name = SetAsideName(path, suffix, number); Holds(name, content)) return name;
+    return {};
+}
+
+/// Gives `move` the names that `SetAside` takes, in turn, until it takes one that is free.
+Result<Aside> ToFreeName(const Path& path, std::string_view suffix, const std::function<bool(const Path&)>& move) {
     for (int number = 1; number <= kMostSetAside; ++number) {
-        const Path aside = path.string() + std::string(suffix) + (number > 1 ? fmt::format(".{}", number) : "");
-        if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
-        if (errno == EINVAL) {  // a file system that cannot promise not to replace
-            struct stat status {};
-            if (lstat(aside.c_str(), &status) == 0) continue;
-            if (rename(from.c_str(), aside.c_str()) == 0) return aside;
-        }
+        if (const Path name = SetAsideName(path, suffix, number); move(name)) return Aside{name};
         if (errno != EEXIST) return LastError("set aside", path);
     }
-    return Fail("Cannot set aside {}: {} files are set aside already", path.string(), kMostSetAside);
+    return Aside{.full = true};
 }
 
 class BackgroundWriter {
@@ -228,25 +329,26 @@ Status Remove(const Path& path) {
     return LastError("remove", path);
 }
 
-Result<Path> SetAside(const Path& path, std::string_view suffix) {
+Result<Aside> SetAside(const Path& path, std::string_view suffix) {
     WaitForWrites();
     struct stat status {};
-    if (lstat(path.c_str(), &status) != 0) return errno == ENOENT ? Result<Path>(Path()) : LastError("set aside", path);
-    return MoveToFreeName(path, path, suffix);
+    if (lstat(path.c_str(), &status) != 0)
+        return errno == ENOENT ? Result<Aside>(Aside()) : LastError("set aside", path);
+    // A text is not kept twice.
+    if (S_ISREG(status.st_mode) && status.st_size <= kLargestCompared) {
+        const Result<std::string> text = Read(path);
+        if (const Path kept = text ? KeptAlready(path, suffix, *text) : Path(); !kept.empty())
+            return unlink(path.c_str()) == 0 ? Result<Aside>(Aside{kept}) : LastError("set aside", path);
+    }
+    return ToFreeName(path, suffix, [&](const Path& name) { return MoveWithoutReplacing(path, name); });
 }
 
-Result<Path> KeepCopy(const Path& path, std::string_view suffix, std::string_view content) {
+Result<Aside> KeepCopy(const Path& path, std::string_view suffix, std::string_view content) {
     WaitForWrites();
-    // Beside the copies, so that one that is cut short never bears their name.
-    const Path temporary = path.string() + std::string(suffix) + ".tmp";
-    if (!WriteAndSync(temporary, content)) {
-        const Failure failure = LastError("keep a copy of", path);
-        unlink(temporary.c_str());
-        return failure;
-    }
-    Result<Path> kept = MoveToFreeName(temporary, path, suffix);
-    if (!kept) unlink(temporary.c_str());
-    return kept;
+    if (const Path kept = KeptAlready(path, suffix, content); !kept.empty()) return Aside{kept};
+    Draft draft(path, content);
+    if (!draft) return LastError("keep a copy of", path);
+    return ToFreeName(path, suffix, [&](const Path& name) { return draft.Keep(name); });
 }
 
 void WriteInBackground(Path path, std::string content, std::function<void(const Status&)> done) {

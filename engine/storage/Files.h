@@ -29,16 +29,27 @@ bool Exists(const Path& path);
 /// is a file of more than `largest` bytes, which is not read at all.
 Result<std::string> Read(const Path& path, size_t largest = SIZE_MAX);
 /// Makes the folders on the way, and returns once the content is on the disk. A link to a plain file is written
-/// through, and goes on pointing at it; anything else at the path, a link to nothing among them, is replaced.
+/// through, and goes on pointing at it; anything else at the path, a link to nothing among them, is replaced. A file
+/// that its rights do not let this program change, or that they let no one write, is not replaced: that is a failure.
+/// The new content is written beside the file under a name that no other file had, and touches nothing else there.
 Status Write(const Path& path, std::string_view content);
 /// A file that is not there is no failure.
 Status Remove(const Path& path);
+/// Of one path and suffix, so that the files set aside cannot fill the folder.
+constexpr int kMostSetAside = 100;
+
+/// What `SetAside` or `KeepCopy` did.
+struct Aside {
+    Path name;          ///< where the content is kept, or empty if nothing was at the path
+    bool full = false;  ///< nothing was kept, for `kMostSetAside` other files are kept already
+};
 /// Renames whatever is at `path` to the first free name of path + suffix, then with ".2", ".3" and so on after it, so
-/// that nothing set aside before is replaced. Gives the new name, or an empty one if there was nothing at `path`.
-Result<Path> SetAside(const Path& path, std::string_view suffix);
-/// Writes `content` to the first free name of path + suffix, as `SetAside` would name it, and leaves the path alone.
-/// The copy is there in full or not at all. Gives its name.
-Result<Path> KeepCopy(const Path& path, std::string_view suffix, std::string_view content);
+/// that nothing set aside before is replaced. A plain file that holds what one of those holds already is removed
+/// instead, and that one is named. When all the names are taken, the path is left as it is.
+Result<Aside> SetAside(const Path& path, std::string_view suffix);
+/// Writes `content` to the first free name of path + suffix, as `SetAside` would name it, unless one of those holds it
+/// already, and leaves the path alone. The copy is there in full or not at all.
+Result<Aside> KeepCopy(const Path& path, std::string_view suffix, std::string_view content);
 
 /// Writes on another thread, in the order of the calls, so that a slow disk does not stall the frame. `done` runs on
 /// the main thread, in `Poll` or `Flush`; without it a failure is logged. All writes finish before the program ends.

@@ -25,17 +25,27 @@ struct Store {
         if (std::ranges::any_of(misfits, &Json::Misfit::lost)) damagedCopy = *text;
         if (read) return;
         // Moved, not copied: the file may be no file at all, or one that cannot be read.
-        const Result<Files::Path> aside = Files::SetAside(path, ".damaged");
+        const Result<Files::Aside> aside = Files::SetAside(path, ".damaged");
         Log::Warning("The preferences in {} are ignored: {}. {}", path.string(), read.Error(),
-                     aside ? fmt::format("They are kept as {}.", aside->filename().string()) : aside.Error());
+                     !aside        ? aside.Error()
+                     : aside->full ? NotKept()
+                                   : fmt::format("They are kept as {}.", aside->name.filename().string()));
+    }
+
+    static std::string NotKept() {
+        return fmt::format("They are not kept, for {} damaged copies lie beside them already.", Files::kMostSetAside);
     }
 
     /// Written before anything else, if it has to be: false while it cannot be.
     bool KeepDamagedCopy() {
         if (damagedCopy.empty()) return true;
-        const Result<Files::Path> kept = Files::KeepCopy(path, ".damaged", damagedCopy);
-        if (kept) {
-            Log::Warning("The preferences as they were read are kept as {}.", kept->filename().string());
+        const Result<Files::Aside> kept = Files::KeepCopy(path, ".damaged", damagedCopy);
+        if (kept && kept->full) {
+            // The preferences are saved all the same: a folder full of old copies must not cost the new ones.
+            Log::Error("The preferences as they were read are lost. {}", NotKept());
+            damagedCopy.clear();
+        } else if (kept) {
+            Log::Warning("The preferences as they were read are kept as {}.", kept->name.filename().string());
             damagedCopy.clear();
         } else if (!std::exchange(copyFailed, true)) {
             Log::Error("The preferences are not saved, or they would lose what could not be read: {}", kept.Error());

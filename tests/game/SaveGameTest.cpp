@@ -168,6 +168,29 @@ TEST_F(SaveGame, ALinkedSaveIsWrittenThroughAndALinkToNothingIsKept) {
     EXPECT_FALSE(Files::Exists(target));
 }
 
+TEST_F(SaveGame, ALinkedSaveThatMayNotBeWrittenKeepsTheProgressUntilItMay) {
+    using std::filesystem::perms;
+    const TemporaryFolder elsewhere;
+    const Files::Path target = elsewhere.Path() / "progress.json";
+    RestartWith(SaveWith(5, R"(, "firstGameplay": false)"));
+    const std::string before = Contents(file);
+    ASSERT_TRUE(Files::Write(target, before));
+    std::filesystem::permissions(target, perms::owner_read | perms::group_read | perms::others_read);
+    ASSERT_TRUE(Files::Remove(file));
+    std::filesystem::create_symlink(target, file);
+    Restart();
+    Ostrel::ChangeMoney(1);
+    Files::Flush();
+    EXPECT_EQ(Contents(target), before);
+    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("Failed to save game data"), HasSubstr("may not be written"))));
+    EXPECT_EQ(Ostrel::GetMoney(), 6);
+
+    std::filesystem::permissions(target, perms::owner_write, std::filesystem::perm_options::add);
+    Quit();
+    EXPECT_TRUE(std::filesystem::is_symlink(file));
+    EXPECT_THAT(Contents(target), HoldsMoney(6));
+}
+
 TEST_F(SaveGame, ANewerFileIsUsedWithAWarning) {
     RestartWith(SaveWith(42, R"(, "version": 3, "hovercraft": true)"));
     EXPECT_EQ(Ostrel::GetMoney(), 42);

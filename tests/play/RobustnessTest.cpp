@@ -282,6 +282,47 @@ TEST(BadData, ASaveThatNeededValuesLeftOutIsKeptAsItWasAndTheBackupToo) {
     }
 }
 
+TEST(BadData, AHundredDamagedCopiesStopNoSave) {
+    struct Case {
+        const char* save;
+        const char* backup;  ///< or none
+    };
+    const Case cases[] = {
+        {R"({"playerName": "Ada", "playerMoney": 54321, "selectedVehicle": 0, "firstGameplay": false,
+             "tutorialsSkipped": true, "ownedVehicles": {"0": true}})",
+         nullptr},
+        {R"({"playerName": "Ada", "playerMo)",
+         R"({"playerName": "Ada", "playerMoney": 54321, "selectedVehicle": 0, "firstGameplay": false,
+             "tutorialsSkipped": true})"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.save);
+        const TemporaryFolder data;
+        const Files::Path path = data.Path() / kSave;
+        for (int number = 1; number <= Files::kMostSetAside; ++number)
+            ASSERT_TRUE(Files::Write(path.string() + ".damaged" + (number > 1 ? fmt::format(".{}", number) : ""),
+                                     fmt::format("copy {}", number)));
+        ASSERT_TRUE(Files::Write(path, test.save));
+        if (test.backup) {
+            ASSERT_TRUE(Files::Write(path.string() + ".backup", test.backup));
+        }
+
+        Drive game(InTheCityWith(data.Path()));
+        bool told = false;
+        for (int tick = 0; tick < 24; ++tick) {
+            game.Step(0.5);
+            told = told || game.Shows("Damaged save not kept");
+            if (tick == 0) game.Hold("W");  // speed earns money, which is saved every second
+        }
+        EXPECT_TRUE(told);
+        EXPECT_THAT(game.Errors(), AllOf(Contains(HasSubstr("100 damaged copies lie beside it already")),
+                                         Each(Not(HasSubstr("Failed to save")))));
+        EXPECT_EQ(game.Quit(), 0);
+        EXPECT_GT(Drive::Node::parse(Contents(path)).at("playerMoney"), 54321);
+        EXPECT_FALSE(Files::Exists(path.string() + ".damaged.101"));
+    }
+}
+
 /// The names of the files that land in a folder, in order: what a kill at any moment would find.
 class Landings {
 public:

@@ -225,16 +225,18 @@ void Ostrel_SaveFile::Write(const char* failureMessage) {
 }
 
 bool Ostrel_SaveFile::KeepDamagedFiles() {
-    if (setAside_ && !Kept(Files::SetAside(Path(), ".damaged"))) return false;
+    if (setAside_ && !Kept(Files::SetAside(Path(), ".damaged"), Path())) return false;
     setAside_ = false;
-    if (setAsideBackup_ && !Kept(Files::SetAside(BackupPath(), ".damaged"))) return false;
+    if (setAsideBackup_ && !Kept(Files::SetAside(BackupPath(), ".damaged"), BackupPath())) return false;
     setAsideBackup_ = false;
-    for (; !copies_.empty(); copies_.pop_back())
-        if (!Kept(Files::KeepCopy(copies_.back().first, ".damaged", copies_.back().second))) return false;
+    for (; !copies_.empty(); copies_.pop_back()) {
+        const auto& [source, text] = copies_.back();
+        if (!Kept(Files::KeepCopy(source, ".damaged", text), source)) return false;
+    }
     return true;
 }
 
-bool Ostrel_SaveFile::Kept(const Result<Files::Path>& aside) {
+bool Ostrel_SaveFile::Kept(const Result<Files::Aside>& aside, const Files::Path& source) {
     if (!aside) {
         // Writing now would replace the only copy of what may yet be mended.
         DebugLogError("Ostrel Save Manager: Failed to save game data: {}", aside.Error());
@@ -242,7 +244,14 @@ bool Ostrel_SaveFile::Kept(const Result<Files::Path>& aside) {
         lastWriteFailed_ = isDirty = true;
         return false;
     }
-    if (!aside->empty()) DebugLogWarning("Ostrel Save Manager: The damaged save file is kept as {}.", aside->string());
+    if (aside->full) {
+        // The progress is saved all the same: the copies of old damage must not stop the saving for good.
+        DebugLogError("Ostrel Save Manager: {} as it was read is lost, for {} damaged copies lie beside it already.",
+                      source.filename().string(), Files::kMostSetAside);
+        untoldNotKept = true;
+    } else if (!aside->name.empty()) {
+        DebugLogWarning("Ostrel Save Manager: The damaged save file is kept as {}.", aside->name.string());
+    }
     return true;
 }
 

@@ -19,6 +19,7 @@ public:
     bool isDirty = false;
     bool createBackup = false;
     Trouble untoldTrouble = Trouble::None;  ///< until the player has been told
+    bool untoldNotKept = false;             ///< a damaged file was not kept, until the player has been told
 
     /// Falls back to the backup, and then to a new game.
     void Load();
@@ -42,9 +43,9 @@ private:
     void SetDefaultValues();
     void Write(const char* failureMessage);
     /// Keeps what could not be read in full before a write may replace it. False if it failed, which counts as a
-    /// failed write.
+    /// failed write; with no room left for another copy, the write goes ahead and the player is told.
     bool KeepDamagedFiles();
-    bool Kept(const Result<Files::Path>& aside);
+    bool Kept(const Result<Files::Aside>& aside, const Files::Path& source);
     void WriteBackup();
 
     std::string lastSavedText_;  ///< of this run's last write, unless it failed

@@ -39,11 +39,16 @@ void OnTrafficSpawnerSpawned(Flox_TrafficSpawner* spawner) {
     Ostrel::ApplyTrafficDensity(spawner, "Ostrel Save Manager: Traffic density applied to spawner: ");
 }
 
-void TellPlayer(Ostrel_SaveFile::Trouble trouble) {
+void TellPlayer(Ostrel_SaveFile::Trouble trouble, bool notKept) {
     using enum Ostrel_SaveFile::Trouble;
     if (trouble == BackupLoaded) Ostrel_UI_Informer::Show("Saved game damaged", "The save before it was loaded.");
     if (trouble == ValuesLost)
-        Ostrel_UI_Informer::Show("Saved game damaged", "What could not be read was reset. The file is kept.");
+        Ostrel_UI_Informer::Show("Saved game damaged", notKept ? "What could not be read was reset."
+                                                               : "What could not be read was reset. "
+                                                                 "The file is kept.");
+    if (notKept)
+        Ostrel_UI_Informer::Show("Damaged save not kept",
+                                 fmt::format("{} damaged copies lie beside it already.", Files::kMostSetAside));
     if (trouble == ProgressLost) Ostrel_UI_Informer::Show("Saved game damaged", "A new game was started.");
     if (trouble == CannotWrite) Ostrel_UI_Informer::Show("Cannot save", "Your progress will be lost when you quit.");
 }
@@ -77,7 +82,9 @@ void Ostrel_SaveGameManager::OnEnable() {
     Flox_TrafficSpawner::OnSpawnerSpawned.Subscribe(this, &OnTrafficSpawnerSpawned);
 }
 
-void Ostrel_SaveGameManager::OnFrame() { TellPlayer(std::exchange(File().untoldTrouble, {})); }
+void Ostrel_SaveGameManager::OnFrame() {
+    TellPlayer(std::exchange(File().untoldTrouble, {}), std::exchange(File().untoldNotKept, false));
+}
 
 void Ostrel_SaveGameManager::OnDisable() {
     Ostrel_Events::OnMoneyChanged.Unsubscribe(this);

@@ -10,6 +10,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -71,10 +72,10 @@ TEST(Files, WhatIsSetAsideNeverReplacesWhatWasSetAsideBefore) {
     const TemporaryFolder folder;
     const Files::Path save = folder.Path() / "save";
     ASSERT_TRUE(Files::Write(save, "first"));
-    EXPECT_EQ(Files::SetAside(save, ".damaged")->filename(), "save.damaged");
+    EXPECT_EQ(Files::SetAside(save, ".damaged")->name.filename(), "save.damaged");
     ASSERT_EQ(mkfifo(save.c_str(), 0644), 0);
-    EXPECT_EQ(Files::SetAside(save, ".damaged")->filename(), "save.damaged.2");
-    EXPECT_EQ(*Files::SetAside(save, ".damaged"), "");
+    EXPECT_EQ(Files::SetAside(save, ".damaged")->name.filename(), "save.damaged.2");
+    EXPECT_EQ(Files::SetAside(save, ".damaged")->name, "");
 
     EXPECT_EQ(*Files::Read(folder.Path() / "save.damaged"), "first");
     EXPECT_TRUE(std::filesystem::is_fifo(folder.Path() / "save.damaged.2"));
@@ -87,8 +88,8 @@ TEST(Files, ACopyKeptAsideTakesTheNextFreeNameAndLeavesTheFile) {
     const Files::Path save = folder.Path() / "save";
     ASSERT_TRUE(Files::Write(save, "now"));
     ASSERT_TRUE(Files::Write(save.string() + ".damaged", "before"));
-    EXPECT_EQ(Files::KeepCopy(save, ".damaged", "as read")->filename(), "save.damaged.2");
-    EXPECT_EQ(Files::KeepCopy(save, ".damaged", "again")->filename(), "save.damaged.3");
+    EXPECT_EQ(Files::KeepCopy(save, ".damaged", "as read")->name.filename(), "save.damaged.2");
+    EXPECT_EQ(Files::KeepCopy(save, ".damaged", "again")->name.filename(), "save.damaged.3");
     EXPECT_EQ(*Files::Read(save), "now");
     EXPECT_EQ(*Files::Read(save.string() + ".damaged"), "before");
     EXPECT_EQ(*Files::Read(save.string() + ".damaged.2"), "as read");
@@ -115,6 +116,71 @@ TEST(Files, AWriteGoesThroughALinkToAFileAndReplacesAnyOtherLink) {
     ASSERT_TRUE(Files::Write(link, "plain"));
     EXPECT_FALSE(std::filesystem::is_symlink(link));
     EXPECT_TRUE(std::filesystem::is_directory(target));
+}
+
+TEST(Files, AWriteTouchesNoFileButTheOneThatItWrites) {
+    const TemporaryFolder folder, elsewhere;
+    const Files::Path link = folder.Path() / "save", target = elsewhere.Path() / "real";
+    ASSERT_TRUE(Files::Write(target, "old"));
+    std::filesystem::create_symlink(target, link);
+    // Another program's files, beside the link and beside its target, with the names that a write might give its own.
+    const Files::Path theirs[] = {target.string() + ".tmp", link.string() + ".tmp", link.string() + ".damaged.tmp"};
+    for (const Files::Path& path : theirs) ASSERT_TRUE(Files::Write(path, "theirs"));
+
+    ASSERT_TRUE(Files::Write(link, "new"));
+    ASSERT_TRUE(Files::KeepCopy(link, ".damaged", "as read"));
+    EXPECT_EQ(*Files::Read(target), "new");
+    EXPECT_EQ(*Files::Read(link.string() + ".damaged"), "as read");
+    for (const Files::Path& path : theirs) EXPECT_EQ(*Files::Read(path), "theirs") << path;
+    EXPECT_THAT(NamesIn(elsewhere.Path()), testing::UnorderedElementsAre("real", "real.tmp"));
+    EXPECT_THAT(NamesIn(folder.Path()),
+                testing::UnorderedElementsAre("save", "save.tmp", "save.damaged.tmp", "save.damaged"));
+}
+
+TEST(Files, AFileThatMayNotBeWrittenIsNotReplaced) {
+    const TemporaryFolder folder, elsewhere;
+    const Files::Path save = folder.Path() / "save", link = folder.Path() / "link", target = elsewhere.Path() / "real";
+    for (const Files::Path& file : {save, target}) {
+        ASSERT_TRUE(Files::Write(file, "theirs"));
+        std::filesystem::permissions(file, std::filesystem::perms::others_read | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::owner_read);
+    }
+    std::filesystem::create_symlink(target, link);
+    for (const auto& [written, refused] : {std::pair{save, save}, std::pair{link, target}}) {
+        SCOPED_TRACE(written);
+        EXPECT_THAT(Files::Write(written, "mine").Error(),
+                    AllOf(HasSubstr(written.string()), HasSubstr(refused.string()), HasSubstr("may not be written")));
+        EXPECT_EQ(*Files::Read(refused), "theirs");
+        std::filesystem::permissions(refused, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+        EXPECT_TRUE(Files::Write(written, "mine"));
+        EXPECT_EQ(*Files::Read(refused), "mine");
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+TEST(Files, WhatIsSetAsideIsBoundedAndNoTextIsKeptTwice) {
+    const TemporaryFolder folder;
+    const Files::Path save = folder.Path() / "save", first = save.string() + ".damaged";
+    ASSERT_TRUE(Files::Write(save, "as read"));
+    for (int copy = 0; copy < 2; ++copy) EXPECT_EQ(Files::KeepCopy(save, ".damaged", "as read")->name, first);
+    EXPECT_EQ(Files::SetAside(save, ".damaged")->name, first);
+    EXPECT_FALSE(Files::Exists(save));
+
+    for (int number = 2; number <= Files::kMostSetAside; ++number)
+        ASSERT_TRUE(Files::Write(fmt::format("{}.{}", first.string(), number), fmt::format("copy {}", number)));
+    ASSERT_TRUE(Files::Write(save, "new damage"));
+    const Result<Files::Aside> copied = Files::KeepCopy(save, ".damaged", "new damage, as read");
+    const Result<Files::Aside> moved = Files::SetAside(save, ".damaged");
+    for (const Result<Files::Aside>& full : {copied, moved}) {
+        EXPECT_TRUE(full->full);
+        EXPECT_EQ(full->name, "");
+    }
+    EXPECT_EQ(*Files::Read(save), "new damage");
+    // What is kept already is found all the same.
+    EXPECT_EQ(Files::KeepCopy(save, ".damaged", "copy 7")->name, first.string() + ".7");
+    ASSERT_TRUE(Files::Write(save, "copy 9"));
+    EXPECT_EQ(Files::SetAside(save, ".damaged")->name, first.string() + ".9");
+    EXPECT_EQ(NamesIn(folder.Path()).size(), size_t(Files::kMostSetAside));
 }
 
 TEST(Files, AFileLargerThanItMayBeIsNotRead) {
@@ -179,6 +245,18 @@ TEST_F(StoredPreferences, AFileThatLostValuesIsKeptAsItWasBeforeItIsFirstReplace
     EXPECT_EQ(Preferences::GetInt("car"), 4);
     EXPECT_EQ(*Files::Read(file.string() + ".damaged"), kRead);
     EXPECT_THAT(log.warnings, testing::Contains(HasSubstr("kept as preferences.json.damaged")));
+}
+
+TEST_F(StoredPreferences, AFolderFullOfDamagedCopiesStopsNoSave) {
+    for (int number = 1; number <= Files::kMostSetAside; ++number)
+        ASSERT_TRUE(Files::Write(file.string() + (number > 1 ? fmt::format(".damaged.{}", number) : ".damaged"), "{}"));
+    ASSERT_TRUE(Files::Write(file, R"({"ints": {"car": 3, "seats": "two"}})"));
+    Restart();
+    Preferences::SetInt("car", 4);
+    world->RunFrame(0.01);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("car"), 4);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("100 damaged copies lie beside them already")));
 }
 
 }  // namespace
