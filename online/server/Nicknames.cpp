@@ -43,18 +43,19 @@ icu::UnicodeString Decomposed(const icu::UnicodeString& text) {
 }
 
 /// The letters, marks and digits of the scripts in use today, and the few signs that they write in names, as the
-/// general profile for identifiers has them; a name is made of these, word by word. That leaves out what a font may
-/// draw as anything it likes (the private-use code points: the regular typeface draws some as digits, and the icon
-/// font's are icons), unassigned code points, symbols, and brackets, so that no name carries the marks that the game
-/// writes beside names, "[HOST]", "(You)" and the server's number "(2)". Nor does a name hold a colon, which ends the
-/// sender's name in a chat line.
+/// general profile for identifiers has them, and the signs of a keyboard, which players use in names ("xX_Rex_Xx");
+/// a name is made of these, word by word. That leaves out what a font may draw as anything it likes (the private-use
+/// code points: the regular typeface draws some as digits, and the icon font's are icons), unassigned code points,
+/// other symbols and digits ("²", "①"), and brackets, so that no name carries the marks that the game writes beside
+/// names, "[HOST]", "(You)" and the server's number "(2)". Nor does a name hold a colon, which ends the sender's name
+/// in a chat line.
 const icu::UnicodeSet& NameCharacters() {
     static const icu::UnicodeSet characters = [] {
         UErrorCode status = U_ZERO_ERROR;
-        icu::UnicodeSet set;
+        icu::UnicodeSet set(u'!', u'~');
         if (const icu::UnicodeSet* recommended = uspoof_getRecommendedUnicodeSet(&status)) set.addAll(*recommended);
         if (const icu::UnicodeSet* signs = uspoof_getInclusionUnicodeSet(&status)) set.addAll(*signs);
-        set.remove(u':');
+        for (const char16_t mark : std::u16string_view(u"()[]:")) set.remove(mark);
         set.freeze();
         return set;
     }();

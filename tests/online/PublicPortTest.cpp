@@ -331,6 +331,7 @@ TEST_F(PublicPort, ANameHoldsOnlyLettersAccentsDigitsAndTheSignsOfNames) {
         {"Ann (2)", "Ann 2"},
         {"SYSTEM:", "SYSTEM (2)"},
         {"Jean-Luc O'Neil Jr.", "Jean-Luc O'Neil Jr."},
+        {"<b>xX_Rex_Xx!", "<b>xX_Rex_Xx!"},
         {"Ли Цзе 42", "Ли Цзе 42"},
         // An accent bears on a letter, at most four to a letter and none twice.
         {"\u0301Zoe\u0308 \u0308Lee", "Zoë Lee"},
