@@ -1,4 +1,5 @@
 #include "engine/audio/Mixer.h"
+#include "engine/core/Text.h"
 #include "game/Data/Ostrel_PlayerVehicles.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager.h"
 #include "game/Scripts/Managers/Ostrel_NetworkManager.h"
@@ -45,7 +46,9 @@ void SetFirstGameplay() { Store(&Ostrel_SaveData::firstGameplay, false); }
 
 std::string GetPlayerName() { return Record().playerName; }
 
-void SetPlayerName(const std::string& playerName) {
+void SetPlayerName(const std::string& typed) {
+    // Spaces at the ends are no part of a name: the server would trim them, and "   " would be nobody.
+    const std::string playerName(Text::Trim(typed));
     if (CountCharacters(playerName) < kShortestName)
         return DebugLogWarning("Player name must be at least 3 characters long.");
 

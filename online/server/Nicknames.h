@@ -9,9 +9,11 @@ namespace Nicknames {
 /// For a name that holds nothing to show.
 inline constexpr std::string_view kDefault = "Player";
 
-/// The name as members are shown it: valid UTF-8 in composed form, without control, format, invisible or line-breaking
-/// characters, with one plain space where it had a run of any kind of spaces and none at its ends, and at most
-/// `Protocol::kMaxNickname` bytes. `kDefault` when nothing is left.
+/// The name as members are shown it: valid UTF-8 in composed form, of words of letters, accents, digits and the signs
+/// that names use (those of a keyboard, and a few more such as a middle dot), with one plain space where it had a run
+/// of any kind of spaces and none at its ends, and at most `Protocol::kMaxNickname` bytes. Anything else is left out:
+/// control, invisible and private-use characters, other symbols, brackets and colons, an accent on no letter, and a
+/// letter's accents past four or repeated. `kDefault` when nothing is left.
 std::string Cleaned(std::string_view name);
 
 /// What a reader makes of a cleaned name: equal for two names that differ only in case or in letters that look alike,

@@ -43,11 +43,12 @@ TEST_F(Facade, MoneyMayGoNegativeButNeverWrapsAround) {
 }
 
 TEST_F(Facade, ANameNeedsThreeCharactersNotBytes) {
-    for (const char* name : {"", "ab", "éé"}) Ostrel::SetPlayerName(name);
+    for (const char* name : {"", "ab", "éé", "   ", " ab\t"}) Ostrel::SetPlayerName(name);
     EXPECT_THAT(Ostrel::GetPlayerName(), StartsWith("New Player"));
     EXPECT_TRUE(Ostrel::IsFirstGameplay());
-    Ostrel::SetPlayerName("abc");
+    Ostrel::SetPlayerName(" abc ");
     EXPECT_FALSE(Ostrel::IsFirstGameplay());
+    EXPECT_EQ(Ostrel::GetPlayerName(), "abc");
 }
 
 // A new player drives at once, may buy a second car before any mission, and has a car to play for.

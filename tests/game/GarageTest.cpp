@@ -81,9 +81,11 @@ TEST_F(GarageTest, ANameNeedsThreeCharacters) {
     Frame();
     Advance(0.4);
     Ostrel_UI_MainMenuManager& menu = *Ostrel_UI_MainMenuManager::Instance();
-    menu.playerNameInputField->SetText("Zé");
-    Click({"Continue"});
-    EXPECT_EQ(Toast(), "Name too short!");
+    for (const char* name : {"Zé", "   ", " Zé "}) {
+        menu.playerNameInputField->SetText(name);
+        Click({"Continue"});
+        EXPECT_EQ(Toast(), "Name too short!") << testing::PrintToString(name);
+    }
     menu.playerNameInputField->SetText("<b>");
     Click({"Continue"});
     EXPECT_FALSE(menu.welcomePanel->IsActive());

@@ -175,6 +175,21 @@ TEST_F(Lobby, TheMarkerTurnsAPlayerOnAMissionAway) {
     EXPECT_THAT(Toasts(), HasSubstr("Complete or cancel current mission first!"));
 }
 
+TEST_F(Lobby, AQuickJoinByAPlayerWithABlankNameMakesARoomForPlayer) {
+    for (const char* blank : {"", "   "}) {
+        SCOPED_TRACE(testing::PrintToString(blank));
+        Manager().playerName = blank;
+        OpenByMarker();
+        Enter();
+        Panel().quickJoinButton->onClick();
+        Until([] { return Net().InRoom(); });
+        EXPECT_THAT(Net().CurrentRoom()->name, MatchesRegex("Player's Room [1-9][0-9]{3}"));
+        Manager().LeaveRoom();
+        Until([] { return !Net().InRoom(); });
+        LoadScene();
+    }
+}
+
 TEST_F(Lobby, QuickJoinPassesOverRoomsOfAnotherSizeAndTheListOverFullOnes) {
     const NetProperties properties{{"gameStarted", true}, {"missionType", std::string("FreeRoam")}, {"scene", 2}};
     StrangerEnters("<b>Four", {.maxPlayers = 4, .properties = properties, .lobbyKeys = {"scene"}});
@@ -291,7 +306,27 @@ TEST_F(Lobby, NoMemberWritesALineThatReadsAsTheGamesOwn) {
     std::vector<std::string> lines;
     for (const Label* label : Chat().messageContainer->GetAllInChildren<Label>()) lines.push_back(label->GetText());
     EXPECT_THAT(lines, ElementsAre("<color=#FFFFFF>System (2):</color> Ann left the room",
-                                   "<color=#FFEB04>SYSTEM:</color> System (2) left the room"));
+                                   "<color=#FFEB04>SYSTEM:</color> <color=#80D1FF>System (2)</color> left the room"));
+}
+
+TEST_F(Lobby, AMembersNameStandsApartFromTheGamesOwnWords) {
+    AwaitStart();
+    Manager().ConnectToService();
+    Until([] { return Net().IsReady(); });
+    Manager().JoinOrCreateRoom("Room");
+    Until([] { return Net().InRoom(); });
+    const std::string name = "<color=#80D1FF>Bob left the room. Ann</color>";
+    stranger.SetNickname("Bob left the room. Ann");
+    StrangerEnters("Room");
+    Until([] { return !Chat().activeMessages.empty(); });
+    EXPECT_THAT(Toasts(), HasSubstr(name + " joined the game."));
+    stranger.LeaveRoom();
+    Until([] { return Chat().activeMessages.size() == 2; });
+
+    std::vector<std::string> lines;
+    for (const Label* label : Chat().messageContainer->GetAllInChildren<Label>()) lines.push_back(label->GetText());
+    EXPECT_THAT(lines, ElementsAre("<color=#FFEB04>SYSTEM:</color> " + name + " joined the room",
+                                   "<color=#FFEB04>SYSTEM:</color> " + name + " left the room"));
 }
 
 TEST_F(Lobby, EscapeDropsALineWithoutPausingAndTheSendButtonSendsOne) {

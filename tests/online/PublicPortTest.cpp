@@ -310,6 +310,42 @@ TEST_F(PublicPort, NamesThatAReaderCannotTellApartCountAsOne) {
     }
 }
 
+TEST_F(PublicPort, ANameHoldsOnlyLettersAccentsDigitsAndTheSignsOfNames) {
+    Member("New Player 042");
+    std::string accented = "A";
+    for (int i = 0; i < 31; ++i) accented += "\u0301";
+    const struct {
+        std::string wanted, shown;
+    } cases[] = {
+        // The regular typeface draws these private-use code points as digits, and the icon font draws a crown.
+        {"New Player \uE071\uE075\uE073", "New Player"},
+        {"\uF1A5Ann", "Ann"},
+        {"Cy \u2070\u2074\u2082 \u2460 \uFF10 \U0001D7CE", "Cy"},  // digits of the font that are no letters
+        {"Dee\U000E0001\U0010FFFD \u0378", "Dee"},                 // a tag, private use and unassigned
+        {"\xff\xfe"
+         "Bob",
+         "Bob"},  // no UTF-8
+        // The marks that the game writes beside names, and the colon after a sender's.
+        {"[HOST] Ann", "HOST Ann"},
+        {"Bob (You)", "Bob You"},
+        {"Ann (2)", "Ann 2"},
+        {"SYSTEM:", "SYSTEM (2)"},
+        {"Jean-Luc O'Neil Jr.", "Jean-Luc O'Neil Jr."},
+        {"<b>xX_Rex_Xx!", "<b>xX_Rex_Xx!"},
+        {"Ли Цзе 42", "Ли Цзе 42"},
+        // An accent bears on a letter, at most four to a letter and none twice.
+        {"\u0301Zoe\u0308 \u0308Lee", "Zoë Lee"},
+        {accented, "\u00c1"},
+        {accented, "\u00c1 (2)"},
+        {"Vie\u0323\u0302t", "Vi\u1ec7t"},
+        {"a\u0300\u0301\u0302\u0303\u0304\u0306", "\u00e0\u0301\u0302\u0303"},
+    };
+    for (const auto& [wanted, shown] : cases) {
+        SCOPED_TRACE(testing::PrintToString(wanted));
+        EXPECT_EQ(Member(wanted).LocalPlayer().nickname, shown);
+    }
+}
+
 TEST_F(PublicPort, NoMemberGoesByTheVoiceOfTheGame) {
     Peer& early = Member("System");
     Peer& game = Member("Ann");

@@ -5,6 +5,7 @@
 #include "game/Scripts/Managers/Ostrel_NetworkManager.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Player/Ostrel_Player.h"
+#include "game/Scripts/UI/Ostrel_Widgets.h"
 #include "online/client/Network.h"
 
 namespace {
@@ -57,9 +58,9 @@ void Ostrel_ChatManager::RPC_ReceiveChatMessage(std::string /*claimedName*/, std
 }
 
 void Ostrel_ChatManager::OnPlayerJoined(const NetPlayer& player) {
-    ShowLocalMessage(kSystemName, player.nickname + " joined the room", kSystemColor);
+    ShowLocalMessage(kSystemName, Ostrel_Widgets::MemberName(player.nickname) + " joined the room", kSystemColor);
 }
 
 void Ostrel_ChatManager::OnPlayerLeft(const NetPlayer& player) {
-    ShowLocalMessage(kSystemName, player.nickname + " left the room", kSystemColor);
+    ShowLocalMessage(kSystemName, Ostrel_Widgets::MemberName(player.nickname) + " left the room", kSystemColor);
 }

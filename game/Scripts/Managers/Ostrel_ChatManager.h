@@ -17,12 +17,19 @@ public:
     static constexpr const char* kSystemName = Protocol::kVoiceOfTheGame;
     static constexpr Color kSystemColor{1, 0.92156863f, 0.015686275f};
 
+    /// A line in the game's voice and colour, which only the game writes: its text is markup, in which a member's
+    /// name stands apart from the game's words.
+    static bool IsGamesOwn(std::string_view sender, Color color) {
+        return sender == kSystemName && color == kSystemColor;
+    }
+
     static Ostrel_ChatManager* Instance() { return FirstInScene<Ostrel_ChatManager>(); }
 
     int maxMessagesDisplayed = kMostLines;
     float messageFadeTime = kLineSeconds;  ///< a line's lifetime
     bool enableInSinglePlayer = false;     ///< typed lines are then shown to the typist alone
-    /// Sender, text and the sender's colour. The texts are others' own: show them literally.
+    /// Sender, text and the sender's colour. The texts are others' own, to be shown literally, but in the game's own
+    /// lines (`IsGamesOwn`).
     Event<const std::string&, const std::string&, Color> OnChatMessageReceived;
 
     void SendMessage(const std::string& message);

@@ -111,7 +111,9 @@ void Ostrel_GameplayManager::RPC_Mission_AnnounceWinner(int winnerActor, double,
         return Ostrel::DebugLogWarning("RPC_Mission_AnnounceWinner: Mission not found for ViewID {}", missionViewID);
 
     const bool running = currentMission == mission && mission->Object().IsActive();
-    if (!(running && Contest(mission) && Contest(mission)->TakeWinner(winnerActor)))
+    IOstrel_RelayedMission* contest = Contest(mission);
+    if (contest && !running && contest->TakeWinnerAfterDropOut(winnerActor)) return;
+    if (!(running && contest && contest->TakeWinner(winnerActor)))
         Ostrel::DebugLogWarning("RPC_Mission_AnnounceWinner: Active mission mismatch or not active. Ignoring.");
 }
 

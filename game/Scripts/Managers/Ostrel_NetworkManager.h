@@ -71,7 +71,7 @@ public:
     int GetCurrentRoomScene() const;
     /// "City Night" for Ostrel_City_Night.
     static std::string GetSceneDisplayName(int sceneIndex);
-    /// "Ann's Room 4711".
+    /// "Ann's Room 4711", and "Player's Room 4711" for an owner with a blank name.
     static std::string MakeUpRoomName(const std::string& owner);
 
     // Markers. Each client speaks for its own player, and learns of a change when the service reports it back.

@@ -38,7 +38,8 @@ T RoomProperty(std::string_view key, T fallback) {
 }  // namespace
 
 std::string Ostrel_NetworkManager::MakeUpRoomName(const std::string& owner) {
-    return fmt::format("{}'s Room {}", owner, Random().Int(1000, 9999));
+    const std::string_view name = Text::Trim(owner);
+    return fmt::format("{}'s Room {}", name.empty() ? "Player" : name, Random().Int(1000, 9999));
 }
 
 RoomOptions Ostrel_NetworkManager::OwnRoomOptions() {

@@ -24,6 +24,7 @@ public:
 
     bool TakeCheckpointPass(int actorNumber, int checkpointIndex) override;
     bool TakeWinner(int winnerActor) override;
+    bool TakeWinnerAfterDropOut(int winnerActor) override;
 
     FIELDS(checkpoints, remainingCheckpoints, totalCheckpoints, myCheckpoints, winnerActorNumber)
 

@@ -16,7 +16,7 @@ public:
     float lifetime = 0;      ///< s, the fade included
     float fadeDuration = 1;  ///< s
 
-    /// Both texts are shown literally.
+    /// Both texts are shown literally, but the text of the game's own lines (`Ostrel_ChatManager::IsGamesOwn`).
     void Initialize(std::string_view playerName, std::string_view message, Color playerColor, float messageLifetime);
 
     FIELDS(messageText, canvasGroup, creationTime, lifetime, fadeDuration)

@@ -99,9 +99,11 @@ void Ostrel_UI_ChatPanel::OnChatMessageReceived(const std::string& playerName, c
 
     const Ostrel_ChatManager* chat = Ostrel_ChatManager::Instance();
     SceneObject& line = chatMessagePrefab->Instantiate({.parent = messageContainer});
+    // The game's own lines are markup, which a cut could break, and hold a name that is short already.
+    const bool ofGame = Ostrel_ChatManager::IsGamesOwn(playerName, playerColor);
     if (auto* text = line.Get<Ostrel_UI_ChatMessage>())
-        text->Initialize(OneLine(playerName, maxMessageLength), OneLine(message, maxMessageLength), playerColor,
-                         chat ? chat->messageFadeTime : Ostrel_ChatManager::kLineSeconds);
+        text->Initialize(OneLine(playerName, maxMessageLength), ofGame ? message : OneLine(message, maxMessageLength),
+                         playerColor, chat ? chat->messageFadeTime : Ostrel_ChatManager::kLineSeconds);
     activeMessages.push_back(&line);
     DropOldLines(chat ? chat->maxMessagesDisplayed : Ostrel_ChatManager::kMostLines);
     if (visibilityMode == ChatVisibilityMode::ShowOnNewMessages) ShowChatTemporarily();

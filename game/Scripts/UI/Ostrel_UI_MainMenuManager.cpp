@@ -1,5 +1,6 @@
 #include "game/Scripts/UI/Ostrel_UI_MainMenuManager.h"
 
+#include "engine/core/Text.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -108,7 +109,7 @@ void Menu::SetPlayerNameText(const std::string& name) { SetText(playerNameText, 
 void Menu::ShowMoney() { SetText(moneyText, fmt::format("$ {}", Ostrel::GetMoney())); }
 
 void Menu::SetPlayerName(const TextField* inputField) {
-    const std::string name = inputField->GetText();
+    const std::string name(Text::Trim(inputField->GetText()));
     if (Utf8::Decode(name).size() < kShortestName)
         return Ostrel_UI_Informer::Show("Name too short!", "Player name must be at least 3 characters.");
 

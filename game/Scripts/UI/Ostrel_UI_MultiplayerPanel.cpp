@@ -234,8 +234,7 @@ void Ostrel_UI_MultiplayerPanel::ApplyDefaultRoomSettings() {
         OnMaxPlayersChanged(maxPlayersSlider->Value());
     }
     const std::string& nickname = Net().Nickname();
-    if (roomNameInput)
-        roomNameInput->SetText(Ostrel_NetworkManager::MakeUpRoomName(nickname.empty() ? "Player" : nickname));
+    if (roomNameInput) roomNameInput->SetText(Ostrel_NetworkManager::MakeUpRoomName(nickname));
 }
 
 void Ostrel_UI_MultiplayerPanel::OnMaxPlayersChanged(float value) { Write(maxPlayersText, fmt::format("{}", value)); }

@@ -82,14 +82,14 @@ void Ostrel_UI_MultiplayerPanel::OnJoinRandomFailed(RoomError, const std::string
 }
 
 void Ostrel_UI_MultiplayerPanel::OnPlayerJoined(const NetPlayer& player) {
-    Toast::Show(Markup::Escape(player.nickname) + " joined the game.",
+    Toast::Show(Ostrel_Widgets::MemberName(player.nickname) + " joined the game.",
                 fmt::format("Now {} players in the room.", Net().Players().size()));
 }
 
 void Ostrel_UI_MultiplayerPanel::OnMasterChanged(const NetPlayer& master) {
     Toast::Show("Host Changed", master.actor == Net().LocalActor()
                                     ? "You are now the Host"
-                                    : Markup::Escape(master.nickname) + " is now the Host");
+                                    : Ostrel_Widgets::MemberName(master.nickname) + " is now the Host");
 }
 
 void Ostrel_UI_MultiplayerPanel::OnDisconnected(DisconnectCause cause) {
