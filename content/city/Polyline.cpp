@@ -58,6 +58,28 @@ Pose At(const Polyline& line, float distance) {
     }
 }
 
+std::vector<Pose> AtEach(const Polyline& line, const std::vector<float>& distances) {
+    std::vector<Pose> poses;
+    poses.reserve(distances.size());
+    size_t i = 1;
+    float passed = 0;  // m before point i - 1
+    for (float distance : distances) {
+        for (float length = Distance(line[i - 1], line[i]); distance - passed > length && i + 1 < line.size();
+             length = Distance(line[i - 1], line[i])) {
+            passed += length;
+            ++i;
+        }
+        poses.push_back({Lerp(line[i - 1], line[i], InverseLerp(0, Distance(line[i - 1], line[i]), distance - passed)),
+                         LookAlong(line[i] - line[i - 1])});
+    }
+    return poses;
+}
+
+Pose EndOf(const Polyline& line) {
+    const Vec3 end = line.back(), before = line[line.size() - 2];
+    return {end, LookAlong(end - before)};
+}
+
 float NearestAlong(const Polyline& line, Vec3 point) {
     float best = std::numeric_limits<float>::max(), along = 0, passed = 0;
     for (size_t i = 1; i < line.size(); ++i) {
@@ -124,8 +146,10 @@ Polyline Offset(const Polyline& line, float right) {
 Polyline Resampled(const Polyline& line, float spacing) {
     const float length = LengthOf(line);
     const int steps = std::max(static_cast<int>(std::ceil(length / spacing)), 1);
+    std::vector<float> distances;
+    for (int i = 0; i < steps; ++i) distances.push_back(length * i / steps);
     Polyline even;
-    for (int i = 0; i < steps; ++i) even.push_back(At(line, length * i / steps).position);
+    for (const Pose& pose : AtEach(line, distances)) even.push_back(pose.position);
     even.push_back(line.back());
     return even;
 }

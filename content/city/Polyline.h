@@ -12,6 +12,10 @@ namespace Polylines {
 float LengthOf(const Polyline& line);
 /// The place `distance` metres along, facing along the line; an end for a distance beyond it.
 Pose At(const Polyline& line, float distance);
+/// `At` for each of `distances`, which must not fall, in one pass along the line: for the many places of a long line.
+std::vector<Pose> AtEach(const Polyline& line, const std::vector<float>& distances);
+/// `At` for its length, without walking there.
+Pose EndOf(const Polyline& line);
 /// How far along the line its nearest point to `point` lies.
 float NearestAlong(const Polyline& line, Vec3 point);
 float DistanceTo(const Polyline& line, Vec3 point);

@@ -41,7 +41,7 @@ std::vector<int> RoadGraph::ShortestRoads(int from, int to, std::array<int, 2> c
 Polyline RoadGraph::Route(const std::vector<int>& stops) const {
     Polyline route;
     const auto crossTo = [&](const Polyline& next) {
-        if (!route.empty()) Extend(route, Fillet(At(route, LengthOf(route)), At(next, 0)));
+        if (!route.empty()) Extend(route, Fillet(EndOf(route), At(next, 0)));
     };
     int firstRoad = -1, lastRoad = -1;
     for (size_t i = 1; i < stops.size(); ++i) {

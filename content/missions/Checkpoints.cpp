@@ -28,6 +28,10 @@ struct CheckpointPlan : MissionFile {
     FIELDS(kind, mission, gates)
 
     void AddToCity() const override;
+
+private:
+    float SecondsGiven() const override;
+    Status CheckKind(const Polyline& route) const override;
 };
 
 /// From foot to foot, with chamfered shoulders.
@@ -102,4 +106,24 @@ void CheckpointPlan::AddToCity() const {
     }
 }
 
-Resources::DataKind RegisterCheckpoints(const std::string&) { return Resources::DataOf<CheckpointPlan>(); }
+float CheckpointPlan::SecondsGiven() const {
+    float seconds = 0;
+    for (const Gate& gate : gates) seconds += static_cast<float>(gate.seconds);
+    return seconds;
+}
+
+Status CheckpointPlan::CheckKind(const Polyline&) const {
+    if (gates.empty()) return Fail("'gates': none; the mission is to drive through them");
+    for (size_t i = 0; i < gates.size(); ++i) {
+        if (!(gates[i].width > 0) || !(gates[i].height > 0))
+            return Fail("'gates.{}': {} by {} m; a gate is wider and higher than 0", i, gates[i].width,
+                        gates[i].height);
+        if (gates[i].seconds < 0) return Fail("'gates.{}.seconds': {}; a gate gives 0 or more", i, gates[i].seconds);
+    }
+    return {};
+}
+
+Result<Resources::DataKind> RegisterCheckpoints(const std::string&, std::string_view text) {
+    if (const auto plan = ReadMissionFile<CheckpointPlan>(text); !plan) return Failure{plan.Error()};
+    return Resources::DataOf<CheckpointPlan>();
+}

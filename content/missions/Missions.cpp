@@ -1,5 +1,6 @@
 #include "content/missions/Missions.h"
 
+#include <filesystem>
 #include <map>
 
 #include "content/city/CityLayout.h"
@@ -14,6 +15,7 @@
 #include "engine/physics/Terrain.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Markers/Ostrel_Marker_MultiplayerMission.h"
@@ -57,7 +59,7 @@ using DataKind = Resources::DataKind;
 
 struct Kind {
     Ostrel::MissionType kind;
-    DataKind (*registerFile)(const std::string& planName);
+    Result<DataKind> (*registerFile)(const std::string& planName, std::string_view text);
 };
 
 constexpr Kind kKinds[] = {{Ostrel::MissionType::Checkpoint, RegisterCheckpoints},
@@ -98,7 +100,79 @@ Polyline LineOf(const MissionPlan::Leg& leg) {
     return graph.Route(stops);
 }
 
+/// The least that the places of a route can make it, without building it: roads run from junction to junction, and a
+/// curve passes through each of its places. A park path is short, and left out.
+float ShortestRoute(const MissionPlan& plan) {
+    const RoadGraph& graph = RoadGraph::OfCity();
+    std::vector<Vec3> stops;
+    for (const MissionPlan::Leg& leg : plan.route) {
+        if (!leg.across.empty())
+            for (Vec2 place : leg.across) stops.push_back(OnGround(place));
+        else if (leg.park.empty())
+            for (Vec2 place : leg.roads) stops.push_back(graph.junctions[graph.JunctionNear(OnGround(place))].position);
+    }
+    float length = 0;
+    for (size_t i = 1; i < stops.size(); ++i) length += Distance(Flat(stops[i - 1]), Flat(stops[i]));
+    return length;
+}
+
+Status CheckLeg(const MissionPlan::Leg& leg, const std::string& field, const Polyline& boundary) {
+    const int lists = !leg.roads.empty() + !leg.across.empty() + !leg.park.empty();
+    if (lists != 1) return Fail("'{}': {} of 'roads', 'across' and 'park'; a leg is one of them", field, lists);
+    const auto& [list, places] = !leg.roads.empty()    ? std::pair{"roads", &leg.roads}
+                                 : !leg.across.empty() ? std::pair{"across", &leg.across}
+                                                       : std::pair{"park", &leg.park};
+    if (places->size() < 2) return Fail("'{}.{}': one place; a leg needs two at least", field, list);
+    if (leg.park.size() > 2) return Fail("'{}.park': {} places; a park leg joins two", field, leg.park.size());
+    for (size_t i = 0; i < places->size(); ++i)
+        if (const Vec2 place = (*places)[i]; !Polylines::Encloses(boundary, OnGround(place)))
+            return Fail("'{}.{}.{}': ({}, {}) is outside the city", field, list, i, place.x, place.y);
+    return {};
+}
+
+Status CheckPlan(const MissionPlan& plan, float secondsGiven) {
+    if (!(plan.time > 0)) return Fail("'mission.time': {} s; a mission needs more than 0", plan.time);
+    if (!(plan.time + secondsGiven <= MissionPlan::kLongestTime))
+        return Fail("'mission.time': {} s, and {} s that its pieces give; a mission lasts {} s at most", plan.time,
+                    secondsGiven, MissionPlan::kLongestTime);
+    if (plan.reward < 0) return Fail("'mission.reward': {}; a reward is 0 or more", plan.reward);
+    if (!(plan.startAt >= 0))
+        return Fail("'mission.startAt': {} m; the start is 0 m along the route or more", plan.startAt);
+    if (plan.route.empty()) return Fail("'mission.route': no legs; a route needs one at least");
+
+    Polyline boundary;
+    for (Vec2 place : CityLayout::Get().boundary) boundary.push_back(OnGround(place));
+    if (!boundary.empty()) boundary.push_back(boundary.front());
+    size_t places = 0;
+    for (size_t i = 0; i < plan.route.size(); ++i) {
+        if (Status leg = CheckLeg(plan.route[i], fmt::format("mission.route.{}", i), boundary); !leg) return leg;
+        places += plan.route[i].roads.size() + plan.route[i].across.size() + plan.route[i].park.size();
+    }
+    if (places > MissionPlan::kMostPlaces)
+        return Fail("'mission.route': {} places; a route has {} at most", places, MissionPlan::kMostPlaces);
+
+    // Checked before the route is built, which takes time in proportion to its length.
+    const float longest = MissionPlan::kFastest * (plan.time + secondsGiven);
+    if (const float shortest = ShortestRoute(plan); shortest > longest)
+        return Fail("'mission.route': {:.0f} m at least, and the mission's {} s cover {:.0f} m at most", shortest,
+                    plan.time + secondsGiven, longest);
+    return {};
+}
+
 }  // namespace
+
+Status MissionFile::Check() const {
+    if (Status checked = CheckPlan(mission, SecondsGiven()); !checked) return checked;
+    const Polyline route = mission.Route();
+    const float length = Polylines::LengthOf(route), longest = MissionPlan::kFastest * (mission.time + SecondsGiven());
+    if (route.size() < 2) return Fail("'mission.route': its places make no line");
+    if (length > longest)
+        return Fail("'mission.route': {:.0f} m, and the mission's {} s cover {:.0f} m at most", length,
+                    mission.time + SecondsGiven(), longest);
+    if (mission.startAt >= length)
+        return Fail("'mission.startAt': {} m, beyond the route's {:.0f} m", mission.startAt, length);
+    return CheckKind(route);
+}
 
 Polyline MissionPlan::Route() const {
     Polyline line;
@@ -135,9 +209,38 @@ void SetUpMission(AOstrel_MultiplayerMissionBase& mission, const MissionPlan& pl
     AddMarker(mission, plan, icon);
 }
 
-void RegisterMissions() {
+namespace {
+
+/// Which file holds each yard and each name that two files give: the older, since the newer is the one just written,
+/// a copy whose site or name was left as it was. Of two as old, the first by name.
+struct Holders {
     std::map<int, std::string> yards;
     std::map<std::string, std::string> names;
+
+    static Holders Of(std::string_view folder) {
+        std::vector<std::pair<std::filesystem::file_time_type, std::string>> files;
+        std::error_code missing;
+        for (const auto& file : std::filesystem::directory_iterator(Files::AssetFolder() / folder, missing))
+            if (file.path().extension() == ".json")
+                files.emplace_back(file.last_write_time(missing),
+                                   fmt::format("{}/{}", folder, file.path().stem().string()));
+        std::ranges::sort(files);
+        Holders holders;
+        for (const auto& [time, name] : files) {
+            Heading heading;
+            const Result<std::string> text = Files::Read(Files::AssetFolder() / (name + ".json"));
+            if (!text || !Json::Read(*text, heading)) continue;
+            holders.yards.try_emplace(heading.mission.site, name);
+            holders.names.try_emplace(heading.mission.name, name);
+        }
+        return holders;
+    }
+};
+
+}  // namespace
+
+void RegisterMissions() {
+    const Holders holders = Holders::Of("Missions");
     Resources::AddDataFolder("Missions", [&](const std::string& name, std::string_view text) -> Result<DataKind> {
         Heading heading;
         if (const Status read = Json::Read(text, heading); !read) return Failure{read.Error()};
@@ -150,11 +253,11 @@ void RegisterMissions() {
             if (site < 0 || site >= std::ssize(layout->sites.missions))
                 return Fail("'mission.site': {} is none of the {} yards of 'sites.missions' in assets/CityLayout.json",
                             site, layout->sites.missions.size());
-        if (const auto [taken, added] = yards.try_emplace(site, name); !added)
-            return Fail("'mission.site': yard {} is taken by {}", site, taken->second);
-        if (const auto [taken, added] = names.try_emplace(heading.mission.name, name); !added)
-            return Fail("'mission.name': {} is taken by {}", heading.mission.name, taken->second);
-        return std::ranges::find(kKinds, Ostrel::MissionType(*kind), &Kind::kind)->registerFile(name);
+        if (const std::string& holder = holders.yards.at(site); holder != name)
+            return Fail("'mission.site': yard {} is taken by {}", site, holder);
+        if (const std::string& holder = holders.names.at(heading.mission.name); holder != name)
+            return Fail("'mission.name': {} is taken by {}", heading.mission.name, holder);
+        return std::ranges::find(kKinds, Ostrel::MissionType(*kind), &Kind::kind)->registerFile(name, text);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/city/Polyline.h"
 #include "content/ui/Icons.h"
+#include "engine/storage/Json.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Missions/Base/AOstrel_MultiplayerMissionBase.h"
 #include "game/Scripts/Ostrel.h"
@@ -25,6 +26,12 @@ struct MissionPlan {
     std::vector<Leg> route;
     float startAt = 20;  ///< m along the route, of the front row; the second is 8 m behind
 
+    /// A player cannot leave a mission but by its end.
+    static constexpr float kLongestTime = 3600;  ///< s, with what its pieces give
+    /// Faster than any car flat out: a route longer than this covers in the mission's time cannot be driven.
+    static constexpr float kFastest = 100;    ///< m/s
+    static constexpr int kMostPlaces = 1000;  ///< of a route; the game's own have a dozen at most
+
     /// Along the middle of the roads, and at their level throughout.
     Polyline Route() const;
     Pose Start() const { return Polylines::At(Route(), startAt); }
@@ -39,7 +46,25 @@ struct MissionFile : Asset {
 
     /// The mission, and what belongs to its kind under its object.
     virtual void AddToCity() const = 0;
+    /// What cannot make a mission, named by its field. Each file is checked as it is registered, so that a mistake
+    /// stops the start before anything is built.
+    Status Check() const;
+
+protected:
+    /// The most seconds that the pieces of its kind add to the mission's time.
+    virtual float SecondsGiven() const { return 0; }
+    /// Its kind's own fields, along the route that the plan makes.
+    virtual Status CheckKind(const Polyline& route) const = 0;
 };
+
+/// A file read as its kind and checked, for what its kind registers by it.
+template <class Plan>
+Result<Shared<Plan>> ReadMissionFile(std::string_view text) {
+    auto plan = std::make_shared<Plan>();
+    if (const Status read = Json::Read(text, *plan, {.rejectUnknown = true}); !read) return Failure{read.Error()};
+    if (const Status checked = plan->Check(); !checked) return Failure{checked.Error()};
+    return plan;
+}
 
 /// Raises a pose at the roads' level onto the park's hills, once the city has been built.
 Pose OnTheGround(Pose pose);

@@ -12,18 +12,36 @@ namespace {
 
 constexpr const char* kSuspect = "Suspect";
 
-/// Its route is a loop.
+/// Its route is a loop, which the suspect drives round until it is wrecked or the time runs out.
 struct PursuitPlan : MissionFile {
+    static constexpr float kLoopGap = 1;  ///< m at most between the route's ends
+
     RivalPlan suspect;
     float damage = 1;  ///< of 100, for each 6000 N s of a hit
     FIELDS(kind, mission, suspect, damage)
 
     void AddToCity() const override;
+
+private:
+    Status CheckKind(const Polyline& route) const override;
 };
+
+Status PursuitPlan::CheckKind(const Polyline& route) const {
+    if (const float gap = Distance(route.front(), route.back()); gap > kLoopGap)
+        return Fail(
+            "'mission.route': it ends {:.0f} m from where it begins; a pursuit's route is a loop, whose last "
+            "place is its first",
+            gap);
+    if (!(damage > 0)) return Fail("'damage': {}; a hit does more than 0", damage);
+    if (Status rival = CheckRival(suspect, "suspect", mission.startAt, Polylines::LengthOf(route)); !rival)
+        return rival;
+    return {};
+}
 
 }  // namespace
 
-Resources::DataKind RegisterPursuit(const std::string& planName) {
+Result<Resources::DataKind> RegisterPursuit(const std::string& planName, std::string_view text) {
+    if (const auto plan = ReadMissionFile<PursuitPlan>(text); !plan) return Failure{plan.Error()};
     RegisterRival(RivalName(planName, kSuspect), [planName](SceneObject& root) {
         const PursuitPlan& plan = *Resources::Load<PursuitPlan>(planName);
         BuildRival(root, plan.suspect);

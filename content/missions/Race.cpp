@@ -15,7 +15,8 @@ namespace {
 
 using Race = Ostrel_MissionObjective_Race_MP;
 
-constexpr int kRacers = 3;
+/// Each is a car that the computer drives all the way: a few, as in the game's own race, are enough to beat.
+constexpr int kMostRacers = 6;
 /// The waypoints' spacing is also about how near a car must come to each, so it covers road, pavement and cut corners.
 constexpr float kProgressSpacing = 30;  // m
 constexpr Vec3 kFinishBox{40, 12, 1};   // m
@@ -24,10 +25,11 @@ struct RacePlan : MissionFile {
     float runOut = 200;      ///< m of the route beyond the finish: more than the racers look ahead
     float finishWidth = 19;  ///< m
     bool racersInRooms = true;
-    std::vector<RivalPlan> racers;  ///< three
+    std::vector<RivalPlan> racers;  ///< one to `kMostRacers`
     FIELDS(kind, mission, runOut, finishWidth, racersInRooms, racers)
 
     void AddToCity() const override;
+    Status CheckKind(const Polyline& route) const override;
     Ostrel_MissionObjective_Race_Finisher_MP& AddFinish(SceneObject& race, const Pose& pose) const;
     void AddRacer(Race& race, int index, const Polyline& route) const;
 };
@@ -68,8 +70,24 @@ void RacePlan::AddRacer(Race& race, int index, const Polyline& route) const {
     race.aiRoutes.emplace_back(&AddRoute(race.Object().AddChild("Lane"), lane));
 }
 
-Resources::DataKind RegisterRace(const std::string& planName) {
-    for (int index = 0; index < kRacers; ++index)
+Status RacePlan::CheckKind(const Polyline& route) const {
+    if (racers.empty() || racers.size() > kMostRacers)
+        return Fail("'racers': {}; a race takes 1 to {}", racers.size(), kMostRacers);
+    if (!(finishWidth > 0)) return Fail("'finishWidth': {} m; the finish is wider than 0", finishWidth);
+    const float length = Polylines::LengthOf(route);
+    if (!(runOut > 0 && mission.startAt < length - runOut))
+        return Fail("'runOut': {} m, of a route of {:.0f} m that starts {} m along it, leaves no course", runOut,
+                    length, mission.startAt);
+    for (size_t i = 0; i < racers.size(); ++i)
+        if (Status rival = CheckRival(racers[i], fmt::format("racers.{}", i), mission.startAt, length - runOut); !rival)
+            return rival;
+    return {};
+}
+
+Result<Resources::DataKind> RegisterRace(const std::string& planName, std::string_view text) {
+    const auto plan = ReadMissionFile<RacePlan>(text);
+    if (!plan) return Failure{plan.Error()};
+    for (int index = 0; index < std::ssize((*plan)->racers); ++index)
         RegisterRival(RacerName(planName, index), [planName, index](SceneObject& root) {
             BuildRival(root, Resources::Load<RacePlan>(planName)->racers.at(index));
             root.Add<Race::Racer>();
@@ -87,6 +105,6 @@ void RacePlan::AddToCity() const {
     race.waypointPath =
         &AddProgressPath(race.Object().AddChild("Path"), course, Polylines::At(route, finishAt + 120).position);
     race.finisher = &AddFinish(race.Object(), Polylines::At(route, finishAt));
-    for (int index = 0; index < kRacers; ++index) AddRacer(race, index, route);
+    for (int index = 0; index < std::ssize(racers); ++index) AddRacer(race, index, route);
     RaceCourse::AddGuides(race.Object(), course);
 }

@@ -19,43 +19,73 @@ void AddChevron(MeshBuilder& mesh) {
     for (float side : {-0.5f, 0.5f}) mesh.Quad({0, 0.05f, 0}, {0, 0.5f, 0}, {side, -0.05f, 0}, {side, -0.5f, 0});
 }
 
+/// Every `step` metres along a line, and `kTurnSpan` before and beyond it, taken in one pass: a course's many places
+/// cost time in proportion to its length.
+class Stations {
+public:
+    Stations(const Polyline& line, float step) : step_(step), span_(RoundToInt(kTurnSpan / step)) {
+        const float length = Polylines::LengthOf(line);
+        count_ = static_cast<int>(std::ceil(length / step));
+        std::vector<float> distances;
+        for (int i = -span_; i < count_ + span_; ++i) distances.push_back(i * step);
+        poses_ = Polylines::AtEach(line, distances);
+    }
+
+    /// Those within the line itself, from its start: the first is at 0.
+    int Count() const { return count_; }
+    const Pose& At(int i) const { return poses_[i + span_]; }
+    /// Degrees, positive to the right.
+    float TurnAt(int i) const { return SignedAngle(Ahead(At(i - span_)), Ahead(At(i + span_)), kUp); }
+
+private:
+    float step_;
+    int span_, count_;
+    std::vector<Pose> poses_;
+};
+
 void AddRoadArrows(MeshBuilder& mesh, const Polyline& line) {
     mesh.color = kGuideColor.WithAlpha(0.7f);
     const float length = Polylines::LengthOf(line);
-    for (float along = 2 * kArrowSpacing; along < length - kArrowSpacing / 2; along += kArrowSpacing) {
-        const Pose pose = Polylines::At(line, along);
+    std::vector<float> distances;
+    for (float along = 2 * kArrowSpacing; along < length - kArrowSpacing / 2; along += kArrowSpacing)
+        distances.push_back(along);
+    for (const Pose& pose : Polylines::AtEach(line, distances)) {
         const auto flat =
             mesh.At(pose.position + kUp * kAboveRoad, pose.rotation * AroundAxis(kRight, 90), {4.5f, 4.5f, 1});
         AddChevron(mesh);
     }
 }
 
-/// Degrees, positive to the right.
-float TurnAt(const Polyline& line, float along) {
-    return SignedAngle(Ahead(Polylines::At(line, along - kTurnSpan)), Ahead(Polylines::At(line, along + kTurnSpan)),
-                       kUp);
-}
-
-/// Across the way straight on, where a driver who is coming up to the turn looks.
-void AddTurnWall(MeshBuilder& mesh, const Polyline& line, float apex) {
-    const Pose wall = Within(Polylines::At(line, apex - kTurnSpan), {0, 0, kTurnSpan + 15});
+/// Across the way straight on, where a driver who is coming up to the turn looks: `before` and `after` are the poses a
+/// turn's span either side of its apex.
+void AddTurnWall(MeshBuilder& mesh, const Pose& before, const Pose& after) {
+    const Pose wall = Within(before, {0, 0, kTurnSpan + 15});
+    const float turn = SignedAngle(Ahead(before), Ahead(after), kUp);
     const auto frame = mesh.At(wall.position, wall.rotation);
     mesh.color = kGuideColor.WithAlpha(0.9f);
     for (int i = -2; i <= 2; ++i) {
-        const auto sideways =
-            mesh.At({i * 3.6f, 3.6f, 0}, AroundAxis(kForward, -90 * Sign(TurnAt(line, apex))), {5, 3.4f, 1});
+        const auto sideways = mesh.At({i * 3.6f, 3.6f, 0}, AroundAxis(kForward, -90 * Sign(turn)), {5, 3.4f, 1});
         AddChevron(mesh);
     }
 }
 
 void AddTurnWalls(MeshBuilder& mesh, const Polyline& line) {
-    const float length = Polylines::LengthOf(line);
+    constexpr float kStep = 2;  // m
+    const Stations stations(line, kStep);
+    std::vector<float> before, after;  // m along, a span either side of each apex
     std::optional<float> turnStart;
-    for (float along = 0; along < length; along += 2) {
-        const bool turning = std::abs(TurnAt(line, along)) > kSharpTurn;
+    for (int i = 0; i < stations.Count(); ++i) {
+        const float along = i * kStep;
+        const bool turning = std::abs(stations.TurnAt(i)) > kSharpTurn;
         if (turning && !turnStart) turnStart = along;
-        if (!turning && turnStart) AddTurnWall(mesh, line, (*std::exchange(turnStart, {}) + along) / 2);
+        if (!turning && turnStart) {
+            const float apex = (*std::exchange(turnStart, {}) + along) / 2;
+            before.push_back(apex - kTurnSpan);
+            after.push_back(apex + kTurnSpan);
+        }
     }
+    const std::vector<Pose> befores = Polylines::AtEach(line, before), afters = Polylines::AtEach(line, after);
+    for (size_t i = 0; i < befores.size(); ++i) AddTurnWall(mesh, befores[i], afters[i]);
 }
 
 /// Upright in the xy plane, from y = 0 up.
@@ -103,12 +133,12 @@ Shared<Mesh> BeamsMesh(float width) {
 
 Polyline RaceCourse::Lane(const Polyline& route, float right) {
     constexpr float kStep = 4, kWide = 3.5f;  // m
+    const Stations stations(route, kStep);
     Polyline lane;
-    const float length = Polylines::LengthOf(route);
-    for (float along = 0; along < length; along += kStep) {
-        const float turn = Clamp(TurnAt(route, along) / 80, -1, 1);
+    for (int i = 0; i < stations.Count(); ++i) {
+        const float turn = Clamp(stations.TurnAt(i) / 80, -1, 1);
         const float aside = right * (1 - 0.35f * std::abs(turn)) - kWide * turn;
-        lane.push_back(Polylines::At(route, along).ToWorld(kRight * aside));
+        lane.push_back(stations.At(i).ToWorld(kRight * aside));
     }
     return lane;
 }

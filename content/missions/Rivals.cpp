@@ -1,5 +1,6 @@
 #include "content/missions/Rivals.h"
 
+#include "content/cars/CarModel.h"
 #include "content/vehicles/ComputerDriver.h"
 #include "content/vehicles/PoseStream.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,6 +23,14 @@ void Repaint(const VehicleBuild& build, Color color) {
 }
 
 }  // namespace
+
+Status CheckRival(const RivalPlan& plan, const std::string& field, float startAt, float length) {
+    if (std::ranges::count(kCarModelNames, plan.car) == 0)
+        return Fail("'{}.car': {} is none of {}", field, plan.car, fmt::join(kCarModelNames, ", "));
+    if (!(plan.ahead >= 0 && startAt + plan.ahead < length))
+        return Fail("'{}.ahead': {} m, from {} m along a route of {:.0f} m", field, plan.ahead, startAt, length);
+    return {};
+}
 
 std::string RivalName(const std::string& planName, const std::string& role) {
     if (planName == "Missions/Race" || planName == "Missions/Pursuit") return role;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Result.h"
 #include "engine/scene/Template.h"
 
 /// A car that the computer drives in a mission.
@@ -13,6 +14,10 @@ struct RivalPlan {
 
     FIELDS(car, driver, paint, lane, ahead)
 };
+
+/// That the car and the driver are known, and that it starts on the route, which runs `length` metres to its end:
+/// `field` names the plan in the file.
+Status CheckRival(const RivalPlan& plan, const std::string& field, float startAt, float length);
 
 /// The name of a computer's car in the mission of the file `planName`, unique in the city: "<role> (<file name>)".
 /// Those of assets/Missions/Race.json and Pursuit.json are the bare role ("Racer 1", "Suspect"), as rooms know them.

@@ -22,6 +22,10 @@ struct TrailblazerPlan : MissionFile {
     FIELDS(kind, mission, secondsPerCone, cones)
 
     void AddToCity() const override;
+
+private:
+    float SecondsGiven() const override { return static_cast<float>(cones.size()) * secondsPerCone; }
+    Status CheckKind(const Polyline& route) const override;
 };
 
 Shared<Mesh> ConeMesh() {
@@ -82,4 +86,17 @@ void TrailblazerPlan::AddToCity() const {
     }
 }
 
-Resources::DataKind RegisterTrailblazer(const std::string&) { return Resources::DataOf<TrailblazerPlan>(); }
+Status TrailblazerPlan::CheckKind(const Polyline& route) const {
+    if (cones.empty()) return Fail("'cones': none; the mission is to knock them over");
+    if (secondsPerCone < 0) return Fail("'secondsPerCone': {}; a cone gives 0 or more", secondsPerCone);
+    const float length = Polylines::LengthOf(route);
+    for (size_t i = 0; i < cones.size(); ++i)
+        if (!(cones[i].x >= 0 && cones[i].x <= length))
+            return Fail("'cones.{}': {} m along a route of {:.0f} m", i, cones[i].x, length);
+    return {};
+}
+
+Result<Resources::DataKind> RegisterTrailblazer(const std::string&, std::string_view text) {
+    if (const auto plan = ReadMissionFile<TrailblazerPlan>(text); !plan) return Failure{plan.Error()};
+    return Resources::DataOf<TrailblazerPlan>();
+}

@@ -53,7 +53,10 @@ std::vector<SceneObject*>& SceneObject::Siblings() const {
 }
 
 void SceneObject::Unlink() {
-    std::erase(Siblings(), this);
+    // From the back, where a parent that is buried takes its children from: that costs nothing for each.
+    std::vector<SceneObject*>& siblings = Siblings();
+    if (const auto found = std::ranges::find(siblings.rbegin(), siblings.rend(), this); found != siblings.rend())
+        siblings.erase(std::next(found).base());
     if (parent_) parent_->CountWatchers(-moveWatchers_);
 }
 

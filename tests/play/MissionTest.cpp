@@ -143,7 +143,9 @@ INSTANTIATE_TEST_SUITE_P(, MissionInRoom, ValuesIn(Courses()), TestName);
 TEST(MissionMarker, ItsBoardStandsBelowThePromptToStart) {
     Drive game(MissionPlay::Flags());
     game.Step(3.1);
-    for (const std::string name : {"Harbour Sprint", "Dockside Dash", "Downtown Takedown", "Cone Crusher"}) {
+    // Every mission of the folder, a new one too.
+    for (const auto& [file, plan] : MissionPlay::Plans()) {
+        const std::string name = plan.at("mission").at("name");
         MissionPlay(game, name).GoToMarker();
         // Screen rows: the bottom of the prompt's text, and the top of the board's.
         float promptBottom = -1, boardTop = 1e6f;

@@ -110,16 +110,18 @@ TEST_P(Pursuit, IsWonTwiceAndLostTwiceAndEachWinPaysOnce) {
 INSTANTIATE_TEST_SUITE_P(, Pursuit, ValuesIn(MissionPlay::PlansOf("Pursuit")),
                          [](const auto& info) { return MissionPlay::TestName(info.param.file); });
 
-TEST_F(Pursuit, LeftAloneTheSuspectDrivesItsLoopUnharmed) {
+TEST_P(Pursuit, LeftAloneTheSuspectDrivesItsLoopUnharmed) {
     Drive game(MissionPlay::Flags());
-    MissionPlay play(game, kPursuit);
+    MissionPlay play(game, GetParam().name);
     play.Start();
     const Vec3 start = Drive::ToVec3(game.Get(kSuspect)["position"]);
     const auto fromStart = [&] { return Distance(Drive::ToVec3(game.Get(kSuspect)["position"]), start); };
     play.GoToMarker();
     game.Step(30);
     EXPECT_GT(fromStart(), 100);
-    for (int second = 30; second < 115 && fromStart() > 20; ++second) game.Step(1);
+    // Round its loop and back, before the time runs out.
+    const int time = static_cast<int>(play.Mission("time").get<float>());
+    for (int second = 30; second < time - 5 && fromStart() > 20; ++second) game.Step(1);
     EXPECT_LE(fromStart(), 20);
     EXPECT_EQ(Health(play), 100);
 }
