@@ -1,8 +1,11 @@
 #include <future>
 #include <numeric>
+#include <set>
 
 #include "bench/Bench.h"
 #include "engine/core/Enum.h"
+#include "online/protocol/Messages.h"
+#include "online/protocol/Transport.h"
 #include "tests/kit/Intruder.h"
 #include "tests/kit/Party.h"
 
@@ -102,6 +105,186 @@ int CarsOf(Guest& game, int actor) {
     });
 }
 
+/// Members of a room over bare connections on one socket, which take in what comes and do nothing else unless told;
+/// the first, which is the room's master, does whatever it is told, and so may a second, its accomplice. Their names
+/// are of 60 letters that differ only in case.
+class Crowd {
+public:
+    Crowd(const NetAddress& server, const std::string& room, int members)
+        : transport_({.maxPeers = size_t(members), .maxQueued = 256 << 20}), room_(room) {
+        for (int i = 0; i < members; ++i) peers_.push_back(transport_.Connect(server));
+        for (const double end = SteadySeconds() + 5; connected_ < members && SteadySeconds() < end;) Pump();
+        // One at a time, so that the first is master.
+        for (size_t entered = 0; entered < peers_.size(); ++entered) {
+            Send(int(entered), Wire::Hello{Name(int(entered)), entered + 1});
+            Send(int(entered), Wire::Enter{Wire::Enter::Mode::JoinOrCreate, room_, {.maxPlayers = members}});
+            for (const double end = SteadySeconds() + 5; joined_.size() <= entered && SteadySeconds() < end;) Pump();
+        }
+    }
+
+    static std::string Name(int n) {
+        std::string name(60, 'a');
+        for (int bit = 0; bit < 8; ++bit)
+            if (n & (1 << bit)) name[bit] = 'A';
+        return name;
+    }
+    bool IsFull() const { return joined_.size() == peers_.size() && closed_.empty(); }
+    void Send(int member, const Wire::Request& request) {
+        transport_.Send(peers_[member], Wire::EncodeRequest(request), Delivery::Reliable);
+    }
+    int Actor(int member) const { return member + 1; }
+    void Pump() {
+        transport_.Flush();
+        events_.clear();
+        transport_.Poll(events_);
+        for (const TransportEvent& event : events_) {
+            if (event.kind == TransportEvent::Kind::Connected) ++connected_;
+            if (event.kind == TransportEvent::Kind::Closed) closed_[event.peer] = event.cause;
+            if (event.kind != TransportEvent::Kind::Received) continue;
+            if (const auto notice = Wire::DecodeNotice(event.bytes);
+                notice && std::holds_alternative<Wire::Entered>(*notice))
+                joined_.insert(event.peer);
+        }
+    }
+    /// Why the server closed that member's connection, if it has.
+    std::optional<DisconnectCause> ClosedFor(int member) const {
+        const auto found = closed_.find(peers_[member]);
+        return found == closed_.end() ? std::nullopt : std::optional(found->second);
+    }
+
+private:
+    Transport transport_;
+    std::string room_;
+    std::vector<PeerId> peers_;
+    std::set<PeerId> joined_;
+    std::map<PeerId, DisconnectCause> closed_;
+    std::vector<TransportEvent> events_;
+    int connected_ = 0;
+};
+
+/// Alone in a room of its own, pings the server every 20 ms and notes each round trip.
+class Prober {
+public:
+    explicit Prober(const NetAddress& server) : transport_({}), peer_(transport_.Connect(server)) {}
+
+    void Pump() {
+        std::vector<TransportEvent> events;
+        transport_.Poll(events);
+        for (const TransportEvent& event : events) {
+            if (event.kind == TransportEvent::Kind::Connected) {
+                Send(Wire::Hello{"Prober"});
+                Send(Wire::Enter{Wire::Enter::Mode::JoinOrCreate, "Quiet"});
+            }
+            if (event.kind != TransportEvent::Kind::Received) continue;
+            if (const auto notice = Wire::DecodeNotice(event.bytes))
+                if (const auto* pong = std::get_if<Wire::Pong>(&*notice))
+                    roundTrips.ms.push_back((SteadySeconds() - pong->clientTime) * 1000);
+        }
+        if (SteadySeconds() < nextPing_) return;
+        nextPing_ = SteadySeconds() + 0.02;
+        transport_.Send(peer_, Wire::EncodeRequest(Wire::Ping{SteadySeconds()}), Delivery::Unreliable);
+        transport_.Flush();
+    }
+
+    FrameTimes roundTrips;
+
+private:
+    void Send(const Wire::Request& request) {
+        transport_.Send(peer_, Wire::EncodeRequest(request), Delivery::Reliable);
+    }
+
+    Transport transport_;
+    PeerId peer_;
+    double nextPing_ = 0;
+};
+
+std::string Figures(const FrameTimes& times) {
+    return fmt::format("{:.2f} / {:.2f} / {:.2f}", times.Mean(), times.Percentile(0.99), times.Percentile(1));
+}
+
+/// A flood of one kind of request from the master of a room of 31 with long names, at the most that a client may send
+/// (2,000 messages a second, or its bytes), while two honest games play in another room and a prober pings from a
+/// third. `Flood` is given the crowd and how many to send now.
+void MeasureFlood(Party& party, Guest& ann, Guest& bob, const char* what,
+                  const std::function<void(Crowd&, int)>& prepare, const std::function<void(Crowd&, int)>& flood) {
+    constexpr double kSeconds = 5, kMessagesPerSecond = 2000;
+    // The prober and the crowd share the host of the flooder, which pays for it after it goes: wait for that.
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    Prober prober(party.ServerAddress());
+    Crowd crowd(party.ServerAddress(), what, 31);
+    if (!crowd.IsFull()) return fmt::print("{}: the crowd did not fill its room\n", what);
+    prepare(crowd, 0);
+    for (const double end = SteadySeconds() + 1; SteadySeconds() < end;) crowd.Pump(), prober.Pump();
+
+    const auto pump = [&](double) { crowd.Pump(), prober.Pump(); };
+    double cpu = party.ServerCpuSeconds();
+    const auto calm = TimeFrames({&ann, &bob}, kSeconds, pump);
+    const double calmCpu = party.ServerCpuSeconds() - cpu;
+    const FrameTimes calmPing = std::exchange(prober.roundTrips, {});
+
+    int sent = 0;
+    double droppedAfter = 0;
+    cpu = party.ServerCpuSeconds();
+    const auto attacked = TimeFrames({&ann, &bob}, kSeconds, [&](double elapsed) {
+        if (!crowd.ClosedFor(0)) {
+            const int due = int(kMessagesPerSecond * elapsed) - sent;
+            flood(crowd, due);
+            sent += due;
+        } else if (!droppedAfter)
+            droppedAfter = elapsed;
+        pump(elapsed);
+    });
+    const double floodCpu = party.ServerCpuSeconds() - cpu;
+    fmt::print("{}: server {:.0f}% of a core ({:.0f}% without); flooder {} after {:.2f} s, {} sent\n", what,
+               100 * floodCpu / kSeconds, 100 * calmCpu / kSeconds,
+               crowd.ClosedFor(0) ? "dropped as " + EnumName(*crowd.ClosedFor(0)) : std::string("never dropped"),
+               droppedAfter, sent);
+    fmt::print("  ping of another room {} ms, with {} ms; Ann {} ms, with {} ms; Bob {} ms, with {} ms\n",
+               Figures(calmPing), Figures(prober.roundTrips), Figures(calm[0]), Figures(attacked[0]), Figures(calm[1]),
+               Figures(attacked[1]));
+}
+
+void MeasureDearFloods(Party& party, Guest& ann, Guest& bob) {
+    fmt::print("mean / 99% / worst:\n");
+    const auto nothing = [](Crowd&, int) {};
+    int renames = 0;
+    MeasureFlood(party, ann, bob, "renames", nothing, [&](Crowd& crowd, int due) {
+        for (; due > 0; --due) crowd.Send(0, Wire::Rename{Crowd::Name(++renames % 31)});
+    });
+    // Into a room that holds all the objects that it may, which each entering member is sent.
+    const auto fill = [](Crowd& crowd, int) {
+        for (int member = 1; member <= 10; ++member)
+            for (int n = 1; n <= 300; ++n)
+                crowd.Send(member, Wire::Create{crowd.Actor(member) * Protocol::kViewsPerActor + n, crowd.Actor(member),
+                                                false, "Player Vehicles/Hatchback"});
+    };
+    int moves = 0;
+    MeasureFlood(party, ann, bob, "leaving and entering", fill, [&](Crowd& crowd, int due) {
+        for (; due > 0; --due)
+            crowd.Send(0, ++moves % 2 ? Wire::Request(Wire::Leave{})
+                                      : Wire::Enter{Wire::Enter::Mode::JoinOrCreate, "leaving and entering"});
+    });
+    NetProperties heaviest;
+    for (int key = 0; key < 60; ++key) heaviest[fmt::format("key {}", key)] = std::string(100, 'x');
+    MeasureFlood(party, ann, bob, "room writes", nothing, [&](Crowd& crowd, int due) {
+        for (; due > 0; --due) crowd.Send(0, Wire::SetProperties{Protocol::kRoom, heaviest});
+    });
+    // The master and an accomplice hand an object to and fro.
+    const int shared = Protocol::kViewsPerActor + 1;
+    int handed = 0;
+    MeasureFlood(
+        party, ann, bob, "hand-offs",
+        [&](Crowd& crowd, int) {
+            crowd.Send(0, Wire::Create{shared, crowd.Actor(0), true, "Player Vehicles/Hatchback"});
+        },
+        [&](Crowd& crowd, int due) {
+            for (; due > 0; --due) {
+                const bool fromMaster = handed++ % 2 == 0;
+                crowd.Send(fromMaster ? 0 : 1, Wire::SetOwner{shared, crowd.Actor(fromMaster ? 1 : 0)});
+            }
+        });
+}
+
 }  // namespace
 
 /// The frames of two honest games in the city, while a member made by hand sends 1,000 creations of a player's car and
@@ -156,6 +339,9 @@ BENCH(intruder) {
         "intruder: {} after {:.2f} s, having sent {} creations and {} calls; at most {} of its cars built, {} left\n",
         cause ? "dropped as " + EnumName(*cause) : std::string("never dropped"), droppedAfter, created, called,
         mostCars, left);
+
+    // Beside it, floods of the requests that cost the server most, each from a member of another room.
+    MeasureDearFloods(party, ann, bob);
 
     // Beside it, an honest master at the densest traffic whose link stalls for 8 s, and then passes on all that waited
     // at once.

@@ -1,11 +1,11 @@
 #include <fmt/format.h>
 
-#include <ctime>
 #include <fstream>
 #include <map>
 #include <vector>
 
 #include "bench/Bench.h"
+#include "online/protocol/Protocol.h"
 
 namespace {
 
@@ -18,11 +18,7 @@ std::map<std::string_view, void (*)()>& Benchmarks() {
 
 bool Bench::Add(std::string_view name, void (*run)()) { return Benchmarks().emplace(name, run).second; }
 
-double Bench::ThreadSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
-}
+double Bench::ThreadSeconds() { return ::ThreadSeconds(); }
 
 double Bench::ResidentMegabytes() {
     std::ifstream status("/proc/self/status");

@@ -60,3 +60,5 @@ enum class Delivery { Reliable, Unreliable };
 
 /// Seconds on a clock that never jumps, whatever the game's own time does.
 double SteadySeconds();
+/// The processor time that the calling thread has used, in seconds, which other load on the machine disturbs little.
+double ThreadSeconds();

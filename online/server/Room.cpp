@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "online/server/LogText.h"
 #include "online/server/Nicknames.h"
 
 using namespace Protocol;
@@ -141,7 +142,7 @@ Room::Verdict Room::Handle(int actor, const Wire::SetProperties& request) {
     // room's properties.
     if (request.holder == kRoom && actor != Master() && !IsOpenToMembers(request.changes)) {
         if (!std::exchange(members_.at(actor).refusedRoomWrite, true))
-            outbox_.Log(fmt::format("room {:?}: actor {} may not write the room's properties", name_, actor));
+            outbox_.Log(fmt::format("room {}: actor {} may not write the room's properties", LogText(name_), actor));
         Tell(actor, Wire::PropertiesSet{actor, request.holder});
     } else if (Apply(request))
         Announce(Wire::PropertiesSet{actor, request.holder, request.changes});
@@ -226,8 +227,8 @@ Room::Verdict Room::Handle(int actor, const Wire::SetOwner& request) {
     // Not an offence: the sender may have handed it on, or stopped being master, a moment ago.
     if (!object.transferable || !Controls(actor, request.view)) {
         if (!std::exchange(members_.at(actor).refusedTake, true))
-            outbox_.Log(fmt::format("room {:?}: actor {} may not give view {} to actor {}", name_, actor, request.view,
-                                    request.owner));
+            outbox_.Log(fmt::format("room {}: actor {} may not give view {} to actor {}", LogText(name_), actor,
+                                    request.view, request.owner));
         return {};
     }
     object.owner = request.owner;

@@ -34,14 +34,10 @@ void RoomServer::Serve() {
     for (const TransportEvent& event : events_) {
         switch (event.kind) {
             case TransportEvent::Kind::Connected:
-                Log(fmt::format("client {} connected from {}", event.peer, transport_.AddressOf(event.peer)));
-                service_.OnConnected(event.peer, event.version);
+                service_.OnConnected(event.peer, event.version, transport_.AddressOf(event.peer));
                 break;
             case TransportEvent::Kind::Received: service_.OnReceived(event.peer, event.bytes); break;
-            case TransportEvent::Kind::Closed:
-                service_.OnClosed(event.peer);
-                Log(fmt::format("client {} disconnected", event.peer));
-                break;
+            case TransportEvent::Kind::Closed: service_.OnClosed(event.peer); break;
         }
     }
 }

@@ -4,26 +4,47 @@
 
 #include <cmath>
 
+#include "online/server/LogText.h"
+
 using Mode = Wire::Enter::Mode;
 
 void RoomService::Advance(double now) {
     now_ = now;
     if (lobbyBehind_ && now >= nextRoomList_) PublishRoomList();
-    if (now >= nextSweep_) DropUngreeted();
+    if (now >= nextSweep_) {
+        nextSweep_ = now + 1;
+        DropUngreeted();
+        ForgetOrigins();
+    }
 }
 
 // Connections
 
-void RoomService::OnConnected(PeerId peer, uint32_t version) {
+void RoomService::OnConnected(PeerId peer, uint32_t version, const std::string& address) {
+    const double startedAt = workClock_();
+    const std::string origin = address.substr(0, address.rfind(':'));
+    Origin& from = origins_[origin];
+    Client& client = clients_.try_emplace(peer, Client{peer, now_, origin}).first->second;
+    ++from.clients;
+    client.workPaidUntil = from.workPaidUntil;
+    Log(client, fmt::format("client {} connected from {}", peer, address));
     if (version != Protocol::kVersion) return Drop(peer, DisconnectCause::WrongVersion, "speaks another version");
-    if (clients_.size() >= limits_.clients) return Drop(peer, DisconnectCause::ServerFull, "the server is full");
-    clients_.try_emplace(peer, Client{peer, now_});
+    if (clients_.size() > limits_.clients) return Drop(peer, DisconnectCause::ServerFull, "the server is full");
+    ChargeWork(peer, workClock_() - startedAt);
 }
 
 void RoomService::OnReceived(PeerId peer, std::span<const uint8_t> bytes) {
     const auto found = clients_.find(peer);
     if (found == clients_.end()) return;
-    Client& client = found->second;
+    const double startedAt = workClock_();
+    serving_ = &found->second;
+    Receive(found->second, bytes);
+    serving_ = nullptr;
+    ChargeWork(peer, workClock_() - startedAt);
+}
+
+void RoomService::Receive(Client& client, std::span<const uint8_t> bytes) {
+    const PeerId peer = client.peer;
     if (bytes.size() > Protocol::kMaxRequest)
         return Drop(peer, DisconnectCause::Misbehaved, "sent an overlong message");
     if (!Charge(client, bytes.size())) return Drop(peer, DisconnectCause::Misbehaved, "flooded");
@@ -45,7 +66,16 @@ void RoomService::OnReceived(PeerId peer, std::span<const uint8_t> bytes) {
 void RoomService::OnClosed(PeerId peer) {
     const auto found = clients_.find(peer);
     if (found == clients_.end()) return;
-    LeaveRoom(found->second);
+    const double startedAt = workClock_();
+    Client& client = found->second;
+    LeaveRoom(client);
+    Log(client, fmt::format("client {} disconnected", peer));
+    // What its going cost is its origin's to pay, with what it owed already.
+    Origin& origin = origins_.at(client.origin);
+    origin.workPaidUntil = std::max(origin.workPaidUntil, std::max(client.workPaidUntil, now_) +
+                                                              (workClock_() - startedAt) / limits_.work.perSecond);
+    --origin.clients;
+    if (serving_ == &client) serving_ = nullptr;
     clients_.erase(found);
 }
 
@@ -61,6 +91,15 @@ bool RoomService::Charge(Client& client, size_t bytes) const {
     const double cost = std::max(1 / limits_.messagesPerSecond, bytes / limits_.bytesPerSecond);
     client.paidUntil = std::max(client.paidUntil, now_) + cost;
     return client.paidUntil - now_ <= limits_.burst;
+}
+
+void RoomService::ChargeWork(PeerId peer, double seconds) {
+    const auto found = clients_.find(peer);
+    if (found == clients_.end()) return;
+    double& paidUntil = found->second.workPaidUntil;
+    paidUntil = std::max(paidUntil, now_) + seconds / limits_.work.perSecond;
+    if ((paidUntil - now_) * limits_.work.perSecond > limits_.work.atOnce)
+        Drop(peer, DisconnectCause::Misbehaved, "took too much of the server's time");
 }
 
 /// The same for a kind of message in a room, which costs the other members more than its bytes.
@@ -84,12 +123,11 @@ void RoomService::ShedStreams(Client& client) {
     constexpr double kQuietTime = 60;
     if (now_ - client.shedNotedAt < kQuietTime) return;
     client.shedNotedAt = now_;
-    outbox_.Log(fmt::format("client {} ({:?}) sent streams too fast; those past the rate are not passed on",
-                            client.peer, client.hello->nickname));
+    Log(client, fmt::format("client {} ({}) sent streams too fast; those past the rate are not passed on", client.peer,
+                            LogText(client.hello->nickname)));
 }
 
 void RoomService::DropUngreeted() {
-    nextSweep_ = now_ + 1;
     for (auto at = clients_.begin(); at != clients_.end();) {
         const Client& client = (at++)->second;
         if (!client.hello && now_ - client.connectedAt > limits_.timeout)
@@ -99,12 +137,40 @@ void RoomService::DropUngreeted() {
 
 void RoomService::Drop(PeerId peer, DisconnectCause cause, const char* reason) {
     const auto found = clients_.find(peer);
-    if (found != clients_.end() && found->second.hello)
-        outbox_.Log(fmt::format("client {} ({:?}) dropped: {}", peer, found->second.hello->nickname, reason));
+    if (found == clients_.end()) return outbox_.Close(peer, cause);
+    const Client& client = found->second;
+    if (client.hello)
+        Log(client, fmt::format("client {} ({}) dropped: {}", peer, LogText(client.hello->nickname), reason));
     else
-        outbox_.Log(fmt::format("client {} dropped: {}", peer, reason));
+        Log(client, fmt::format("client {} dropped: {}", peer, reason));
     outbox_.Close(peer, cause);
     OnClosed(peer);
+}
+
+void RoomService::Log(const Client& client, const std::string& line) {
+    Origin& origin = origins_.at(client.origin);
+    const ServerLimits::Rate& rate = limits_.logLines;
+    const double charged = std::max(origin.linesPaidUntil, now_) + 1 / rate.perSecond;
+    if ((charged - now_) * rate.perSecond > rate.atOnce) {
+        ++origin.linesLeftOut;
+        return;
+    }
+    origin.linesPaidUntil = charged;
+    if (const size_t leftOut = std::exchange(origin.linesLeftOut, 0))
+        outbox_.Log(fmt::format("{} (after {} lines about clients from {} left out)", line, leftOut, client.origin));
+    else
+        outbox_.Log(line);
+}
+
+/// Once all that an origin owes is paid, nothing is left to keep of it but the lines left out.
+void RoomService::ForgetOrigins() {
+    std::erase_if(origins_, [&](const auto& entry) {
+        const auto& [address, origin] = entry;
+        if (origin.clients > 0 || origin.workPaidUntil > now_ || origin.linesPaidUntil > now_) return false;
+        if (origin.linesLeftOut > 0)
+            outbox_.Log(fmt::format("{} lines about clients from {} left out", origin.linesLeftOut, address));
+        return true;
+    });
 }
 
 void RoomService::Tell(const Client& client, const Wire::Notice& notice, Delivery delivery) {
@@ -176,14 +242,14 @@ void RoomService::Handle(Client& client, const Wire::Enter& request) {
     client.inLobby = false;
     client.actor = room.Admit(client.peer, *client.hello, request.options.memberKeys);
     NoteListing(room);
-    outbox_.Log(fmt::format("room {:?}: {:?} joined as actor {} (client {})", room.Name(), client.hello->nickname,
-                            client.actor, client.peer));
+    Log(client, fmt::format("room {}: {} joined as actor {} (client {})", LogText(room.Name()),
+                            LogText(client.hello->nickname), client.actor, client.peer));
 }
 
 std::variant<Room*, RoomError> RoomService::ChooseRoom(const Client& client, const Wire::Enter& request) {
     if (request.mode == Mode::Random) return PickRandomRoom(request.options);
     const auto found = rooms_.find(request.name);
-    if (found == rooms_.end()) return request.mode == Mode::Join ? RoomError::NotFound : OpenRoom(request);
+    if (found == rooms_.end()) return request.mode == Mode::Join ? RoomError::NotFound : OpenRoom(client, request);
     if (request.mode == Mode::Create) return RoomError::NameTaken;
 
     Room& room = found->second;
@@ -192,11 +258,11 @@ std::variant<Room*, RoomError> RoomService::ChooseRoom(const Client& client, con
     return &room;
 }
 
-std::variant<Room*, RoomError> RoomService::OpenRoom(const Wire::Enter& request) {
+std::variant<Room*, RoomError> RoomService::OpenRoom(const Client& client, const Wire::Enter& request) {
     if (!Room::Accepts(request.name, request.options)) return RoomError::BadOptions;
     if (rooms_.size() >= limits_.rooms) return RoomError::TooManyRooms;
-    outbox_.Log(fmt::format("room {:?} opened", request.name));
-    return &rooms_.try_emplace(request.name, request.name, request.options, limits_, outbox_).first->second;
+    Log(client, fmt::format("room {} opened", LogText(request.name)));
+    return &rooms_.try_emplace(request.name, request.name, request.options, limits_, roomOutbox_).first->second;
 }
 
 std::variant<Room*, RoomError> RoomService::PickRandomRoom(const RoomOptions& wanted) {
@@ -224,7 +290,7 @@ void RoomService::Unseat(Client& client) {
     Room& room = *std::exchange(client.room, nullptr);
     room.Remove(client.actor);
     NoteListing(room);
-    outbox_.Log(fmt::format("room {:?}: {:?} left", room.Name(), client.hello->nickname));
+    Log(client, fmt::format("room {}: {} left", LogText(room.Name()), LogText(client.hello->nickname)));
 }
 
 void RoomService::LeaveRoom(Client& client) {
@@ -232,7 +298,7 @@ void RoomService::LeaveRoom(Client& client) {
     if (!room) return;
     Unseat(client);
     if (!room->IsEmpty()) return;
-    outbox_.Log(fmt::format("room {:?} closed", room->Name()));
+    Log(client, fmt::format("room {} closed", LogText(room->Name())));
     rooms_.erase(rooms_.find(room->Name()));
 }
 

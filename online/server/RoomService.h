@@ -8,12 +8,16 @@
 /// The server's logic, apart from sockets and clocks: clients, the lobby, matchmaking and the rooms.
 class RoomService {
 public:
-    RoomService(const ServerLimits& limits, Outbox& outbox) : limits_(limits), outbox_(outbox) {}
+    /// `workClock` tells how much of the server's time has gone, in seconds, so that each client is charged what its
+    /// requests cost.
+    RoomService(const ServerLimits& limits, Outbox& outbox, double (*workClock)() = ThreadSeconds)
+        : limits_(limits), outbox_(outbox), workClock_(workClock) {}
     RoomService(const RoomService&) = delete;
 
     /// Sets the time for what follows, in seconds, and does what has come due.
     void Advance(double now);
-    void OnConnected(PeerId peer, uint32_t version);
+    /// `address` is where it comes from, as "host:port"; the clients of one host share a budget for the log.
+    void OnConnected(PeerId peer, uint32_t version, const std::string& address = "local:0");
     void OnReceived(PeerId peer, std::span<const uint8_t> bytes);
     void OnClosed(PeerId peer);
     void CloseAll();
@@ -22,9 +26,18 @@ public:
     size_t RoomCount() const { return rooms_.size(); }
 
 private:
+    /// A host that clients come from. What their requests cost, and lines about them in the log, are charged here too
+    /// once they go, so that a client gains nothing by coming back on a new connection.
+    struct Origin {
+        size_t clients = 0;
+        double workPaidUntil = 0;   ///< left by the clients that have gone
+        double linesPaidUntil = 0;  ///< for the lines of the log about its clients
+        size_t linesLeftOut = 0;    ///< since the last that was written
+    };
     struct Client {
         PeerId peer;
         double connectedAt;
+        std::string origin;
         std::optional<Wire::Hello> hello;
         Room* room = nullptr;
         int actor = 0;
@@ -32,11 +45,15 @@ private:
         /// Each message takes a share of a second; these run ahead while a client sends too fast.
         double paidUntil = 0;
         std::array<double, 4> paidUntilFor{};  ///< by `RateKind`
+        double workPaidUntil = 0;              ///< by the server's time that its requests took
         double shedNotedAt = -1e9;             ///< when streams that came too fast were last logged
     };
     enum class RateKind { Creates, Calls, Streams, PropertyWrites };
 
+    void Receive(Client& client, std::span<const uint8_t> bytes);
     bool Charge(Client& client, size_t bytes) const;
+    /// Drops the client once it is further ahead of its share of the server's time than `limits_.work` allows.
+    void ChargeWork(PeerId peer, double seconds);
     /// A message that does not fit is not charged, so that a kind that sheds passes its rate on.
     bool Charge(Client& client, RateKind kind) const;
     void ShedStreams(Client& client);
@@ -50,7 +67,7 @@ private:
     void HandleInRoom(Client& client, Request& request);
 
     std::variant<Room*, RoomError> ChooseRoom(const Client& client, const Wire::Enter& request);
-    std::variant<Room*, RoomError> OpenRoom(const Wire::Enter& request);
+    std::variant<Room*, RoomError> OpenRoom(const Client& client, const Wire::Enter& request);
     std::variant<Room*, RoomError> PickRandomRoom(const RoomOptions& wanted);
     void ReplaceDeadConnection(Room& room, uint64_t ticket);
     void Unseat(Client& client);
@@ -62,10 +79,36 @@ private:
     /// The client's record is gone afterwards.
     void Drop(PeerId peer, DisconnectCause cause, const char* reason);
     void Tell(const Client& client, const Wire::Notice& notice, Delivery delivery = Delivery::Reliable);
+    /// A line about something that the client did or that was done to it, unless the lines about its origin come too
+    /// often; those left out are counted in the next that is written.
+    void Log(const Client& client, const std::string& line);
+    void ForgetOrigins();
+
+    /// The rooms' way out, which charges their lines to the client whose request they serve.
+    class RoomOutbox : public Outbox {
+    public:
+        explicit RoomOutbox(RoomService& service) : service_(service) {}
+
+    private:
+        void Send(PeerId peer, const Bytes& bytes, Delivery delivery) override {
+            service_.outbox_.Send(peer, bytes, delivery);
+        }
+        void Close(PeerId peer, DisconnectCause cause) override { service_.outbox_.Close(peer, cause); }
+        void Log(const std::string& line) override {
+            if (service_.serving_) return service_.Log(*service_.serving_, line);
+            service_.outbox_.Log(line);
+        }
+
+        RoomService& service_;
+    };
 
     const ServerLimits limits_;
     Outbox& outbox_;
+    RoomOutbox roomOutbox_{*this};
+    const Client* serving_ = nullptr;  ///< whose request is being served
+    double (*const workClock_)();
     std::map<PeerId, Client> clients_;
+    std::map<std::string, Origin> origins_;
     std::map<std::string, Room> rooms_;
     Bytes roomList_;  ///< empty while out of date
     bool lobbyBehind_ = false;

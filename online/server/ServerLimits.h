@@ -31,4 +31,14 @@ struct ServerLimits {
     Rate calls{200, 600};
     Rate streams{500, 1000};
     Rate propertyWrites{40, 240};
+
+    // The server's time that a member's requests take, whatever their kind, as the processor time spent on them. The
+    // heaviest honest member measured, a master at traffic density 2 whose link stalled for 9.5 s, took 0.05 s in
+    // 48 s (0.1% of a core) and owed 6.3 ms at most when all that waited came at once; others took 0.02 s in 45 s.
+    // Unbounded, a member of a room of 31 with long names that differ only in case, renaming itself at 2,000 a
+    // second, took 71% of a core, and one that handed an object to and fro with another 22%. What a member owes when
+    // it goes is left to its host, so that one that comes back on a new connection still owes it.
+    Rate work{0.05, 0.25};  ///< seconds of one core
+    /// Lines in the log about the clients of one host. One that joins a room, leaves it and goes writes five.
+    Rate logLines{0.2, 100};
 };

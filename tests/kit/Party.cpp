@@ -83,6 +83,13 @@ Party::~Party() {
 
 void Party::PauseServer(bool paused) { kill(server_, paused ? SIGSTOP : SIGCONT); }
 
+double Party::ServerCpuSeconds() const {
+    clockid_t clock;
+    timespec time{};
+    if (clock_getcpuclockid(server_, &clock) == 0) clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 std::vector<std::string> Party::ServerLog() {
     const std::scoped_lock lock(logged_);
     return serverLines_;

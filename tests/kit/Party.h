@@ -61,6 +61,8 @@ public:
     const NetAddress& ServerAddress() const { return address_; }
     /// Stops the server's process, as a host that pauses it would, or lets it go on.
     void PauseServer(bool paused);
+    /// The processor time that the server has used so far.
+    double ServerCpuSeconds() const;
     /// The lines that the server has logged so far.
     std::vector<std::string> ServerLog();
     /// The name of the room that the guest is in, or was in last.

@@ -1,5 +1,6 @@
 #include "tests/online/OnlineTest.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -11,14 +12,16 @@ namespace {
 /// logs.
 class Served : public Outbox {
 public:
-    explicit Served(const ServerLimits& limits) : service(limits, *this) {}
+    explicit Served(const ServerLimits& limits, double (*workClock)() = ThreadSeconds)
+        : service(limits, *this, workClock) {}
 
     /// In the room "Room", as the next actor.
-    void Join(PeerId peer) {
-        service.OnConnected(peer, Protocol::kVersion);
-        From(peer, Wire::Hello{fmt::format("Player {}", peer), peer});
-        From(peer, Wire::Enter{Wire::Enter::Mode::JoinOrCreate, "Room"});
+    void Join(PeerId peer, const std::string& name = "", const std::string& address = "local:0") {
+        service.OnConnected(peer, Protocol::kVersion, address);
+        From(peer, Wire::Hello{name.empty() ? fmt::format("Player {}", peer) : name, peer});
+        From(peer, Wire::Enter{Wire::Enter::Mode::JoinOrCreate, "Room", {.maxPlayers = 32}});
     }
+    bool IsClosed(PeerId peer) const { return std::ranges::count(closed, peer) > 0; }
     void From(PeerId peer, const Wire::Request& request) { service.OnReceived(peer, Wire::EncodeRequest(request)); }
     std::vector<std::string> Logged(const std::string& text) const {
         std::vector<std::string> found;
@@ -35,7 +38,15 @@ public:
 private:
     void Send(PeerId peer, const Bytes&, Delivery delivery) override {
         streamsTo[peer] += delivery == Delivery::Unreliable;
+        sent += 1;
     }
+
+public:
+    /// Of the messages sent; as a clock of the server's work, each takes 1 ms.
+    static inline double sent = 0;
+    static double Work() { return sent * 1e-3; }
+
+private:
     void Close(PeerId peer, DisconnectCause) override { closed.push_back(peer); }
     void Log(const std::string& line) override { log.push_back(line); }
 };
@@ -480,6 +491,84 @@ TEST_F(PublicPort, AStallShortOfTheTimeOutDropsNobodyWhileAFloodIsStillDropped) 
     EXPECT_THAT(served.closed, ElementsAre(intruder));
     EXPECT_THAT(served.Logged("dropped"), ElementsAre(HasSubstr("sent calls too fast")));
     EXPECT_LE(called, 700) << "some 0.33 s of it";
+}
+
+TEST_F(PublicPort, AMemberWhoseRequestsTakeTooMuchOfTheServersTimeIsDroppedWhateverTheirKind) {
+    // In a room of 31 with long names that differ only in case, a rename is compared with each and told to all.
+    Served served({});
+    const auto name = [](int n) {
+        std::string name(60, 'a');
+        for (int bit = 0; bit < 5; ++bit)
+            if (n & (1 << bit)) name[bit] = 'A';
+        return name;
+    };
+    for (PeerId peer = 1; peer <= 31; ++peer) served.Join(peer, name(int(peer)));
+    const PeerId flooder = 31, honest = 30;
+    int renames = 0;
+    for (double now = 0; now < 10 && !served.IsClosed(flooder); now += 1.0 / 60) {
+        served.service.Advance(now);
+        for (int n = 0; n < 2000 / 60; ++n) served.From(flooder, Wire::Rename{name(++renames % 31)});
+        if (int(now * 60) % 600 == 0) served.From(honest, Wire::Rename{name(renames % 31)});
+    }
+    EXPECT_THAT(served.closed, ElementsAre(flooder));
+    EXPECT_THAT(served.Logged("dropped"), ElementsAre(HasSubstr("took too much of the server's time")));
+    EXPECT_LT(renames, 2000 * 10) << "some 1,900 a second pass the bound on messages";
+}
+
+TEST_F(PublicPort, AMemberThatComesBackOnANewConnectionOwesWhatItDid) {
+    // Each message sent costs 1 ms of the server's time; the bound is 10 ms a second, and 50 ms at once.
+    Served served({.work = {0.01, 0.05}}, Served::Work);
+    served.Join(1, "Ann", "10.0.0.1:5000");
+    served.Join(2, "Eve", "10.0.0.2:5000");
+    for (int n = 0; n < 300 && !served.IsClosed(2); ++n)
+        served.From(2, Wire::Call{1, "Chat", {}, To::Others});  // each sent to one other
+    EXPECT_THAT(served.closed, ElementsAre(2));
+
+    served.Join(3, "Eve", "10.0.0.2:5001");
+    served.From(3, Wire::Call{1, "Chat", {}, To::Others});
+    served.Join(4, "Bob", "10.0.0.3:5000");
+    served.From(4, Wire::Call{1, "Chat", {}, To::Others});
+    EXPECT_THAT(served.closed, ElementsAre(2, 3)) << "a client of another host owes nothing";
+
+    served.service.Advance(10);  // time enough to pay
+    served.Join(5, "Eve", "10.0.0.2:5002");
+    served.From(5, Wire::Call{1, "Chat", {}, To::Others});
+    EXPECT_THAT(served.closed, ElementsAre(2, 3));
+}
+
+TEST_F(PublicPort, TheLogGrowsSlowlyWhateverStrangersSend) {
+    Served served({});
+    served.Join(1, "Ann", "10.0.0.1:5000");
+    const std::string garbage(32'000, '\xff');
+    PeerId peer = 1;
+    const auto connect = [&](const std::string& address, const Wire::Request& greeting) {
+        served.service.OnConnected(++peer, Protocol::kVersion, address);
+        served.From(peer, greeting);
+    };
+    // Greetings with a name that is long and not text, from a client that comes back at once each time for 20 s,
+    // and a member that leaves and enters a room with such a name over and over.
+    served.Join(2, std::string(60, '\xfe'), "10.0.0.3:5000");
+    peer = 2;
+    for (double now = 0; now < 20; now += 0.01) {
+        served.service.Advance(now);
+        connect("10.0.0.2:5000", Wire::Hello{garbage});
+        served.service.OnClosed(peer);
+        if (int(now * 100) % 10 > 0) continue;  // ten times a second, within the bound on bytes
+        served.From(2, Wire::Leave{});
+        served.From(2, Wire::Enter{Wire::Enter::Mode::JoinOrCreate, std::string(128, '\xfd')});
+    }
+    size_t bytes = 0;
+    for (const std::string& line : served.log) {
+        EXPECT_LE(line.size(), 400u) << line;
+        bytes += line.size();
+    }
+    EXPECT_LE(served.log.size(), 2 * (100 + 20 / 5) + 10);
+    EXPECT_LE(bytes, 60'000u);
+    EXPECT_THAT(served.Logged("left out"), Contains(HasSubstr("from 10.0.0.2")));
+
+    // Another host's lines are still written.
+    served.Join(++peer, "Bob", "10.0.0.4:5000");
+    EXPECT_THAT(served.log.back(), HasSubstr("\"Bob\" joined"));
 }
 
 TEST_F(PublicPort, APeerThatReadsNothingIsClosedBeforeItsQueueGrowsWithoutEnd) {
