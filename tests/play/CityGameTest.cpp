@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <set>
 
 #include "content/Content.h"
 #include "content/city/CitySites.h"
+#include "engine/storage/Files.h"
 #include "tests/kit/Drive.h"
 #include "tests/play/MissionPlay.h"
 
@@ -49,6 +52,33 @@ CitySites::Ramp FirstRamp() {
 }
 
 }  // namespace
+
+TEST_F(CityGame, NoTwoScreensNorAScreenAndADrivingControlTakeOneKey) {
+    // Who takes each key, by its name in any case: the driving controls' keyboard bindings, the key that starts a
+    // mission, and every field of the city's components, switched off or not, that holds a key (named "...Key").
+    AwaitStart();
+    std::map<std::string, std::vector<std::string>> takers;
+    const auto take = [&](std::string key, const std::string& taker) {
+        std::ranges::transform(key, key.begin(), [](unsigned char letter) { return std::tolower(letter); });
+        takers[key].push_back(taker);
+    };
+    const auto asset = [](const char* file) { return Drive::Node::parse(std::ifstream(Files::AssetFolder() / file)); };
+    const Drive::Node inputs = asset("Motra_InputActions.json");
+    for (const Drive::Node& map : inputs.at("inputActions").at("maps"))
+        for (const Drive::Node& action : map.at("actions"))
+            for (const Drive::Node& binding : action.at("bindings"))
+                if (const std::string path = binding.value("path", ""); path.starts_with("Keyboard/"))
+                    take(path.substr(std::string_view("Keyboard/").size()), action.at("name"));
+    take(asset("Ostrel_Settings.json").at("missionConfirmKey"), "Ostrel_Settings.missionConfirmKey");
+    const Drive::Node components = game->Do({{"do", "get"}, {"type", "Component"}, {"inactive", true}}).at("objects");
+    for (const Drive::Node& component : components)
+        for (const auto& [field, value] : component.at("fields").items())
+            if (field.ends_with("Key") && value.is_string() && !value.get<std::string>().empty())
+                take(value, component.at("path").get<std::string>() + "." + field);
+
+    ASSERT_THAT(takers, Contains(Key("f11"))) << "the screens' keys were not found";
+    for (const auto& [key, who] : takers) EXPECT_THAT(who, SizeIs(1)) << '"' << key << "\" is taken twice";
+}
 
 TEST_F(CityGame, SpeedAJumpAndADriftEarnMoneyThatIsStillThereAfterQuitting) {
     game->Hold("W");

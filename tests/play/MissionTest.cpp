@@ -147,10 +147,13 @@ TEST(MissionMarker, ItsBoardStandsBelowThePromptToStart) {
     for (const auto& [file, plan] : MissionPlay::Plans()) {
         const std::string name = plan.at("mission").at("name");
         MissionPlay(game, name).GoToMarker();
-        // Screen rows: the bottom of the prompt's text, and the top of the board's.
+        // Screen rows: the bottom of the prompt's text, and the top of the board's, in one frame. The camera swings
+        // round for a moment after the car is put in the marker, so the first second is not taken as what a player
+        // who drives in sees.
         float promptBottom = -1, boardTop = 1e6f;
-        for (int glance = 0; glance < 40 && promptBottom < 0; ++glance) {
+        for (int glance = 0; glance < 40 && (glance < 4 || promptBottom < 0); ++glance) {
             game.Step(0.25);
+            promptBottom = -1, boardTop = 1e6f;
             const Drive::Node shown = game.Do({{"do", "texts"}});
             for (const Drive::Node& label : shown.at("texts")) {
                 const std::string path = label.at("path"), text = label.at("text");

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "content/city/Polyline.h"
 #include "tests/kit/Autopilot.h"
 #include "tests/play/MissionRoom.h"
@@ -11,7 +13,8 @@ namespace {
 constexpr const char* kRace = "Harbour Sprint";
 constexpr const char* kRacer = "Ostrel_MissionObjective_Race_Vehicle_MP";
 constexpr const char* kFinish = "Ostrel_MissionObjective_Race_Finisher_MP";
-constexpr float kFreeLane = -1.5f;  // m; no racer keeps to it
+constexpr float kWidestLane = 3;          // m from the road's middle that the player's car may keep to, on any road
+constexpr float kRoomBesideRacer = 2.5f;  // m between lanes, so that two cars side by side do not touch
 
 /// Rolling towards the line from `before` metres, `right` metres beside the middle of the road.
 void PutBeforeFinish(MissionPlay& play, const std::string& car, float before, float right) {
@@ -23,6 +26,25 @@ void PutBeforeFinish(MissionPlay& play, const std::string& car, float before, fl
 int FinishedRacers(MissionPlay& play) {
     const Drive::Node racers = play.game.GetAll(kRacer);
     return std::ranges::count_if(racers, [](const Drive::Node& racer) { return racer["fields"]["finished"] == true; });
+}
+
+/// The racers of the race in assets/Missions/<file>.json.
+Drive::Node RacersOf(const std::string& file) {
+    for (const auto& [name, plan] : MissionPlay::Plans())
+        if (name == file) return plan.at("racers");
+    throw std::runtime_error("no race in " + file);
+}
+
+/// The lane farthest from every racer's, which the player's car keeps to so that it meets none of them.
+float FreeLane(const Drive::Node& racers) {
+    float best = 0, room = -1;
+    for (float lane = -kWidestLane; lane <= kWidestLane; lane += 0.1f) {
+        float nearest = std::numeric_limits<float>::max();
+        for (const Drive::Node& racer : racers) nearest = std::min(nearest, std::abs(lane - racer.value("lane", 0.f)));
+        if (nearest > room) std::tie(best, room) = std::pair(lane, nearest);
+    }
+    if (room < kRoomBesideRacer) throw std::runtime_error("no lane is free of racers");
+    return best;
 }
 
 /// Each race of assets/Missions.
@@ -51,22 +73,24 @@ protected:
 TEST_P(Race, IsWonTwiceAndLostTwiceAndEachWinPaysOnce) {
     Drive game(MissionPlay::Flags());
     MissionPlay play(game, GetParam().name);
-    const Polyline line = Polylines::Offset(MissionPlay::Route(GetParam().file), kFreeLane);
+    const Drive::Node racers = RacersOf(GetParam().file);
+    const Polyline line = Polylines::Offset(MissionPlay::Route(GetParam().file), FreeLane(racers));
+    const std::string everyCar = std::to_string(racers.size() + 1);
     play.SetMarker("markerCooldown", 1);
     game.Step(0.1);
     int money = play.Money();
 
     for (const bool fast : {true, true, false, false}) {
         play.Start();
-        EXPECT_EQ(game.GetAll(kRacer).size(), 3);
-        EXPECT_TRUE(game.Shows("4 / 4"));
+        EXPECT_EQ(game.GetAll(kRacer).size(), racers.size());
+        EXPECT_TRUE(game.Shows(everyCar + " / " + everyCar));
 
         Autopilot pilot(game, line);
         pilot.topSpeed = fast ? 150 : 60;
         int place = 0;
         pilot.Run(150, [&] { return !play.IsPlaying() || !(place = play.Mission("percentage")); });
         ASSERT_FALSE(play.IsPlaying());
-        EXPECT_EQ(place, fast ? 1 : 4);
+        EXPECT_EQ(place, fast ? 1 : static_cast<int>(racers.size()) + 1);
         EXPECT_TRUE(play.Toasts(fast ? "Success!" : "Failed!"));
         game.Step(0.5);
         if (fast) money += play.Mission("reward").get<int>();
