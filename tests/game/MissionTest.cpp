@@ -281,7 +281,7 @@ TEST_F(Checkpoints, APlayerWhoRanOutOfTimeIsToldWhoWon) {
     EXPECT_THAT(Toasts(), HasSubstr("Time's up!"));
     RivalSends("RPC_Mission_AnnounceWinner", {rival.LocalActor(), 20.0, ContestView()});
     Advance(0.1);
-    EXPECT_THAT(Toasts(), HasSubstr("Rex wins!"));
+    EXPECT_THAT(Toasts(), HasSubstr(RivalInToast() + " wins!"));
     EXPECT_EQ(Earned(), 0);
 }
 
@@ -355,7 +355,7 @@ TEST_F(Trailblazer, HitsOutlastAPlayerWhoDropsOutAndGoesOnToOtherThings) {
     for (int cone : {0, 2}) MoveTo(PlaceOfPiece(cone));
     EXPECT_EQ(contest->myHits, 1);
     Advance(0.5);
-    EXPECT_THAT(Toasts(), HasSubstr("Rex wins! (2 hits)."));
+    EXPECT_THAT(Toasts(), HasSubstr(RivalInToast() + " wins! (2 hits)."));
     EXPECT_FALSE(Game().OnMission());
     EXPECT_EQ(Earned(), 0);
 }

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "game/Scripts/UI/Ostrel_Widgets.h"
 #include "online/client/Network.h"
 #include "tests/game/GameplayTest.h"
 
@@ -27,11 +28,15 @@ private:
 class RoomPlay : public GameplayTest {
 protected:
     enum class Master { Me, Rival };
+    static constexpr const char* kRivalName = "<b>Rex";
+
+    /// The rival's name as the game's toasts hold it, set apart from their words.
+    static std::string RivalInToast() { return Ostrel_Widgets::MemberName(kRivalName); }
 
     RoomPlay() {
         AwaitStart();
         server.emplace(RoomServer::Settings{.address = {.port = 0}});
-        rival.SetNickname("<b>Rex");
+        rival.SetNickname(kRivalName);
         for (RoomClient* client : Clients()) {
             client->settings->server = server->Address().Text();
             client->Connect();

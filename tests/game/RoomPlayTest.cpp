@@ -237,7 +237,7 @@ TEST_F(RoomPlay, AResultEndsOnlyTheMissionThatIsBeingPlayedAndOnlyOnce) {
     RivalSends("RPC_Mission_TrailblazerComplete", {1, 7, 3, false, MissionView()});
     EXPECT_EQ(Earned(), 10000);
     EXPECT_FALSE(Game().OnMission());
-    EXPECT_THAT(Toasts(), AllOf(HasSubstr("Rex wins! (7 hits)."), Not(HasSubstr("\"<b>"))));
+    EXPECT_THAT(Toasts(), AllOf(HasSubstr(RivalInToast() + " wins! (7 hits)."), Not(HasSubstr("\"<b>"))));
 }
 
 TEST_F(RoomPlay, AMemberWritesTheRoomsKeysOnlyAsFarAsTheGameOpensThemWhoeverMadeTheRoom) {

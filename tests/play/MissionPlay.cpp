@@ -11,6 +11,7 @@
 #include "engine/core/Text.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
+#include "engine/ui/Markup.h"
 
 namespace {
 
@@ -127,7 +128,11 @@ int MissionPlay::Money() {
 }
 
 bool MissionPlay::Toasts(const std::string& text) {
-    // Not by what shows: a toast that is popping up is still invisible.
-    return Text::Contains(game.GetAll("Label", "Notices/Toast").dump(), text) ||
-           Text::Contains(game.Field("Ostrel_UI_Informer", "", "messageQueue").dump(), text);
+    // Not by what shows: a toast that is popping up is still invisible. As a player reads them, without their markup.
+    std::vector<std::string> texts;
+    for (const Drive::Node& label : game.GetAll("Label", "Notices/Toast")) texts.push_back(label["fields"]["text"]);
+    for (const Drive::Node& waiting : game.Field("Ostrel_UI_Informer", "", "messageQueue"))
+        texts.insert(texts.end(), {waiting["title"], waiting["description"]});
+    return std::ranges::any_of(texts,
+                               [&](const std::string& shown) { return Text::Contains(Markup::Plain(shown), text); });
 }

@@ -127,7 +127,7 @@ public:
     Ostrel_Player* GetPlayerByActorNumber(int actorNumber) const;
     static void SetupNetworkPlayer(Ostrel_Player& vehicle, bool isLocal);
     void CleanupDisconnectedPlayers();
-    /// The nickname, safe to put in rich text.
+    /// The nickname as rich text, set apart from the toast's own words: a name may read "Ann won the race. Bob".
     static std::string NameInToast(int actorNumber);
 
     // Statistics

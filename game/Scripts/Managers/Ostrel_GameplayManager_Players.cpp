@@ -1,8 +1,8 @@
 #include "engine/core/Text.h"
-#include "engine/ui/Markup.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager_Send.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Player/Ostrel_Player.h"
+#include "game/Scripts/UI/Ostrel_Widgets.h"
 
 void Ostrel_GameplayManager::RegisterPlayer(Ostrel_Player& vehicle, int actorNumber) {
     if (std::ranges::count(allPlayers, Ref(&vehicle)) == 0) allPlayers.push_back(&vehicle);
@@ -31,7 +31,7 @@ void Ostrel_GameplayManager::SetupNetworkPlayer(Ostrel_Player& vehicle, bool isL
 
 std::string Ostrel_GameplayManager::NameInToast(int actorNumber) {
     const NetPlayer* member = Net().FindPlayer(actorNumber);
-    return member ? Markup::Escape(member->nickname) : "another player";
+    return member ? Ostrel_Widgets::MemberName(member->nickname) : "another player";
 }
 
 void Ostrel_GameplayManager::RPC_RegisterPlayer(int netViewID, int actorNumber) {
