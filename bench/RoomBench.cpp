@@ -247,6 +247,10 @@ void MeasureFlood(Party& party, Guest& ann, Guest& bob, const char* what,
 void MeasureDearFloods(Party& party, Guest& ann, Guest& bob) {
     fmt::print("mean / 99% / worst:\n");
     const auto nothing = [](Crowd&, int) {};
+    // The cheapest request of all, answered to the sender alone.
+    MeasureFlood(party, ann, bob, "pings", nothing, [&](Crowd& crowd, int due) {
+        for (; due > 0; --due) crowd.Send(0, Wire::Ping{SteadySeconds()});
+    });
     int renames = 0;
     MeasureFlood(party, ann, bob, "renames", nothing, [&](Crowd& crowd, int due) {
         for (; due > 0; --due) crowd.Send(0, Wire::Rename{Crowd::Name(++renames % 31)});
@@ -269,9 +273,8 @@ void MeasureDearFloods(Party& party, Guest& ann, Guest& bob) {
     MeasureFlood(party, ann, bob, "room writes", nothing, [&](Crowd& crowd, int due) {
         for (; due > 0; --due) crowd.Send(0, Wire::SetProperties{Protocol::kRoom, heaviest});
     });
-    // The master and an accomplice hand an object to and fro.
+    // The master and an accomplice hand an object to and fro, each at the most that a client may send.
     const int shared = Protocol::kViewsPerActor + 1;
-    int handed = 0;
     MeasureFlood(
         party, ann, bob, "hand-offs",
         [&](Crowd& crowd, int) {
@@ -279,9 +282,18 @@ void MeasureDearFloods(Party& party, Guest& ann, Guest& bob) {
         },
         [&](Crowd& crowd, int due) {
             for (; due > 0; --due) {
-                const bool fromMaster = handed++ % 2 == 0;
-                crowd.Send(fromMaster ? 0 : 1, Wire::SetOwner{shared, crowd.Actor(fromMaster ? 1 : 0)});
+                crowd.Send(0, Wire::SetOwner{shared, crowd.Actor(1)});
+                crowd.Send(1, Wire::SetOwner{shared, crowd.Actor(0)});
             }
+        });
+    // Batches of streams, at the most bytes that a client may send: those past their rate are shed.
+    MeasureFlood(
+        party, ann, bob, "streams",
+        [&](Crowd& crowd, int) {
+            crowd.Send(0, Wire::Create{shared, crowd.Actor(0), true, "Player Vehicles/Hatchback"});
+        },
+        [&](Crowd& crowd, int due) {
+            for (; due > 0; --due) crowd.Send(0, Wire::Streams{{Wire::StreamFrame{shared, 0, Bytes(480)}}});
         });
 }
 

@@ -22,6 +22,7 @@ void RoomService::Advance(double now) {
 
 void RoomService::OnConnected(PeerId peer, uint32_t version, const std::string& address) {
     const double startedAt = workClock_();
+    sentMessages_ = sentBytes_ = 0;
     const std::string origin = address.substr(0, address.rfind(':'));
     Origin& from = origins_[origin];
     Client& client = clients_.try_emplace(peer, Client{peer, now_, origin}).first->second;
@@ -30,17 +31,20 @@ void RoomService::OnConnected(PeerId peer, uint32_t version, const std::string& 
     Log(client, fmt::format("client {} connected from {}", peer, address));
     if (version != Protocol::kVersion) return Drop(peer, DisconnectCause::WrongVersion, "speaks another version");
     if (clients_.size() > limits_.clients) return Drop(peer, DisconnectCause::ServerFull, "the server is full");
-    ChargeWork(peer, workClock_() - startedAt);
+    ChargeWork(peer, WorkSince(startedAt));
 }
 
 void RoomService::OnReceived(PeerId peer, std::span<const uint8_t> bytes) {
     const auto found = clients_.find(peer);
     if (found == clients_.end()) return;
     const double startedAt = workClock_();
+    sentMessages_ = sentBytes_ = 0;
     serving_ = &found->second;
     Receive(found->second, bytes);
     serving_ = nullptr;
-    ChargeWork(peer, workClock_() - startedAt);
+    // The transport took the message in before, and sends what it caused after.
+    const ServerLimits::Cost& received = limits_.received;
+    ChargeWork(peer, WorkSince(startedAt) + received.perMessage + received.perByte * bytes.size());
 }
 
 void RoomService::Receive(Client& client, std::span<const uint8_t> bytes) {
@@ -72,8 +76,8 @@ void RoomService::OnClosed(PeerId peer) {
     Log(client, fmt::format("client {} disconnected", peer));
     // What its going cost is its origin's to pay, with what it owed already.
     Origin& origin = origins_.at(client.origin);
-    origin.workPaidUntil = std::max(origin.workPaidUntil, std::max(client.workPaidUntil, now_) +
-                                                              (workClock_() - startedAt) / limits_.work.perSecond);
+    origin.workPaidUntil = std::max(
+        origin.workPaidUntil, std::max(client.workPaidUntil, now_) + WorkSince(startedAt) / limits_.work.perSecond);
     --origin.clients;
     if (serving_ == &client) serving_ = nullptr;
     clients_.erase(found);
@@ -91,6 +95,13 @@ bool RoomService::Charge(Client& client, size_t bytes) const {
     const double cost = std::max(1 / limits_.messagesPerSecond, bytes / limits_.bytesPerSecond);
     client.paidUntil = std::max(client.paidUntil, now_) + cost;
     return client.paidUntil - now_ <= limits_.burst;
+}
+
+double RoomService::WorkSince(double startedAt) {
+    const ServerLimits::Cost& sent = limits_.sent;
+    const double sending =
+        sent.perMessage * double(std::exchange(sentMessages_, 0)) + sent.perByte * double(std::exchange(sentBytes_, 0));
+    return workClock_() - startedAt + sending;
 }
 
 void RoomService::ChargeWork(PeerId peer, double seconds) {
@@ -174,7 +185,7 @@ void RoomService::ForgetOrigins() {
 }
 
 void RoomService::Tell(const Client& client, const Wire::Notice& notice, Delivery delivery) {
-    outbox_.Send(client.peer, Wire::EncodeNotice(notice), delivery);
+    roomOutbox_.Send(client.peer, Wire::EncodeNotice(notice), delivery);
 }
 
 void RoomService::Handle(Client& client, const Wire::Hello& request) {
@@ -199,7 +210,7 @@ void RoomService::Handle(Client& client, const Wire::Ping& request) {
 void RoomService::Handle(Client& client, const Wire::JoinLobby&) {
     if (client.room || std::exchange(client.inLobby, true)) return;
     Charge(client, RoomList().size());
-    outbox_.Send(client.peer, RoomList(), Delivery::Reliable);
+    roomOutbox_.Send(client.peer, RoomList(), Delivery::Reliable);
 }
 
 void RoomService::NoteListing(Room& room) {

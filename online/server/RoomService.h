@@ -52,6 +52,8 @@ private:
 
     void Receive(Client& client, std::span<const uint8_t> bytes);
     bool Charge(Client& client, size_t bytes) const;
+    /// The server's time since `startedAt`, with the transport's for what was sent meanwhile; the count starts over.
+    double WorkSince(double startedAt);
     /// Drops the client once it is further ahead of its share of the server's time than `limits_.work` allows.
     void ChargeWork(PeerId peer, double seconds);
     /// A message that does not fit is not charged, so that a kind that sheds passes its rate on.
@@ -84,15 +86,23 @@ private:
     void Log(const Client& client, const std::string& line);
     void ForgetOrigins();
 
-    /// The rooms' way out, which charges their lines to the client whose request they serve.
+    /// The way out of the rooms and of the answers to a request, which counts the notices that they send and charges
+    /// their lines to the client whose request they serve.
     class RoomOutbox : public Outbox {
     public:
         explicit RoomOutbox(RoomService& service) : service_(service) {}
 
-    private:
         void Send(PeerId peer, const Bytes& bytes, Delivery delivery) override {
+            // Streams are bounded by their own rate: a master's, sent on to every member of a full room, would take
+            // most of a member's share of the server's time.
+            if (delivery == Delivery::Reliable) {
+                ++service_.sentMessages_;
+                service_.sentBytes_ += bytes.size();
+            }
             service_.outbox_.Send(peer, bytes, delivery);
         }
+
+    private:
         void Close(PeerId peer, DisconnectCause cause) override { service_.outbox_.Close(peer, cause); }
         void Log(const std::string& line) override {
             if (service_.serving_) return service_.Log(*service_.serving_, line);
@@ -105,7 +115,8 @@ private:
     const ServerLimits limits_;
     Outbox& outbox_;
     RoomOutbox roomOutbox_{*this};
-    const Client* serving_ = nullptr;  ///< whose request is being served
+    const Client* serving_ = nullptr;          ///< whose request is being served
+    size_t sentMessages_ = 0, sentBytes_ = 0;  ///< reliable, through `roomOutbox_`, since the work was last charged
     double (*const workClock_)();
     std::map<PeerId, Client> clients_;
     std::map<std::string, Origin> origins_;

@@ -39,6 +39,16 @@ struct ServerLimits {
     // second, took 71% of a core, and one that handed an object to and fro with another 22%. What a member owes when
     // it goes is left to its host, so that one that comes back on a new connection still owes it.
     Rate work{0.05, 0.25};  ///< seconds of one core
+    /// The transport's work on a message, which the service does not see: receiving each that a member sends, and
+    /// sending each notice that its requests cause. Measured under floods of pings, of hand-offs in a room of 31 and
+    /// of streams. With it, the master at density 2 through a stall of 9.5 s took 0.20 s in 47 s (0.4% of a core) and
+    /// owed 40 ms at most; a racer 0.02 s in 12 s. Without it, a master and an accomplice that handed an object to and
+    /// fro took 21% of a core and were never dropped.
+    struct Cost {
+        double perMessage, perByte;  ///< seconds of one core
+    };
+    Cost received{17e-6, 5e-9};
+    Cost sent{2.3e-6, 5e-9};
     /// Lines in the log about the clients of one host. One that joins a room, leaves it and goes writes five.
     Rate logLines{0.2, 100};
 };

@@ -1,9 +1,11 @@
 #include "tests/online/OnlineTest.h"
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::ThrowsMessage;
 
 namespace {
@@ -513,6 +515,30 @@ TEST_F(PublicPort, AMemberWhoseRequestsTakeTooMuchOfTheServersTimeIsDroppedWhate
     EXPECT_THAT(served.closed, ElementsAre(flooder));
     EXPECT_THAT(served.Logged("dropped"), ElementsAre(HasSubstr("took too much of the server's time")));
     EXPECT_LT(renames, 2000 * 10) << "some 1,900 a second pass the bound on messages";
+}
+
+TEST_F(PublicPort, AFloodOfHandOffsIsDroppedForTheNoticesItCausesWhileAnHonestRateIsNot) {
+    // In a room of 31, each hand-off is told to the 30 others: sending those costs the server far more than the service
+    // spends on the request.
+    for (const double perSecond : {2000.0, 20.0}) {
+        Served served({});
+        for (PeerId peer = 1; peer <= 31; ++peer) served.Join(peer);
+        const int view = Protocol::kViewsPerActor + 1;
+        served.From(1, Wire::Create{view, 1, true, "Player Vehicles/Hatchback"});
+        int handed = 0;
+        for (double now = 0; now < 10 && served.closed.empty(); now += 1.0 / 60) {
+            served.service.Advance(now);
+            for (; handed < perSecond * now; ++handed) {
+                served.From(1, Wire::SetOwner{view, 2});
+                served.From(2, Wire::SetOwner{view, 1});
+            }
+        }
+        if (perSecond > 1000) {
+            EXPECT_THAT(served.closed, Not(IsEmpty())) << "each of the two sent " << handed;
+            EXPECT_THAT(served.Logged("dropped"), Each(HasSubstr("took too much of the server's time")));
+        } else
+            EXPECT_THAT(served.closed, IsEmpty()) << perSecond << " a second";
+    }
 }
 
 TEST_F(PublicPort, AMemberThatComesBackOnANewConnectionOwesWhatItDid) {
