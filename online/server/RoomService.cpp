@@ -22,7 +22,7 @@ void RoomService::Advance(double now) {
 
 void RoomService::OnConnected(PeerId peer, uint32_t version, const std::string& address) {
     const double startedAt = workClock_();
-    sentMessages_ = sentBytes_ = 0;
+    sentMessages_ = sentBytes_ = streamedMessages_ = streamedBytes_ = 0;
     const std::string origin = address.substr(0, address.rfind(':'));
     Origin& from = origins_[origin];
     Client& client = clients_.try_emplace(peer, Client{peer, now_, origin}).first->second;
@@ -38,7 +38,7 @@ void RoomService::OnReceived(PeerId peer, std::span<const uint8_t> bytes) {
     const auto found = clients_.find(peer);
     if (found == clients_.end()) return;
     const double startedAt = workClock_();
-    sentMessages_ = sentBytes_ = 0;
+    sentMessages_ = sentBytes_ = streamedMessages_ = streamedBytes_ = 0;
     serving_ = &found->second;
     Receive(found->second, bytes);
     serving_ = nullptr;
@@ -125,6 +125,14 @@ bool RoomService::Charge(Client& client, RateKind kind) const {
     if ((charged - now_) * rate.perSecond > rate.atOnce + kRounding) return false;
     paidUntil = charged;
     return true;
+}
+
+bool RoomService::ChargeStreamWork(Client& client) {
+    const ServerLimits::Rate& share = limits_.streamWork;
+    const double work = limits_.streamed.perMessage * double(std::exchange(streamedMessages_, 0)) +
+                        limits_.streamed.perByte * double(std::exchange(streamedBytes_, 0));
+    client.streamWorkPaidUntil = std::max(client.streamWorkPaidUntil, now_) + work / share.perSecond;
+    return (client.streamWorkPaidUntil - now_) * share.perSecond <= share.atOnce;
 }
 
 /// Streams are unreliable, and the receivers drop stale ones anyway: those past the rate, as come at once when a
@@ -321,6 +329,7 @@ void RoomService::HandleInRoom(Client& client, Request& request) {
                                              : std::is_same_v<Request, Wire::Streams>       ? RateKind::Streams
                                              : std::is_same_v<Request, Wire::SetProperties> ? RateKind::PropertyWrites
                                                                                             : std::optional<RateKind>();
+    if (kind == RateKind::Streams && !ChargeStreamWork(client)) return ShedStreams(client);
     if (kind && !Charge(client, *kind)) {
         if (kind == RateKind::Streams) return ShedStreams(client);
         constexpr const char* kWhat[] = {"creates", "calls", "streams", "property writes"};
@@ -333,6 +342,7 @@ void RoomService::HandleInRoom(Client& client, Request& request) {
         request.sentAt = std::isnan(request.sentAt) ? now_ : std::clamp(request.sentAt, now_ - kLongestWay, now_);
     }
     const Room::Verdict verdict = client.room->Handle(client.actor, request);
+    if (kind == RateKind::Streams) ChargeStreamWork(client);
     NoteListing(*client.room);
     if (verdict) Drop(verdict->peer, verdict->cause, verdict->reason);
 }

@@ -46,6 +46,7 @@ private:
         double paidUntil = 0;
         std::array<double, 4> paidUntilFor{};  ///< by `RateKind`
         double workPaidUntil = 0;              ///< by the server's time that its requests took
+        double streamWorkPaidUntil = 0;        ///< by the transport's work on passing its streams on
         double shedNotedAt = -1e9;             ///< when streams that came too fast were last logged
     };
     enum class RateKind { Creates, Calls, Streams, PropertyWrites };
@@ -59,6 +60,9 @@ private:
     /// A message that does not fit is not charged, so that a kind that sheds passes its rate on.
     bool Charge(Client& client, RateKind kind) const;
     void ShedStreams(Client& client);
+    /// Charges the client for passing on the streams sent since the work was last charged; false while it owes more
+    /// than `limits_.streamWork` allows.
+    bool ChargeStreamWork(Client& client);
     void Handle(Client& client, const Wire::Hello& request);
     void Handle(Client& client, const Wire::Ping& request);
     void Handle(Client& client, const Wire::Rename& request);
@@ -93,11 +97,14 @@ private:
         explicit RoomOutbox(RoomService& service) : service_(service) {}
 
         void Send(PeerId peer, const Bytes& bytes, Delivery delivery) override {
-            // Streams are bounded by their own rate: a master's, sent on to every member of a full room, would take
-            // most of a member's share of the server's time.
+            // Streams have a share of the server's time of their own, past which they are shed: a master's, sent on
+            // to every member of a full room, would take most of a member's share.
             if (delivery == Delivery::Reliable) {
                 ++service_.sentMessages_;
                 service_.sentBytes_ += bytes.size();
+            } else {
+                ++service_.streamedMessages_;
+                service_.streamedBytes_ += bytes.size();
             }
             service_.outbox_.Send(peer, bytes, delivery);
         }
@@ -117,6 +124,7 @@ private:
     RoomOutbox roomOutbox_{*this};
     const Client* serving_ = nullptr;          ///< whose request is being served
     size_t sentMessages_ = 0, sentBytes_ = 0;  ///< reliable, through `roomOutbox_`, since the work was last charged
+    size_t streamedMessages_ = 0, streamedBytes_ = 0;  ///< unreliable, the same
     double (*const workClock_)();
     std::map<PeerId, Client> clients_;
     std::map<std::string, Origin> origins_;

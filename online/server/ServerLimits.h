@@ -49,6 +49,13 @@ struct ServerLimits {
     };
     Cost received{17e-6, 5e-9};
     Cost sent{2.3e-6, 5e-9};
+    /// The transport's work on passing a member's streams on, as unreliable notices cost it: past it they are shed,
+    /// as past their rate, and the member stays. Measured under a flood of 2,000 batches of 480 bytes a second to a
+    /// room of 31, of which the rate let 500 pass: that took 17% of a core beyond the calm, with 15,000 notices sent on
+    /// a second. At these costs the busiest honest play, a master of 100 cars in a room of 20 that sends 300 batches of
+    /// 1.1 KB a second, takes 68 ms a second, and 230 ms for the 1,000 batches that may come at once after a stall.
+    Cost streamed{6e-6, 5e-9};
+    Rate streamWork{0.1, 0.5};  ///< seconds of one core
     /// Lines in the log about the clients of one host. One that joins a room, leaves it and goes writes five.
     Rate logLines{0.2, 100};
 };

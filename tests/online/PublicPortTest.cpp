@@ -445,6 +445,34 @@ TEST_F(PublicPort, StreamsPastTheirRateAreNotPassedOnButCostTheMemberNothingElse
         << "one line a minute at most";
 }
 
+TEST_F(PublicPort, StreamsThatCostMoreToPassOnThanTheBusiestHonestPlayAreShed) {
+    // How many of a master's batches another member gets: sent for 20 s, and then so many at once after a stall.
+    constexpr double kSeconds = 20;
+    const auto passedOn = [](PeerId members, double perSecond, const Wire::Streams& batch, int atOnce) {
+        Served served({});
+        for (PeerId peer = 1; peer <= members; ++peer) served.Join(peer);
+        served.From(1, Wire::Create{Protocol::kViewsPerActor, 1});
+        for (int n = 0; n < kSeconds * perSecond; ++n) {
+            served.service.Advance(n / perSecond);
+            served.From(1, batch);
+        }
+        served.service.Advance(kSeconds + 10);
+        for (int n = 0; n < atOnce; ++n) served.From(1, batch);
+        EXPECT_THAT(served.closed, IsEmpty()) << "nobody is dropped for streams";
+        return served.streamsTo[2];
+    };
+    // The busiest honest play: a master of 100 cars in a room of 20, with ten cars' states to a batch.
+    const Wire::Streams honest{std::vector(10, Wire::StreamFrame{Protocol::kViewsPerActor, 0, Bytes(110)})};
+    EXPECT_EQ(passedOn(20, 300, honest, 1000), kSeconds * 300 + 1000);
+
+    // A stranger's batches of 30 KB, 30 a second and so within the byte rate, to the 30 others of a room of 31.
+    const Wire::Streams heavy{std::vector(30, Wire::StreamFrame{Protocol::kViewsPerActor, 0, Bytes(1000)})};
+    const ServerLimits limits;
+    const double each = 30 * (limits.streamed.perMessage + limits.streamed.perByte * 30'000);
+    const double share = limits.streamWork.atOnce + kSeconds * limits.streamWork.perSecond;
+    EXPECT_NEAR(passedOn(31, 30, heavy, 0), share / each, 15) << "of " << kSeconds * 30;
+}
+
 TEST_F(PublicPort, AStallShortOfTheTimeOutDropsNobodyWhileAFloodIsStillDropped) {
     Served served({});
     const PeerId master = 1, racer = 2, intruder = 3;
