@@ -13,21 +13,37 @@ class Solver;
 /// runs the game's code, which may change anything.
 class ContactReports {
 public:
-    void Gather(Solver& solver);
+    /// The longest that a begin waits for its impact to end, s: bodies still closing in by then are being pressed.
+    static constexpr float kLongestImpact = 0.1f;
+
+    void Gather(Solver& solver, float seconds);
     void Send();
 
 private:
-    /// As the first of the two sees it.
-    struct Touch {
+    /// What one report says, as the first of the two sees it.
+    struct Report {
         std::array<Ref<Collider>, 2> colliders;
-        std::array<Ref<SceneObject>, 2> objects;
         std::vector<ContactPoint> points;
         Vec3 impulse, relativeVelocity;
+    };
+    /// A touch begins once its bodies have stopped closing in, or its impulse has stopped growing, with all that the
+    /// steps of the impact applied, the points of its hardest step, and the speed from before its first. One found a
+    /// step early, across a hair's gap or at one corner, is then told as the crash that it is, wherever steps fall.
+    struct Impact : Report {
+        float hardest = -1, seconds = 0;
+        bool lasts = false;
+    };
+    struct Touch {
+        std::array<Ref<SceneObject>, 2> objects;
+        Report step;         ///< this step's
+        Vec3 velocityAfter;  ///< the other's minus the first's, after this step
+        Impact impact;
         float hardest = 0;
-        bool isNew = true, touching = false, awake = false;
+        bool begun = false, touching = false, awake = false;
     };
 
-    static void Send(Touch& touch, void (ContactListener::*hook)(const Contact&));
+    static void Fold(Touch& touch, float seconds);
+    static void Send(Touch& touch, Report& report, void (ContactListener::*hook)(const Contact&));
 
     std::map<std::pair<int, int>, Touch> touches_;  ///< by the ids of the bodies, or of scenery's colliders
 };
