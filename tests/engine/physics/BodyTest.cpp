@@ -204,6 +204,20 @@ TEST_F(Crashes, BetweenBodiesConserveMomentumAndReportToBoth) {
     EXPECT_GT(first.stays, 0);
 }
 
+TEST_F(Crashes, ThatPushNothingBeginInTheirFirstStepAndEndWhenApart) {
+    Body& crate = AddCrate({0, 0, 0});
+    crate.useGravity = false;
+    SwapBoxForHull(crate.Object());           // boxes meet only once they overlap
+    AddBlock({{1.003f, 0, 0}, {}}, Vec3(1));  // a hair's gap away
+    auto& touch = crate.Object().Add<CrashRecorder>();
+    Frame(0.02);
+    EXPECT_EQ(touch.begins, 1);
+    EXPECT_EQ(touch.impulse, Vec3());
+    crate.Object().SetPosition({-1, 0, 0});
+    Frame(0.02);
+    EXPECT_EQ(touch.ends, 1);
+}
+
 TEST_F(Crashes, DoNotHappenAtTheSeamsOfARoad) {
     for (int piece = 0; piece < 40; ++piece) {
         AddBlock({{0, -0.5f, 10.f * piece}, {}}, {10, 1, 10});
