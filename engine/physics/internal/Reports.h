@@ -30,15 +30,16 @@ private:
     /// steps of the impact applied, the points of its hardest step, and the speed from before its first. One found a
     /// step early, across a hair's gap or at one corner, is then told as the crash that it is, wherever steps fall.
     struct Impact : Report {
-        float hardest = -1, seconds = 0;
-        bool lasts = false;
+        float hardest = -1;  ///< the impulse of its hardest step so far, N s; below 0 before its first
+        float seconds = 0;
+        bool lasts = false;  ///< it goes on into the next step
     };
     struct Touch {
         std::array<Ref<SceneObject>, 2> objects;
         Report step;         ///< this step's
         Vec3 velocityAfter;  ///< the other's minus the first's, after this step
-        Impact impact;
-        float hardest = 0;
+        Impact impact;       ///< gathered until the begin
+        float hardest = 0;   ///< the largest impulse at one point in this step, N s
         bool begun = false, touching = false, awake = false;
     };
 
