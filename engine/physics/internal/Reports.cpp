@@ -23,6 +23,8 @@ Vec3 VelocityBefore(const BodyState* body, Vec3 point) {
 
 Vec3 VelocityAfter(BodyState* body) { return body ? body->Velocity() : Vec3(); }
 
+float InverseMass(const BodyState* body) { return body && body->IsDynamic() ? 1 / body->Mass() : 0; }
+
 Vec3 ImpulseOnFirst(const btManifoldPoint& point) {
     Vec3 impulse = FromBullet(point.m_normalWorldOnB * point.m_appliedImpulse);
     if (point.m_appliedImpulse > 0)
@@ -80,6 +82,7 @@ void ContactReports::Gather(Solver& solver, float seconds) {
             touch.hardest = point.m_appliedImpulse;
             step.relativeVelocity = VelocityBefore(sides[1]->body, position) - VelocityBefore(sides[0]->body, position);
             touch.velocityAfter = VelocityAfter(sides[1]->body) - VelocityAfter(sides[0]->body);
+            touch.inverseMass = InverseMass(sides[0]->body) + InverseMass(sides[1]->body);
             for (int side = 0; side < 2; ++side) {
                 step.colliders[side] = &sides[side]->collider;
                 touch.objects[side] = &OwnerObject(*sides[side]);
@@ -96,9 +99,13 @@ void ContactReports::Fold(Touch& touch, float seconds) {
     impact.impulse += touch.step.impulse;
     impact.seconds += seconds;
     const float strength = Length(touch.step.impulse);
-    // The normal of a touch's first points can be far out, so the approach is measured along the way they came.
-    impact.lasts = strength >= impact.hardest && impact.seconds < kLongestImpact &&
-                   Dot(touch.velocityAfter, Normalized(impact.relativeVelocity)) > Solver::kImpactSpeed;
+    // The normal of a touch's first points can be far out, so the approach is measured along the way they came. An
+    // impact is over once it has applied what stops the two, and what a third then adds, such as the ground under a
+    // prop caught between them, is pressing.
+    const Vec3 approach = Normalized(impact.relativeVelocity);
+    const bool stopped = Dot(impact.impulse, approach) * touch.inverseMass >= Length(impact.relativeVelocity);
+    impact.lasts = !stopped && strength >= impact.hardest && impact.seconds < kLongestImpact &&
+                   Dot(touch.velocityAfter, approach) > Solver::kImpactSpeed;
     if (strength > impact.hardest) {
         impact.hardest = strength;
         impact.colliders = touch.step.colliders;

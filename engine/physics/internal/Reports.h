@@ -36,10 +36,11 @@ private:
     };
     struct Touch {
         std::array<Ref<SceneObject>, 2> objects;
-        Report step;         ///< this step's
-        Vec3 velocityAfter;  ///< the other's minus the first's, after this step
-        Impact impact;       ///< gathered until the begin
-        float hardest = 0;   ///< the largest impulse at one point in this step, N s
+        Report step;            ///< this step's
+        Vec3 velocityAfter;     ///< the other's minus the first's, after this step
+        float inverseMass = 0;  ///< of the pair, 1/kg: the sum of both bodies' that give way
+        Impact impact;          ///< gathered until the begin
+        float hardest = 0;      ///< the largest impulse at one point in this step, N s
         bool begun = false, touching = false, awake = false;
     };
 
