@@ -26,9 +26,10 @@ private:
         std::vector<ContactPoint> points;
         Vec3 impulse, relativeVelocity;
     };
-    /// A touch begins once its bodies have stopped closing in, or its impulse has stopped growing, with all that the
-    /// steps of the impact applied, the points of its hardest step, and the speed from before its first. One found a
-    /// step early, across a hair's gap or at one corner, is then told as the crash that it is, wherever steps fall.
+    /// A touch begins once its bodies have stopped closing in, or it has applied what stops them, or its impulse has
+    /// stopped growing, with all that the steps of the impact applied, the points of its hardest step, and the speed
+    /// from before its first. One found a step early, across a hair's gap or at one corner, is then told as the crash
+    /// that it is, wherever the steps fall.
     struct Impact : Report {
         float hardest = -1;  ///< the impulse of its hardest step so far, N s; below 0 before its first
         float seconds = 0;
