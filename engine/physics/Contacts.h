@@ -15,14 +15,16 @@ struct ContactPoint {
 struct Contact {
     Collider& own;
     Collider& other;
-    Vec3 impulse;                          ///< on the receiver in this step, over all points, N s
-    Vec3 relativeVelocity;                 ///< the other's minus the receiver's, before the impact
+    Vec3 impulse;           ///< on the receiver over all points in this step, or in a begin's impact, N s
+    Vec3 relativeVelocity;  ///< the other's minus the receiver's, before the impact
     std::span<const ContactPoint> points;  ///< the hardest first; none at the end of a contact
 };
 
 // Both kinds of report come after the solver, also to disabled components, and never to an inactive object.
 
 /// For a component on a body's object, or on that of a collider without a body. Sleeping pairs do not report staying.
+/// A begin comes once the bodies have stopped closing in, at most 0.1 s after they touched, and tells all of the
+/// impact: a crash costs the same wherever the physics steps fall.
 class ContactListener {
 public:
     virtual void OnContactBegin(const Contact&) {}

@@ -1,4 +1,5 @@
 #include "engine/input/SimulatedInput.h"
+#include "engine/scene/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/Scripts/Player/Ostrel_AutoHandbrake.h"
@@ -16,12 +17,13 @@ protected:
     static void Keep(const Ostrel_Player::Driving& driving, float seconds) {
         for (int frames = RoundToInt(seconds * 1000); frames > 0; --frames) Player().ScoreDriving(driving, 0.001f);
     }
-    /// Head on; gives the health that it cost.
-    float Crash(float metresASecond) {
+    /// Head on, from `back` further off than 3 m; gives the health that it cost.
+    float Crash(float metresASecond, float back = 0) {
         const float before = Player().health;
-        AddBlock({0, 0, 54}, {40, 20, 2});
-        Car().Rigid().Launch({{0, 0, 50}}, kForward * metresASecond);
+        BoxCollider& wall = AddBlock({0, 0, 54}, {40, 20, 2});
+        Car().Rigid().Launch({{0, 0, 50 - back}}, kForward * metresASecond);
         Advance(1);
+        Destroy(&wall.Object());
         return before - Player().health;
     }
     void Bust(float fine) {
@@ -121,6 +123,20 @@ TEST_F(PlayerCar, ACrashCostsHealthByItsImpulse) {
     Player().SetInvincibleMode(true);
     EXPECT_EQ(Crash(30), 0);
     EXPECT_TRUE(Car().Damage()->repaired);
+}
+
+TEST_F(PlayerCar, ACrashCostsTheSameWhereverThePhysicsStepsFall) {
+    const float expected = Car().Rigid().mass * 20 / 3000;  // the wall takes all of the car's momentum
+    for (const float step : {0.02f, 0.01f}) {
+        Clock::SetStepLength(step);
+        // Twelve places 3.7 cm apart cover the car's way in a step of 0.02 s at 20 m/s.
+        for (int place = 0; place < 12; ++place) {
+            Ostrel::RepairVehicle(&Player());
+            Advance(0.1);
+            // The crash may also throw the car onto the road, a touch of its own: that has cost a tenth more.
+            EXPECT_NEAR(Crash(20, 0.037f * place), expected, expected * 0.1f) << step << " s, place " << place;
+        }
+    }
 }
 
 TEST_F(PlayerCar, AWreckStaysOutOfControlUntilItIsRepaired) {

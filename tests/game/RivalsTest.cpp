@@ -1,3 +1,4 @@
+#include "engine/scene/Clock.h"
 #include "engine/storage/Resources.h"
 #include "game/Data/Ostrel_Settings.h"
 #include "game/Scripts/Managers/Ostrel_MissionObjectiveManager.h"
@@ -210,4 +211,28 @@ TEST_F(Rivals, CreatedMissionsAreRegisteredAndAnUnknownKindLeavesNothing) {
     const SceneObject* created = Ostrel::CreateMission("", Ostrel::MissionType::Race);
     EXPECT_EQ(created->name, "New_Mission");
     EXPECT_EQ(registry.allMissions.back().Get(), created->Get<Race>());
+}
+
+TEST_F(Rivals, ARamDealsTheSuspectTheDamageOfItsImpulseWhereverThePhysicsStepsFall) {
+    Begin(*pursuit);
+    auto& suspect = *pursuit->pursuitVehicle()->As<Pursuit::Suspect>();
+    suspect.damageMP = 1;
+    Body &ram = Car().Rigid(), &struck = suspect.CarController()->Rigid();
+    // Struck broadside, the two go on together: the impulse is the speed times the pair's reduced mass.
+    const float reducedMass = ram.mass * struck.mass / (ram.mass + struck.mass);
+    for (const auto& [impulse, damage] : {std::pair(3000.f, 1.f), {9000.f, 1.5f}}) {
+        const float speed = impulse / reducedMass;
+        for (const float step : {0.02f, 0.01f}) {
+            Clock::SetStepLength(step);
+            for (int place = 0; place < 8; ++place) {
+                suspect.SetControlWithLock(false);
+                suspect.health = Pursuit::Suspect::kFullHealth;
+                struck.Launch({{0, 0, 60}, FromEuler(0, 90, 0)}, {});
+                ram.Launch({{0, 0, 55 - speed * step * static_cast<float>(place) / 8}}, kForward * speed);
+                for (int frame = 0; frame < 90 && suspect.health == Pursuit::Suspect::kFullHealth; ++frame) Frame();
+                EXPECT_NEAR(Pursuit::Suspect::kFullHealth - suspect.health, damage, damage * 0.08f)
+                    << impulse << " N s, " << step << " s, place " << place;
+            }
+        }
+    }
 }

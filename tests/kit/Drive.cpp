@@ -15,6 +15,12 @@ std::string Drive::Emulator() {
     return emulator ? emulator : "";
 }
 
+double Drive::Slowness() {
+    // A master at the densest traffic had all its cars after 72 s emulated, and after 19 s natively.
+    constexpr double kEmulated = 6;
+    return Emulator().empty() ? 1 : kEmulated;
+}
+
 Drive::Drive(std::vector<std::string> flags) {
     if (std::ranges::find(flags, "--data") == flags.end()) flags.insert(flags.end(), {"--data", folder.Path()});
     flags.insert(flags.begin(), Files::ProgramFolder() / "ostrel-drive");

@@ -120,7 +120,8 @@ std::string Party::RoomOf(Guest& guest) {
 }
 
 bool Party::Until(const Condition& condition) {
-    for (const auto end = std::chrono::steady_clock::now() + 60s; !condition(); Step(0.1))
+    const auto end = std::chrono::steady_clock::now() + 60s * Drive::Slowness();
+    for (; !condition(); Step(0.1))
         if (std::chrono::steady_clock::now() > end) return false;
     return true;
 }

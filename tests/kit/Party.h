@@ -71,7 +71,7 @@ public:
     void Alongside(std::function<void()> task) { tasks_.push_back(std::move(task)); }
 
     void Step(double seconds);
-    /// Steps until the condition holds; false if it still does not after a long time.
+    /// Steps until the condition holds; false if it still does not after a minute, or as much longer as it is slower.
     [[nodiscard]] bool Until(const Condition& condition);
     /// From the page that asks whether to go online, to the lobby's menu. These two throw if it does not work.
     void EnterLobby(Guest& guest);

@@ -3,6 +3,7 @@
 #include "engine/physics/internal/BodyState.h"
 #include "engine/physics/internal/ColliderState.h"
 #include "engine/physics/internal/Simulation.h"
+#include "engine/physics/internal/Solver.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ Vec3 VelocityBefore(const BodyState* body, Vec3 point) {
     return body->velocityBefore +
            Cross(body->angularVelocityBefore, point - body->previousPose.ToWorld(body->CenterOfMass()));
 }
+
+Vec3 VelocityAfter(BodyState* body) { return body ? body->Velocity() : Vec3(); }
+
+float InverseMass(const BodyState* body) { return body && body->IsDynamic() ? 1 / body->Mass() : 0; }
 
 Vec3 ImpulseOnFirst(const btManifoldPoint& point) {
     Vec3 impulse = FromBullet(point.m_normalWorldOnB * point.m_appliedImpulse);
@@ -44,10 +49,10 @@ void TellListeners(SceneObject& object, Call call) {
 
 }  // namespace
 
-void ContactReports::Gather(Solver& solver) {
+void ContactReports::Gather(Solver& solver, float seconds) {
     for (auto& [ids, touch] : touches_) {
-        touch.points.clear();
-        touch.impulse = {};
+        touch.step.points.clear();
+        touch.step.impulse = {};
         touch.touching = false;
     }
 
@@ -64,45 +69,72 @@ void ContactReports::Gather(Solver& solver) {
             const float sense = OwnerId(*sides[0]) < OwnerId(*sides[1]) ? 1 : -1;
             if (sense < 0) std::swap(sides[0], sides[1]);
             Touch& touch = touches_[{OwnerId(*sides[0]), OwnerId(*sides[1])}];
-            const Vec3 position = FromBullet(point.m_positionWorldOnB);
-            touch.impulse += sense * ImpulseOnFirst(point);
-            touch.points.push_back({position, sense * FromBullet(point.m_normalWorldOnB)});
+            Report& step = touch.step;
+            const Vec3 position = FromBullet(point.m_positionWorldOnB),
+                       normal = sense * FromBullet(point.m_normalWorldOnB);
+            step.impulse += sense * ImpulseOnFirst(point);
+            step.points.push_back({position, normal});
             if (touch.touching && point.m_appliedImpulse <= touch.hardest) continue;
 
-            std::swap(touch.points.front(), touch.points.back());
+            std::swap(step.points.front(), step.points.back());
             touch.touching = true;
             touch.awake = manifold.getBody0()->isActive() || manifold.getBody1()->isActive();
             touch.hardest = point.m_appliedImpulse;
-            touch.relativeVelocity =
-                VelocityBefore(sides[1]->body, position) - VelocityBefore(sides[0]->body, position);
+            step.relativeVelocity = VelocityBefore(sides[1]->body, position) - VelocityBefore(sides[0]->body, position);
+            touch.velocityAfter = VelocityAfter(sides[1]->body) - VelocityAfter(sides[0]->body);
+            touch.inverseMass = InverseMass(sides[0]->body) + InverseMass(sides[1]->body);
             for (int side = 0; side < 2; ++side) {
-                touch.colliders[side] = &sides[side]->collider;
+                step.colliders[side] = &sides[side]->collider;
                 touch.objects[side] = &OwnerObject(*sides[side]);
             }
         }
+    }
+    for (auto& [ids, touch] : touches_)
+        if (touch.touching && !touch.begun) Fold(touch, seconds);
+}
+
+void ContactReports::Fold(Touch& touch, float seconds) {
+    Impact& impact = touch.impact;
+    if (impact.hardest < 0) impact.relativeVelocity = touch.step.relativeVelocity;
+    impact.impulse += touch.step.impulse;
+    impact.seconds += seconds;
+    const float strength = Length(touch.step.impulse);
+    // The normal of a touch's first points can be far out, so the approach is measured along the way they came. An
+    // impact is over once it has applied what stops the two, and what a third then adds, such as the ground under a
+    // prop caught between them, is pressing.
+    const Vec3 approach = Normalized(impact.relativeVelocity);
+    const bool stopped = Dot(impact.impulse, approach) * touch.inverseMass >= Length(impact.relativeVelocity);
+    impact.lasts = !stopped && strength >= impact.hardest && impact.seconds < kLongestImpact &&
+                   Dot(touch.velocityAfter, approach) > Solver::kImpactSpeed;
+    if (strength > impact.hardest) {
+        impact.hardest = strength;
+        impact.colliders = touch.step.colliders;
+        impact.points = touch.step.points;
     }
 }
 
 void ContactReports::Send() {
     for (auto& [ids, touch] : touches_) {
-        if (!touch.touching)
-            Send(touch, &ContactListener::OnContactEnd);
-        else if (std::exchange(touch.isNew, false))
-            Send(touch, &ContactListener::OnContactBegin);
-        else if (touch.awake)
-            Send(touch, &ContactListener::OnContactStay);
+        if (!touch.begun && !(touch.touching && touch.impact.lasts)) {
+            touch.begun = true;
+            Send(touch, touch.impact, &ContactListener::OnContactBegin);
+            touch.impact = {};
+        } else if (touch.begun && touch.touching && touch.awake) {
+            Send(touch, touch.step, &ContactListener::OnContactStay);
+        }
+        if (!touch.touching) Send(touch, touch.step, &ContactListener::OnContactEnd);
     }
     std::erase_if(touches_, [](const auto& entry) { return !entry.second.touching; });
 }
 
-void ContactReports::Send(Touch& touch, void (ContactListener::*hook)(const Contact&)) {
+void ContactReports::Send(Touch& touch, Report& report, void (ContactListener::*hook)(const Contact&)) {
     for (int own = 0, other = 1; own < 2; ++own, --other) {
-        if (!touch.objects[own] || !touch.colliders[0] || !touch.colliders[1]) continue;
+        if (!touch.objects[own] || !report.colliders[0] || !report.colliders[1]) continue;
         const float sense = own == 0 ? 1 : -1;
         if (own == 1)
-            for (ContactPoint& point : touch.points) point.normal = -point.normal;
-        const Contact contact{*touch.colliders[own], *touch.colliders[other], sense * touch.impulse,
-                              sense * touch.relativeVelocity, touch.points};
+            for (ContactPoint& point : report.points) point.normal = -point.normal;
+        const Contact contact{*report.colliders[own], *report.colliders[other], sense * report.impulse,
+                              sense * report.relativeVelocity, report.points};
         TellListeners<ContactListener>(*touch.objects[own],
                                        [&](ContactListener& listener) { (listener.*hook)(contact); });
     }

@@ -13,21 +13,40 @@ class Solver;
 /// runs the game's code, which may change anything.
 class ContactReports {
 public:
-    void Gather(Solver& solver);
+    /// The longest that a begin waits for its impact to end, s: bodies still closing in by then are being pressed.
+    static constexpr float kLongestImpact = 0.1f;
+
+    void Gather(Solver& solver, float seconds);
     void Send();
 
 private:
-    /// As the first of the two sees it.
-    struct Touch {
+    /// What one report says, as the first of the two sees it.
+    struct Report {
         std::array<Ref<Collider>, 2> colliders;
-        std::array<Ref<SceneObject>, 2> objects;
         std::vector<ContactPoint> points;
         Vec3 impulse, relativeVelocity;
-        float hardest = 0;
-        bool isNew = true, touching = false, awake = false;
+    };
+    /// A touch begins once its bodies have stopped closing in, or it has applied what stops them, or its impulse has
+    /// stopped growing, with all that the steps of the impact applied, the points of its hardest step, and the speed
+    /// from before its first. One found a step early, across a hair's gap or at one corner, is then told as the crash
+    /// that it is, wherever the steps fall.
+    struct Impact : Report {
+        float hardest = -1;  ///< the impulse of its hardest step so far, N s; below 0 before its first
+        float seconds = 0;
+        bool lasts = false;  ///< it goes on into the next step
+    };
+    struct Touch {
+        std::array<Ref<SceneObject>, 2> objects;
+        Report step;            ///< this step's
+        Vec3 velocityAfter;     ///< the other's minus the first's, after this step
+        float inverseMass = 0;  ///< of the pair, 1/kg: the sum of both bodies' that give way
+        Impact impact;          ///< gathered until the begin
+        float hardest = 0;      ///< the largest impulse at one point in this step, N s
+        bool begun = false, touching = false, awake = false;
     };
 
-    static void Send(Touch& touch, void (ContactListener::*hook)(const Contact&));
+    static void Fold(Touch& touch, float seconds);
+    static void Send(Touch& touch, Report& report, void (ContactListener::*hook)(const Contact&));
 
     std::map<std::pair<int, int>, Touch> touches_;  ///< by the ids of the bodies, or of scenery's colliders
 };

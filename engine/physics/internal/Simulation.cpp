@@ -49,7 +49,7 @@ void Simulation::OnStep(float seconds) {
     for (BodyState* body : bodies)
         if (body->IsCarried()) body->FollowHierarchy();
 
-    contacts_.Gather(solver);
+    contacts_.Gather(solver, seconds);
     triggers.Gather(*this);
     contacts_.Send();
     triggers.Send();

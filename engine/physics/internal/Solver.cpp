@@ -9,8 +9,6 @@
 namespace {
 
 constexpr int kDynamic = btBroadphaseProxy::DefaultFilter, kFixed = btBroadphaseProxy::StaticFilter;
-/// Slower approaches neither bounce nor count as an impact, m/s.
-constexpr float kImpactSpeed = 1;
 
 /// Layers and ignored pairs are a matter of single colliders, which Bullet meets only inside a body's compound.
 bool ShapesMayTouch(const btCollisionShape* a, const btCollisionShape* b) {

@@ -16,6 +16,9 @@ struct SolverParts {
 /// Gravity, damping and forces are applied before it.
 class Solver : private SolverParts, public btDiscreteDynamicsWorld {
 public:
+    /// Slower approaches neither bounce nor count as an impact, m/s.
+    static constexpr float kImpactSpeed = 1;
+
     Solver();
 
     void AddScenery(btCollisionObject& object);

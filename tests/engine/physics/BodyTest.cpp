@@ -17,19 +17,37 @@ class CrashRecorder : public Component, public ContactListener {
 public:
     int begins = 0, stays = 0, ends = 0;
     Vec3 impulse, relativeVelocity, normal, velocityAfter;
+    Vec3 alongside;  ///< what the other touches applied in the step of the recorded begin
     Collider* other = nullptr;
+    const Collider* unheeded = nullptr;  ///< its begins are counted, not recorded
 
 private:
     void OnContactBegin(const Contact& contact) override {
-        if (begins++) return;
-        impulse = contact.impulse;
-        relativeVelocity = contact.relativeVelocity;
-        normal = contact.points[0].normal;
-        velocityAfter = Object().Get<Body>()->Velocity();
-        other = &contact.other;
+        ++begins;
+        if (!other && &contact.other != unheeded) {
+            impulse = contact.impulse;
+            relativeVelocity = contact.relativeVelocity;
+            normal = contact.points[0].normal;
+            velocityAfter = Object().Get<Body>()->Velocity();
+            other = &contact.other;
+            recordedAt_ = Clock::GameTime();
+        }
+        Note(contact);
     }
-    void OnContactStay(const Contact&) override { ++stays; }
+    void OnContactStay(const Contact& contact) override {
+        ++stays;
+        Note(contact);
+    }
     void OnContactEnd(const Contact&) override { ++ends; }
+
+    void Note(const Contact& contact) {
+        if (Clock::GameTime() != stepTime_) stepTime_ = Clock::GameTime(), others_ = {};
+        if (&contact.other != other) others_ += contact.impulse;
+        if (stepTime_ == recordedAt_) alongside = others_;
+    }
+
+    double stepTime_ = -1, recordedAt_ = -1;
+    Vec3 others_;
 };
 
 /// Two triangles that face along the pose's z.
@@ -138,7 +156,7 @@ TEST_F(Bodies, PassThroughIgnoredCollidersAndLayers) {
 }
 
 TEST_F(Crashes, ReportTheChangeOfMomentumAndNothingTunnelsAt300) {
-    AddGround();
+    const Collider& ground = AddGround();
     float x = 0;
     for (int variant = 0; variant < 32; ++variant, x += 30) {
         const bool sheet = variant & 1, hull = variant & 2, sideways = variant & 4;
@@ -152,6 +170,7 @@ TEST_F(Crashes, ReportTheChangeOfMomentumAndNothingTunnelsAt300) {
         if (hull) SwapBoxForHull(car.object);
         for (Wheel* wheel : car.wheels) wheel->sidewaysFriction.stiffness = 0;
         auto& crash = car.object.Add<CrashRecorder>();
+        crash.unheeded = &ground;  // a crash at 300 may throw the car down in the last step of the wall's
         car.body.Launch({{x, 0, 0}, FromEuler(0, sideways ? 90 : 0, 0)}, kForward * speed);
         Advance(0.7);
 
@@ -159,9 +178,11 @@ TEST_F(Crashes, ReportTheChangeOfMomentumAndNothingTunnelsAt300) {
         EXPECT_EQ(crash.other, &wall);
         EXPECT_NEAR(crash.relativeVelocity.z / -speed, 1, 0.02);
         EXPECT_NEAR(crash.normal.z, -1, 0.01);
-        EXPECT_NEAR(crash.impulse.z / (PlainCar::kMass * (crash.velocityAfter.z - speed)), 1, 0.03);
+        // The ground, where the car is thrown down, may push it on into the wall in the same step.
+        const float told = crash.impulse.z + crash.alongside.z;
+        EXPECT_NEAR(told / (PlainCar::kMass * (crash.velocityAfter.z - speed)), 1, 0.03);
         // Across two triangles the first touch is lopsided, and turns the car as well as stopping it.
-        EXPECT_NEAR(crash.impulse.z / (PlainCar::kMass * -speed), 1, sheet ? 0.25 : 0.1);
+        EXPECT_NEAR(told / (PlainCar::kMass * -speed), 1, sheet ? 0.25 : 0.1);
         DestroyNow(&car.object);
     }
 }
@@ -181,6 +202,20 @@ TEST_F(Crashes, BetweenBodiesConserveMomentumAndReportToBoth) {
     Advance(0.1);
     EXPECT_EQ(first.begins, first.ends);
     EXPECT_GT(first.stays, 0);
+}
+
+TEST_F(Crashes, ThatPushNothingBeginInTheirFirstStepAndEndWhenApart) {
+    Body& crate = AddCrate({0, 0, 0});
+    crate.useGravity = false;
+    SwapBoxForHull(crate.Object());           // boxes meet only once they overlap
+    AddBlock({{1.003f, 0, 0}, {}}, Vec3(1));  // a hair's gap away
+    auto& touch = crate.Object().Add<CrashRecorder>();
+    Frame(0.02);
+    EXPECT_EQ(touch.begins, 1);
+    EXPECT_EQ(touch.impulse, Vec3());
+    crate.Object().SetPosition({-1, 0, 0});
+    Frame(0.02);
+    EXPECT_EQ(touch.ends, 1);
 }
 
 TEST_F(Crashes, DoNotHappenAtTheSeamsOfARoad) {
