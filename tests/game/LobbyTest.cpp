@@ -175,20 +175,21 @@ TEST_F(Lobby, TheMarkerTurnsAPlayerOnAMissionAway) {
     EXPECT_THAT(Toasts(), HasSubstr("Complete or cancel current mission first!"));
 }
 
-TEST_F(Lobby, AQuickJoinByAPlayerWithABlankNameMakesARoomForPlayer) {
-    for (const char* blank : {"", "   "}) {
-        SCOPED_TRACE(testing::PrintToString(blank));
-        Manager().playerName = blank;
-        OpenByMarker();
-        Enter();
-        Panel().quickJoinButton->onClick();
-        Until([] { return Net().InRoom(); });
-        EXPECT_THAT(Net().CurrentRoom()->name, MatchesRegex("Player's Room [1-9][0-9]{3}"));
-        Manager().LeaveRoom();
-        Until([] { return !Net().InRoom(); });
-        LoadScene();
-    }
+/// A name that holds nothing to show.
+class BlankName : public Lobby, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BlankName, QuickJoinsARoomForPlayer) {
+    Manager().playerName = GetParam();
+    OpenByMarker();
+    Enter();
+    Panel().quickJoinButton->onClick();
+    Until([] { return Net().InRoom(); });
+    ASSERT_TRUE(Net().InRoom());
+    EXPECT_THAT(Net().CurrentRoom()->name, MatchesRegex("Player's Room [1-9][0-9]{3}"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, BlankName, testing::Values("", "   "),
+                         [](const auto& info) { return info.param[0] ? "Spaces" : "Empty"; });
 
 TEST_F(Lobby, QuickJoinPassesOverRoomsOfAnotherSizeAndTheListOverFullOnes) {
     const NetProperties properties{{"gameStarted", true}, {"missionType", std::string("FreeRoam")}, {"scene", 2}};
