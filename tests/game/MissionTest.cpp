@@ -273,18 +273,6 @@ TEST_F(Checkpoints, DroppingOutRestoresTheWorldAndStaysPublishedUntilTheRunEnds)
     EXPECT_EQ(Net().LocalPlayer().properties.Get<bool>("timedOut"), false);
 }
 
-TEST_F(Checkpoints, APlayerWhoRanOutOfTimeIsToldWhoWon) {
-    EnterWithCars(Master::Rival);
-    RivalStarts({1, 2});
-    contest->SetTimerOverride(0.1f);
-    Advance(1);
-    EXPECT_THAT(Toasts(), HasSubstr("Time's up!"));
-    RivalSends("RPC_Mission_AnnounceWinner", {rival.LocalActor(), 20.0, ContestView()});
-    Advance(0.1);
-    EXPECT_THAT(Toasts(), HasSubstr(RivalInToast() + " wins!"));
-    EXPECT_EQ(Earned(), 0);
-}
-
 TEST_F(Checkpoints, ANewMasterFinishesACooldownThatItKnowsOnlyFromTheStream) {
     EnterWithCars(Master::Rival);
     NetStream stream;

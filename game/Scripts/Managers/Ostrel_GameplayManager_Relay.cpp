@@ -111,9 +111,7 @@ void Ostrel_GameplayManager::RPC_Mission_AnnounceWinner(int winnerActor, double,
         return Ostrel::DebugLogWarning("RPC_Mission_AnnounceWinner: Mission not found for ViewID {}", missionViewID);
 
     const bool running = currentMission == mission && mission->Object().IsActive();
-    IOstrel_RelayedMission* contest = Contest(mission);
-    if (contest && !running && contest->TakeWinnerAfterDropOut(winnerActor)) return;
-    if (!(running && contest && contest->TakeWinner(winnerActor)))
+    if (!(running && Contest(mission) && Contest(mission)->TakeWinner(winnerActor)))
         Ostrel::DebugLogWarning("RPC_Mission_AnnounceWinner: Active mission mismatch or not active. Ignoring.");
 }
 

@@ -91,14 +91,6 @@ bool Ostrel_MissionObjective_Checkpoint_MP::TakeWinner(int winnerActor) {
     return true;
 }
 
-/// Its run was reset when it dropped out, so only the winner is told, as in a race or among the cones.
-bool Ostrel_MissionObjective_Checkpoint_MP::TakeWinnerAfterDropOut(int winnerActor) {
-    if (!TakesPart(Net().LocalActor()) || winnerActor == Net().LocalActor()) return false;
-    Ostrel_UI_Informer::Show(Ostrel_GameplayManager::NameInToast(winnerActor) + " wins!",
-                             "Another player finished first.");
-    return true;
-}
-
 void Ostrel_MissionObjective_Checkpoint_MP::OnCheckpointWinnerAnnounced(int winnerActor) {
     if (missionCompleted) return;
     winnerActorNumber = winnerActor;

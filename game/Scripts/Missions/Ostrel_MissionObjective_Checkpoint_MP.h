@@ -24,7 +24,6 @@ public:
 
     bool TakeCheckpointPass(int actorNumber, int checkpointIndex) override;
     bool TakeWinner(int winnerActor) override;
-    bool TakeWinnerAfterDropOut(int winnerActor) override;
 
     FIELDS(checkpoints, remainingCheckpoints, totalCheckpoints, myCheckpoints, winnerActorNumber)
 

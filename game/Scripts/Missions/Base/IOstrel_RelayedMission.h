@@ -27,8 +27,6 @@ public:
 
     /// Only while this is the current mission, and active.
     virtual bool TakeWinner(int /*winnerActor*/) { return false; }
-    /// After the local player ran out of time, so that it hears who won. False if it had no part in the run.
-    virtual bool TakeWinnerAfterDropOut(int /*winnerActor*/) { return false; }
     /// Also after the local player has dropped out. False if that player had no part in the run.
     virtual bool TakeTrailblazerResult(const Ostrel_TrailblazerResult& /*result*/) { return false; }
 };
