@@ -2,16 +2,20 @@
 
 #include <unicode/brkiter.h>
 #include <unicode/normalizer2.h>
+#include <unicode/translit.h>
 #include <unicode/uchar.h>
 #include <unicode/uniset.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 #include <unicode/uspoof.h>
 #include <unicode/utf8.h>
 
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "online/protocol/Protocol.h"
+#include "online/server/DrawnLetters.h"
 
 namespace {
 
@@ -62,7 +66,119 @@ const icu::UnicodeSet& NameCharacters() {
     return characters;
 }
 
+/// What the game's typeface draws.
+const icu::UnicodeSet& Drawn() {
+    static const icu::UnicodeSet drawn = [] {
+        icu::UnicodeSet set;
+        for (const auto [first, last] : DrawnLetters::Ranges())
+            set.add(static_cast<UChar32>(first), static_cast<UChar32>(last));
+        set.freeze();
+        return set;
+    }();
+    return drawn;
+}
+
+/// What a name may hold and the game draws.
+const icu::UnicodeSet& DrawnNameCharacters() {
+    static const icu::UnicodeSet characters = [] {
+        icu::UnicodeSet set(NameCharacters());
+        set.retainAll(Drawn());
+        set.freeze();
+        return set;
+    }();
+    return characters;
+}
+
+/// The sign of a keyboard that a reader takes a sign for, which a name would lose otherwise: any dash and the minus
+/// are a hyphen, the other single and double quotation marks are the keyboard's (the closing single one, which is an
+/// apostrophe, stays), and the wide letters, digits and signs that an East Asian keyboard types are the narrow ones.
+UChar32 Plain(UChar32 code) {
+    if (code >= 0xFF01 && code <= 0xFF5E) return code - 0xFEE0;
+    if (u_charType(code) == U_DASH_PUNCTUATION || code == 0x2212 || code == 0x2043) return u'-';
+    switch (code) {
+        case 0x2018:
+        case 0x201A:
+        case 0x201B:
+        case 0x2032:
+        case 0x2035: return u'\'';
+        case 0x201C:
+        case 0x201D:
+        case 0x201E:
+        case 0x201F:
+        case 0x2033:
+        case 0x2036: return u'"';
+        default: return code;
+    }
+}
+
 bool IsMark(UChar32 code) { return U_GET_GC_MASK(code) & (U_GC_MN_MASK | U_GC_ME_MASK); }
+
+/// The characters of `allowed` in `text`, in words apart by one plain space, and with no accent on nothing.
+icu::UnicodeString Words(const icu::UnicodeString& text, const icu::UnicodeSet& allowed) {
+    icu::UnicodeString kept;
+    bool spaceOwed = false;
+    for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+        const UChar32 code = Plain(text.char32At(at));
+        if (u_isUWhiteSpace(code)) {
+            spaceOwed = !kept.isEmpty();
+        } else if (allowed.contains(code) && !(IsMark(code) && (kept.isEmpty() || spaceOwed))) {
+            if (std::exchange(spaceOwed, false)) kept.append(u' ');
+            kept.append(code);
+        }
+    }
+    return kept;
+}
+
+/// Writes the letters that the typeface lacks in Latin ones, as a reader of both would: "さくら" as "sakura". Null
+/// where ICU lacks the rules.
+std::unique_ptr<icu::Transliterator> Romaniser(const char* id) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Transliterator> made(
+        icu::Transliterator::createInstance(icu::UnicodeString(id, -1, US_INV), UTRANS_FORWARD, status));
+    if (U_FAILURE(status)) return nullptr;
+    // What the typeface draws stays as it was: Ирина is no "Irina".
+    icu::UnicodeSet* lacked = Drawn().cloneAsThawed();
+    lacked->complement().freeze();
+    made->adoptFilter(lacked);
+    return made;
+}
+
+/// The name with what the typeface lacks written in letters that it has, where there is a way: first by sound in
+/// Latin letters ("محمد" is "mḥmd"), then, for the Latin ones that it still lacks, in their plain letters, and a digit
+/// of any script as the digit.
+icu::UnicodeString Romanised(icu::UnicodeString text) {
+    // A transliterator keeps its state as it works, and reads the rules of a script when it first meets one.
+    static std::mutex busy;
+    static const std::unique_ptr<icu::Transliterator> bySound = Romaniser("Any-Latin");
+    static const std::unique_ptr<icu::Transliterator> plainly = Romaniser("Latin-ASCII");
+    {
+        const std::lock_guard lock(busy);
+        if (bySound) bySound->transliterate(text);
+        if (plainly) plainly->transliterate(text);
+    }
+    icu::UnicodeString written;
+    for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+        const UChar32 code = text.char32At(at);
+        const bool lackedDigit = u_charType(code) == U_DECIMAL_DIGIT_NUMBER && !Drawn().contains(code);
+        written.append(lackedDigit ? static_cast<UChar32>(u'0' + u_charDigitValue(code)) : code);
+    }
+    return written;
+}
+
+/// A composed text with the letters that the typeface has only as a letter and its accents apart written so.
+icu::UnicodeString Fitted(const icu::UnicodeString& text) {
+    icu::UnicodeString fitted;
+    for (int32_t at = 0; at < text.length(); at = text.moveIndex32(at, 1)) {
+        const UChar32 code = text.char32At(at);
+        if (Drawn().contains(code)) {
+            fitted.append(code);
+        } else {
+            const icu::UnicodeString parts = Decomposed(icu::UnicodeString(code));
+            if (Drawn().containsAll(parts)) fitted.append(parts);
+        }
+    }
+    return fitted;
+}
 
 /// A letter bears at most this many accents, none of them twice, and an accent bears on a letter: more are drawn
 /// over each other, and would make a name that no reader can tell from the letter alone.
@@ -109,19 +225,9 @@ icu::UnicodeString Skeleton(const icu::UnicodeString& text) {
 
 std::string Nicknames::Cleaned(std::string_view name) {
     // What is not UTF-8 becomes a replacement character, which is no letter.
-    const icu::UnicodeString decoded = Composed(Decoded(name));
-    icu::UnicodeString kept;
-    bool spaceOwed = false;
-    for (int32_t at = 0; at < decoded.length(); at = decoded.moveIndex32(at, 1)) {
-        const UChar32 code = decoded.char32At(at);
-        if (u_isUWhiteSpace(code)) {
-            spaceOwed = !kept.isEmpty();
-        } else if (NameCharacters().contains(code) && !(IsMark(code) && (kept.isEmpty() || spaceOwed))) {
-            if (std::exchange(spaceOwed, false)) kept.append(u' ');
-            kept.append(code);
-        }
-    }
-    std::string cleaned = Encoded(Composed(WithFewMarks(Decomposed(kept))));
+    icu::UnicodeString kept = Words(Composed(Decoded(name)), NameCharacters());
+    if (!Drawn().containsAll(kept)) kept = Words(Composed(Romanised(kept)), DrawnNameCharacters());
+    std::string cleaned = Encoded(Fitted(Composed(WithFewMarks(Decomposed(kept)))));
     Cut(cleaned, Protocol::kMaxNickname);
     return cleaned.empty() ? std::string(kDefault) : cleaned;
 }
@@ -152,4 +258,18 @@ void Nicknames::Cut(std::string& name, size_t size) {
         name = Encoded(text.tempSubString(0, kept));
     }
     if (name.ends_with(' ')) name.pop_back();
+}
+
+void Nicknames::Prepare() {
+    // A letter of each script that a name may hold and the typeface lacks.
+    icu::UnicodeString sample;
+    icu::UnicodeSet lacked(NameCharacters());
+    lacked.removeAll(Drawn());
+    std::set<UScriptCode> seen;
+    for (int32_t range = 0; range < lacked.getRangeCount(); ++range)
+        for (UChar32 code = lacked.getRangeStart(range); code <= lacked.getRangeEnd(range); ++code) {
+            UErrorCode status = U_ZERO_ERROR;
+            if (u_isalpha(code) && seen.insert(uscript_getScript(code, &status)).second) sample.append(code);
+        }
+    Romanised(sample);
 }

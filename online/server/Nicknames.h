@@ -20,6 +20,10 @@ std::string Cleaned(std::string_view name);
 /// whatever their scripts, such as a Latin and a Cyrillic "A".
 std::string Likeness(std::string_view name);
 
+/// Reads ahead the rules by which `Cleaned` writes each script that the typeface lacks, which take a third of a second
+/// or so, the first time only: so the first name of a script costs the member who gives it no more than the next.
+void Prepare();
+
 /// Shortens a cleaned name to at most `size` bytes, between two letters as a reader counts them (an accent stays with
 /// its letter), and without a space at its end.
 void Cut(std::string& name, size_t size);

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "online/server/Nicknames.h"
+
 namespace {
 
 Transport::Settings TransportFor(const RoomServer::Settings& settings) {
@@ -18,6 +20,7 @@ RoomServer::RoomServer(Settings settings)
     : settings_(std::move(settings)), transport_(TransportFor(settings_)), service_(settings_.limits, *this) {}
 
 void RoomServer::Run(const std::function<bool()>& shouldStop) {
+    Nicknames::Prepare();  // before any member waits on it
     while (!shouldStop()) Serve();
     constexpr double kFarewellTime = 1;
     for (const double end = SteadySeconds() + kFarewellTime; transport_.PeerCount() > 0 && SteadySeconds() < end;) {

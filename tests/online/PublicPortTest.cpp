@@ -1,3 +1,4 @@
+#include "online/server/DrawnLetters.h"
 #include "tests/online/OnlineTest.h"
 
 using testing::Contains;
@@ -333,8 +334,8 @@ TEST_F(PublicPort, ANameHoldsOnlyLettersAccentsDigitsAndTheSignsOfNames) {
         // The regular typeface draws these private-use code points as digits, and the icon font draws a crown.
         {"New Player \uE071\uE075\uE073", "New Player"},
         {"\uF1A5Ann", "Ann"},
-        {"Cy \u2070\u2074\u2082 \u2460 \uFF10 \U0001D7CE", "Cy"},  // digits of the font that are no letters
-        {"Dee\U000E0001\U0010FFFD \u0378", "Dee"},                 // a tag, private use and unassigned
+        {"Cy \u2070\u2074\u2082 \u2460 \U0001D7CE", "Cy"},  // digits of the font that are no letters
+        {"Dee\U000E0001\U0010FFFD \u0378", "Dee"},          // a tag, private use and unassigned
         {"\xff\xfe"
          "Bob",
          "Bob"},  // no UTF-8
@@ -356,6 +357,66 @@ TEST_F(PublicPort, ANameHoldsOnlyLettersAccentsDigitsAndTheSignsOfNames) {
     for (const auto& [wanted, shown] : cases) {
         SCOPED_TRACE(testing::PrintToString(wanted));
         EXPECT_EQ(Member(wanted).LocalPlayer().nickname, shown);
+    }
+}
+
+TEST_F(PublicPort, ANameIsDrawnInLettersThatTheGameHasAndNoTwoAlike) {
+    const auto undrawn = [](const std::string& text) {
+        std::vector<char32_t> lacked;
+        for (size_t at = 0; at < text.size();) {
+            const auto lead = static_cast<unsigned char>(text[at]);
+            const int length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+            char32_t code = length == 1 ? lead : lead & (0x3f >> (length - 1));
+            for (int i = 1; i < length; ++i) code = code << 6 | (text[at + i] & 0x3f);
+            at += length;
+            if (std::ranges::none_of(DrawnLetters::Ranges(),
+                                     [&](auto range) { return range.first <= code && code <= range.last; }))
+                lacked.push_back(code);
+        }
+        return lacked;
+    };
+    const struct {
+        std::string wanted, shown;
+    } cases[] = {
+        // Scripts that the typeface lacks are written in Latin letters by sound, and the name is told apart on that.
+        {"さくら", "sakura"},
+        {"サクラ", "sakura (2)"},
+        {"sakura", "sakura (3)"},
+        {"אבי", "\u02bcby"},
+        {"محمد", "m\u1e25md"},
+        {"अनिल", "anila"},
+        {"张伟", "zh\u0101ng w\u011bi"},
+        {"김민준", "gimminjun"},
+        {"สมชาย", "s\u0304mch\u0101y"},
+        {"\u0663\u0664 محمد", "34 m\u1e25md"},
+        {"Ирина さくら", "Ирина sakura"},
+        {"\ua188\ua320\ua259", "Player"},  // Yi, which has no Latin spelling: it is told apart by its number
+        {"\u13e3\u13b3\u13a9", "Player (2)"},
+        // Signs with a plain one on the keyboard become that one, where they were left out.
+        {"Ann\u2013Marie", "Ann-Marie"},
+        {"Ann\u2014Marie", "Ann-Marie (2)"},
+        {"x\u2212y", "x-y"},
+        {"O\u2018Neil", "O'Neil"},
+        {"\u201cAce\u201d", "\"Ace\""},
+        {"\uff2b\uff45\uff4e\uff10", "Ken0"},
+        // What the typeface draws stays as typed.
+        {"Ann-Marie", "Ann-Marie (3)"},
+        {"O\u2019Brien", "O\u2019Brien"},
+        {"José María", "José María"},
+        {"Nguyễn Văn An", "Nguyễn Văn An"},
+        {"Łukasz", "Łukasz"},
+        {"Ирина", "Ирина"},
+        {"Δήμητρα", "Δήμητρα"},
+        {"Zoe", "Zoe"},
+        {"Zoë", "Zoë"},
+        {"Ann", "Ann"},
+        {"ann", "ann (2)"},
+    };
+    for (const auto& [wanted, shown] : cases) {
+        SCOPED_TRACE(testing::PrintToString(wanted));
+        const std::string& nickname = Member(wanted).LocalPlayer().nickname;
+        EXPECT_EQ(nickname, shown);
+        EXPECT_THAT(undrawn(nickname), IsEmpty());
     }
 }
 
