@@ -8,6 +8,7 @@
 #include "game/Scripts/Player/Ostrel_Player.h"
 #include "game/Scripts/Save/Ostrel_SaveGameManager.h"
 #include "online/client/Network.h"
+#include "online/server/Nicknames.h"
 
 namespace Ostrel {
 namespace {
@@ -44,12 +45,18 @@ void Load() { Ostrel_SaveGameManager::Load(); }
 bool IsFirstGameplay() { return Record().firstGameplay; }
 void SetFirstGameplay() { Store(&Ostrel_SaveData::firstGameplay, false); }
 
-std::string GetPlayerName() { return Record().playerName; }
+std::string GetPlayerName() {
+    // A name saved before may hold letters that the game cannot draw.
+    const std::string& saved = Record().playerName;
+    return Text::Trim(saved).empty() ? saved : Nicknames::Cleaned(saved);
+}
 
 void SetPlayerName(const std::string& typed) {
-    // Spaces at the ends are no part of a name: the server would trim them, and "   " would be nobody.
-    const std::string playerName(Text::Trim(typed));
-    if (CountCharacters(playerName) < kShortestName)
+    // The name is taken as the server will show it to others, so that the player reads it in letters that the game
+    // draws: spaces at the ends are no part of it, and "   " would be nobody.
+    const std::string_view trimmed = Text::Trim(typed);
+    const std::string playerName = Nicknames::Cleaned(trimmed);
+    if (CountCharacters(trimmed) < kShortestName || CountCharacters(playerName) < kShortestName)
         return DebugLogWarning("Player name must be at least 3 characters long.");
 
     Record().firstGameplay = false;

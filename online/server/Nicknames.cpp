@@ -78,17 +78,6 @@ const icu::UnicodeSet& Drawn() {
     return drawn;
 }
 
-/// What a name may hold and the game draws.
-const icu::UnicodeSet& DrawnNameCharacters() {
-    static const icu::UnicodeSet characters = [] {
-        icu::UnicodeSet set(NameCharacters());
-        set.retainAll(Drawn());
-        set.freeze();
-        return set;
-    }();
-    return characters;
-}
-
 /// The sign of a keyboard that a reader takes a sign for, which a name would lose otherwise: any dash and the minus
 /// are a hyphen, the other single and double quotation marks are the keyboard's (the closing single one, which is an
 /// apostrophe, stays), and the wide letters, digits and signs that an East Asian keyboard types are the narrow ones.
@@ -223,13 +212,44 @@ icu::UnicodeString Skeleton(const icu::UnicodeString& text) {
 
 }  // namespace
 
-std::string Nicknames::Cleaned(std::string_view name) {
+namespace {
+
+/// The characters of `allowed` in `text` and the letters that they stand for by sound where the typeface lacks them,
+/// in words, composed, and with no more accents than a letter may bear.
+std::string Written(std::string_view text, const icu::UnicodeSet& allowed) {
     // What is not UTF-8 becomes a replacement character, which is no letter.
-    icu::UnicodeString kept = Words(Composed(Decoded(name)), NameCharacters());
-    if (!Drawn().containsAll(kept)) kept = Words(Composed(Romanised(kept)), DrawnNameCharacters());
-    std::string cleaned = Encoded(Fitted(Composed(WithFewMarks(Decomposed(kept)))));
+    icu::UnicodeString kept = Words(Composed(Decoded(text)), allowed);
+    if (!Drawn().containsAll(kept)) {
+        icu::UnicodeSet drawnAllowed(allowed);
+        drawnAllowed.retainAll(Drawn());
+        kept = Words(Composed(Romanised(kept)), drawnAllowed);
+    }
+    return Encoded(Fitted(Composed(WithFewMarks(Decomposed(kept)))));
+}
+
+/// What a text that is not a name may hold: all but the control, invisible, private-use and unassigned characters.
+const icu::UnicodeSet& Visible() {
+    static const icu::UnicodeSet visible = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        icu::UnicodeSet set(icu::UnicodeString(u"[^[:Cc:][:Cf:][:Co:][:Cn:][:Cs:]]"), status);
+        set.freeze();
+        return set;
+    }();
+    return visible;
+}
+
+}  // namespace
+
+std::string Nicknames::Cleaned(std::string_view name) {
+    std::string cleaned = Written(name, NameCharacters());
     Cut(cleaned, Protocol::kMaxNickname);
     return cleaned.empty() ? std::string(kDefault) : cleaned;
+}
+
+std::string Nicknames::Drawable(std::string_view text, size_t size) {
+    std::string drawable = Written(text, Visible());
+    Cut(drawable, size);
+    return drawable;
 }
 
 std::string Nicknames::Likeness(std::string_view name) {

@@ -11,10 +11,19 @@ inline constexpr std::string_view kDefault = "Player";
 
 /// The name as members are shown it: valid UTF-8 in composed form, of words of letters, accents, digits and the signs
 /// that names use (those of a keyboard, and a few more such as a middle dot), with one plain space where it had a run
-/// of any kind of spaces and none at its ends, and at most `Protocol::kMaxNickname` bytes. Anything else is left out:
-/// control, invisible and private-use characters, other symbols, brackets and colons, an accent on no letter, and a
-/// letter's accents past four or repeated. `kDefault` when nothing is left.
+/// of any kind of spaces and none at its ends, and at most `Protocol::kMaxNickname` bytes. It holds only what the
+/// game's typeface draws (`DrawnLetters`): the letters of a script that it lacks are written in Latin ones by sound
+/// ("さくら" is "sakura"), and a dash, a quotation mark or a wide sign of an East Asian keyboard is the keyboard's own
+/// ("Ann–Marie" is "Ann-Marie"). Anything else is left out: control, invisible and private-use characters, other
+/// symbols, brackets and colons, an accent on no letter, a letter's accents past four or repeated, and the letters of
+/// the few scripts that have no Latin spelling. `kDefault` when nothing is left. Cleaning a cleaned name changes
+/// nothing.
 std::string Cleaned(std::string_view name);
+
+/// A text that a member names, such as a room, as the game can draw it: in composed form, with its signs and the
+/// letters that the typeface lacks written as in a name, what it still cannot draw and the control and invisible
+/// characters left out, one plain space for each run of spaces, and at most `size` bytes.
+std::string Drawable(std::string_view text, size_t size);
 
 /// What a reader makes of a cleaned name: equal for two names that differ only in case or in letters that look alike,
 /// whatever their scripts, such as a Latin and a Cyrillic "A".

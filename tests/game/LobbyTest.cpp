@@ -2,6 +2,8 @@
 
 #include "content/rooms/Rooms.h"
 #include "engine/input/SimulatedInput.h"
+#include "engine/ui/Fonts.h"
+#include "engine/ui/Utf8.h"
 #include "game/Data/Ostrel_Settings.h"
 #include "game/Scripts/Managers/Ostrel_ChatManager.h"
 #include "game/Scripts/Managers/Ostrel_NetworkManager.h"
@@ -9,6 +11,7 @@
 #include "game/Scripts/Save/Ostrel_SaveGameManager.h"
 #include "game/Scripts/UI/Ostrel_UI_ChatPanel.h"
 #include "game/Scripts/UI/Ostrel_UI_Informer.h"
+#include "game/Scripts/UI/Ostrel_UI_MultiplayerIngame.h"
 #include "game/Scripts/UI/Ostrel_UI_MultiplayerPanel.h"
 #include "game/Scripts/UI/Ostrel_UI_NametagManager.h"
 #include "online/client/Network.h"
@@ -328,6 +331,38 @@ TEST_F(Lobby, AMembersNameStandsApartFromTheGamesOwnWords) {
     for (const Label* label : Chat().messageContainer->GetAllInChildren<Label>()) lines.push_back(label->GetText());
     EXPECT_THAT(lines, ElementsAre("<color=#FFEB04>SYSTEM:</color> " + name + " joined the room",
                                    "<color=#FFEB04>SYSTEM:</color> " + name + " left the room"));
+}
+
+TEST_F(Lobby, EveryNameIsDrawnInLettersThatTheGameHas) {
+    Ostrel::SetPlayerName("अनिल");
+    EXPECT_EQ(Ostrel::GetPlayerName(), "anila") << "the player reads their own name as others do";
+    AwaitStart();
+    Manager().ConnectToService();
+    Until([] { return Net().IsReady(); });
+    Manager().JoinOrCreateRoom("さくら's Room");
+    Until([] { return Net().InRoom(); });
+    stranger.SetNickname("さくら");
+    StrangerEnters("sakura's Room");  // the room that the game made, under the name that the room list shows
+    Until([] { return !Chat().activeMessages.empty(); });
+    const int view = Ostrel_ChatManager::Instance()->NetViewComp()->ViewId();
+    const NetValues arguments{std::string("さくら"), std::string("hi"), 1.f, 1.f, 1.f};
+    stranger.SendToRoom(Wire::Call{view, "RPC_ReceiveChatMessage", arguments, To::Others, 0, stranger.RoomTime()});
+    Until([] { return Chat().activeMessages.size() == 2; });
+    Press("Tab");
+    Advance(1.1);
+
+    EXPECT_THAT(Toasts(), HasSubstr("sakura"));
+    EXPECT_THAT(TextsUnder(*Chat().messageContainer), ElementsAre(HasSubstr("sakura"), "sakura: hi"));
+    EXPECT_THAT(TextsUnder(*Ostrel_UI_MultiplayerIngame::Instance()->playerListContent),
+                AllOf(Contains(HasSubstr("anila")), Contains(HasSubstr("sakura"))));
+    EXPECT_THAT(Ostrel_UI_MultiplayerIngame::Instance()->roomNameText->PlainText(), EndsWith("sakura's Room"));
+    // The typeface has a glyph for each letter of each text that holds a member's name.
+    for (const Label* label : Scenes::FindAll<Label>()) {
+        const std::string text = label->PlainText();
+        if (text.find("sakura") == std::string::npos && text.find("anila") == std::string::npos) continue;
+        SCOPED_TRACE(text);
+        for (const char32_t code : Utf8::Decode(text)) EXPECT_NE(Service<Fonts>().Find(code, false).index, 0);
+    }
 }
 
 TEST_F(Lobby, EscapeDropsALineWithoutPausingAndTheSendButtonSendsOne) {

@@ -5,6 +5,7 @@
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Ostrel_Events.h"
 #include "online/client/Network.h"
+#include "online/server/Nicknames.h"
 
 using namespace Ostrel_Events;
 using Ostrel::DebugLogError;
@@ -56,7 +57,8 @@ void Ostrel_NetworkManager::CreateRoom(const std::string& name) {
 }
 
 void Ostrel_NetworkManager::CreateRoomWithOptions(const std::string& name, const RoomOptions& options) {
-    if (MayCreate()) Net().CreateRoom(roomName = name, OpenToMembers(options));
+    // The room list shows the name to others, so it is written in letters that the game draws, as a member's is.
+    if (MayCreate()) Net().CreateRoom(roomName = Nicknames::Drawable(name, Protocol::kMaxName), OpenToMembers(options));
 }
 
 void Ostrel_NetworkManager::JoinRoom(const std::string& name) {
@@ -66,7 +68,7 @@ void Ostrel_NetworkManager::JoinRoom(const std::string& name) {
 void Ostrel_NetworkManager::JoinOrCreateRoom(const std::string& name) {
     if (!MayJoin("join or create room")) return;
     if (name.empty()) return DebugLogError("Ostrel Network Manager: Room name is required for JoinOrCreateRoom.");
-    Net().JoinOrCreateRoom(roomName = name, OpenToMembers(OwnRoomOptions()));
+    Net().JoinOrCreateRoom(roomName = Nicknames::Drawable(name, Protocol::kMaxName), OpenToMembers(OwnRoomOptions()));
 }
 
 void Ostrel_NetworkManager::JoinRandomRoom() {

@@ -15,6 +15,7 @@
 #include "game/Scripts/Tutorial/Ostrel_TutorialManager.h"
 #include "game/Scripts/UI/Ostrel_UI_CartItem.h"
 #include "game/Scripts/UI/Ostrel_UI_Informer.h"
+#include "online/server/Nicknames.h"
 #include "vehicle/Scripts/Upgrades/Managers/Motra_VehicleUpgrade_UpgradeManager.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
 #include "vehicle/Scripts/Vehicle/Motra_Customizer.h"
@@ -109,8 +110,10 @@ void Menu::SetPlayerNameText(const std::string& name) { SetText(playerNameText, 
 void Menu::ShowMoney() { SetText(moneyText, fmt::format("$ {}", Ostrel::GetMoney())); }
 
 void Menu::SetPlayerName(const TextField* inputField) {
-    const std::string name(Text::Trim(inputField->GetText()));
-    if (Utf8::Decode(name).size() < kShortestName)
+    // The player reads their name as others will, in letters that the game draws.
+    const std::string_view typed = Text::Trim(inputField->GetText());
+    const std::string name = Nicknames::Cleaned(typed);
+    if (Utf8::Decode(typed).size() < kShortestName || Utf8::Decode(name).size() < kShortestName)
         return Ostrel_UI_Informer::Show("Name too short!", "Player name must be at least 3 characters.");
 
     if (playerNameInputField) playerNameInputField->SetTextSilently(name);
