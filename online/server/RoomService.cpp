@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "online/server/LogText.h"
+#include "online/server/Nicknames.h"
 
 using Mode = Wire::Enter::Mode;
 
@@ -278,7 +279,10 @@ std::variant<Room*, RoomError> RoomService::ChooseRoom(const Client& client, con
 }
 
 std::variant<Room*, RoomError> RoomService::OpenRoom(const Client& client, const Wire::Enter& request) {
-    if (!Room::Accepts(request.name, request.options)) return RoomError::BadOptions;
+    // The room list shows the name to every player, so it holds only what the game draws, as a member's name does.
+    if (!Room::Accepts(request.name, request.options) ||
+        Nicknames::Drawable(request.name, Protocol::kMaxName) != request.name)
+        return RoomError::BadOptions;
     if (rooms_.size() >= limits_.rooms) return RoomError::TooManyRooms;
     Log(client, fmt::format("room {} opened", LogText(request.name)));
     return &rooms_.try_emplace(request.name, request.name, request.options, limits_, roomOutbox_).first->second;

@@ -420,6 +420,29 @@ TEST_F(PublicPort, ANameIsDrawnInLettersThatTheGameHasAndNoTwoAlike) {
     }
 }
 
+TEST_F(PublicPort, ARoomIsNamedOnlyInLettersThatTheGameDraws) {
+    // The room list shows the name to every player: a client made by hand is refused what the game would not send.
+    Served served({});
+    const struct {
+        std::string name;
+        bool opened;
+    } cases[] = {{"\u3055\u304f\u3089's Room", false},
+                 {"Ann\u2013Marie's Room", false},
+                 {"Ann\u0007", false},
+                 {"sakura's Room", true},
+                 {"\u0418\u0440\u0438\u043d\u0430's Room", true},
+                 {"Zo\u00eb's Room 42", true}};
+    PeerId peer = 0;
+    for (const auto& [name, opened] : cases) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        const size_t rooms = served.service.RoomCount();
+        served.service.OnConnected(++peer, Protocol::kVersion);
+        served.From(peer, Wire::Hello{"Ann", peer});
+        served.From(peer, Wire::Enter{Wire::Enter::Mode::Create, name, {.maxPlayers = 8}});
+        EXPECT_EQ(served.service.RoomCount(), rooms + opened);
+    }
+}
+
 TEST_F(PublicPort, NoMemberGoesByTheVoiceOfTheGame) {
     Peer& early = Member("System");
     Peer& game = Member("Ann");

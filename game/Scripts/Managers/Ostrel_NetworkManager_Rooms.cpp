@@ -62,7 +62,8 @@ void Ostrel_NetworkManager::CreateRoomWithOptions(const std::string& name, const
 }
 
 void Ostrel_NetworkManager::JoinRoom(const std::string& name) {
-    if (MayJoin("join room")) Net().JoinRoom(roomName = name);
+    // Rooms are named as the game draws them, so a name typed in letters that it lacks finds its room too.
+    if (MayJoin("join room")) Net().JoinRoom(roomName = Nicknames::Drawable(name, Protocol::kMaxName));
 }
 
 void Ostrel_NetworkManager::JoinOrCreateRoom(const std::string& name) {
