@@ -54,12 +54,13 @@ CitySites::Ramp FirstRamp() {
 }  // namespace
 
 TEST_F(CityGame, NoTwoScreensNorAScreenAndADrivingControlTakeOneKey) {
-    // Who takes each key, by its name in any case: the driving controls' keyboard bindings, the key that starts a
-    // mission, and every field of the city's components, switched off or not, that holds a key (its name holds "Key",
-    // as "pauseKey" and "invokerKeyAlternative" do).
+    // Who takes each key, by its name as the game compares them, in any case and without spaces: the driving controls'
+    // keyboard bindings, the key that starts a mission, and every field of the city's components, switched off or not,
+    // that holds a key (its name holds "Key", as "pauseKey" and "invokerKeyAlternative" do).
     AwaitStart();
     std::map<std::string, std::vector<std::string>> takers;
     const auto take = [&](std::string key, const std::string& taker) {
+        std::erase(key, ' ');
         std::ranges::transform(key, key.begin(), [](unsigned char letter) { return std::tolower(letter); });
         takers[key].push_back(taker);
     };
