@@ -189,6 +189,41 @@ TEST(MissionFiles, APlaceOnItsCrossingOrBesideTheRouteIsTakenAsItStands) {
     }
 }
 
+/// A yard is laid behind the kerb nearest its place, which must lie beside that kerb: in the yard, on its pavement or
+/// on the road before it.
+TEST(MissionFiles, AYardWhosePlaceIsNotBesideAStreetStopsTheStart) {
+    const struct {
+        Vec2 place;
+        std::string error;
+    } cases[] = {
+        {{1030, 800}, ""},  // 20 m off Canal Street
+        {{1458, 885}, ""},  // on the ring road's pavement
+        {{1426, 885}, ""},  // at the back of the yard
+        // Its yard would be laid behind Anchor Street's kerb.
+        {{1400, 885},
+         "assets/Missions/Race.json: 'mission.site': yard 0 is at (1400, 885) in 'sites.missions' of "
+         "assets/CityLayout.json, 35 m from the middle of the yard laid for it, (1366, 885)"},
+        // On the road: no block holds it, and its yard would be laid beyond the ring road.
+        {{1462, 885}, "'mission.site': yard 0 is at (1462, 885)"},
+    };
+    for (const auto& [place, error] : cases) {
+        TestWorld world;
+        TemporaryFolder assets;
+        std::filesystem::copy(Files::AssetFolder(), assets.Path(), std::filesystem::copy_options::recursive);
+        const Files::Path path = assets.Path() / "CityLayout.json";
+        nlohmann::json layout = nlohmann::json::parse(*Files::Read(path));
+        layout["sites"]["missions"][0] = {place.x, place.y};
+        ASSERT_TRUE(Files::Write(path, layout.dump()));
+        Files::SetAssetFolder(assets.Path());
+        RegisterContent({});
+        if (error.empty())
+            EXPECT_EQ(Resources::LoadAllData().Error(), "") << place.x << ", " << place.y;
+        else
+            EXPECT_THAT(Resources::LoadAllData().Error(), HasSubstr(error));
+        Files::SetAssetFolder({});
+    }
+}
+
 /// A race makes a computer's car for each racer its file lists.
 TEST(MissionFiles, ARaceTakesTheRacersItsFileLists) {
     for (const size_t racers : {1u, 2u, 5u}) {
