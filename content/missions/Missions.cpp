@@ -142,8 +142,8 @@ Status CheckLeg(const MissionPlan::Leg& leg, const std::string& field, const Pol
         if (const float off = Distance(place, junction.position); off > junction.size)
             return Fail(
                 "'{}.roads.{}': ({}, {}) is {:.0f} m from the nearest junction, ({}, {}), whose crossing reaches "
-                "{:.0f} "
-                "m: a place of 'roads' is a junction, a point that two streets share, and a street's bend is none",
+                "{:.0f} m: a place of 'roads' is a junction, a point that two streets share, and a street's bend is "
+                "none",
                 field, i, place.x, place.z, off, junction.position.x, junction.position.z, junction.size);
     }
     if (!leg.park.empty()) {
