@@ -103,6 +103,9 @@ void RoadGraph::FinishJunction(int junction, float kerbHeight) {
         Arm &arm = arms[i], &next = arms[(i + 1) % arms.size()];
         arm.corner =
             Fillet(Within(arm.mouth, {halfWidth(arm), 0, 0}, 180), Within(next.mouth, {-halfWidth(next), 0, 0}));
+        for (Vec3 point : arm.corner)
+            junctions[junction].size =
+                std::max(junctions[junction].size, Distance(point, junctions[junction].position));
         arm.phase = roads[arm.road].street != roads[arms[0].road].street;
         if (roads[arm.road].roadClass != RoadClass::Street) mainStreets.insert(roads[arm.road].street);
         for (const Arm& out : arms)

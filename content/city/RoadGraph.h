@@ -47,6 +47,7 @@ public:
         Vec3 position;
         std::vector<Arm> arms;  ///< three or four, clockwise
         bool hasLights = false;
+        float size = 0;  ///< m from its middle to the farthest point of its kerbs: a place within it is on the crossing
     };
 
     static constexpr float kStopLineSetback = 5.5f;  ///< m before a junction's edge, which leaves room for a crossing

@@ -17,7 +17,7 @@ constexpr float kMargin = 1.5f;  // m beside an arch that still count as through
 
 struct CheckpointPlan : MissionFile {
     struct Gate {
-        Vec2 place;        ///< it stands at the nearest point of the route
+        Vec2 place;        ///< it stands at the nearest point of the route, `kMostOffRoute` away at most
         float width = 12;  ///< m
         float height = 7;  ///< m
         int seconds = 4;   ///< that it gives
@@ -112,9 +112,13 @@ float CheckpointPlan::SecondsGiven() const {
     return seconds;
 }
 
-Status CheckpointPlan::CheckKind(const Polyline&) const {
+Status CheckpointPlan::CheckKind(const Polyline& route) const {
     if (gates.empty()) return Fail("'gates': none; the mission is to drive through them");
     for (size_t i = 0; i < gates.size(); ++i) {
+        const Vec2 place = gates[i].place;
+        if (const float off = Polylines::DistanceTo(route, OnGround(place)); !(off <= MissionPlan::kMostOffRoute))
+            return Fail("'gates.{}.place': ({}, {}) is {:.0f} m off the route; a gate stands on it, {} m off at most",
+                        i, place.x, place.y, off, MissionPlan::kMostOffRoute);
         if (!(gates[i].width > 0) || !(gates[i].height > 0))
             return Fail("'gates.{}': {} by {} m; a gate is wider and higher than 0", i, gates[i].width,
                         gates[i].height);

@@ -80,13 +80,18 @@ Polyline CurveThrough(const std::vector<Vec2>& places) {
     return Polylines::Curve(points);
 }
 
-Polyline ParkPathBetween(Vec3 from, Vec3 to) {
-    using namespace Polylines;
+/// Of the park's paths, the one that passes nearest both places.
+Polyline ParkPathNear(Vec3 from, Vec3 to) {
     const auto miss = [&](const std::vector<Vec2>& places) {
         const Polyline path = CurveThrough(places);
-        return DistanceTo(path, from) + DistanceTo(path, to);
+        return Polylines::DistanceTo(path, from) + Polylines::DistanceTo(path, to);
     };
-    Polyline path = CurveThrough(std::ranges::min(CityLayout::Get().parkPaths, {}, miss));
+    return CurveThrough(std::ranges::min(CityLayout::Get().parkPaths, {}, miss));
+}
+
+Polyline ParkPathBetween(Vec3 from, Vec3 to) {
+    using namespace Polylines;
+    Polyline path = ParkPathNear(from, to);
     if (NearestAlong(path, from) > NearestAlong(path, to)) path = Reversed(path);
     return Slice(path, NearestAlong(path, from), NearestAlong(path, to));
 }
@@ -127,6 +132,30 @@ Status CheckLeg(const MissionPlan::Leg& leg, const std::string& field, const Pol
     for (size_t i = 0; i < places->size(); ++i)
         if (const Vec2 place = (*places)[i]; !Polylines::Encloses(boundary, OnGround(place)))
             return Fail("'{}.{}.{}': ({}, {}) is outside the city", field, list, i, place.x, place.y);
+
+    // A place is taken where it is or refused: moved to the nearest junction or path, it would send the route where
+    // its writer did not mean it to go.
+    const RoadGraph& graph = RoadGraph::OfCity();
+    for (size_t i = 0; i < leg.roads.size(); ++i) {
+        const Vec3 place = OnGround(leg.roads[i]);
+        const RoadGraph::Junction& junction = graph.junctions[graph.JunctionNear(place)];
+        if (const float off = Distance(place, junction.position); off > junction.size)
+            return Fail(
+                "'{}.roads.{}': ({}, {}) is {:.0f} m from the nearest junction, ({}, {}), whose crossing reaches "
+                "{:.0f} m: a place of 'roads' is a junction, a point that two streets share, and a street's bend is "
+                "none",
+                field, i, place.x, place.z, off, junction.position.x, junction.position.z, junction.size);
+    }
+    if (!leg.park.empty()) {
+        if (CityLayout::Get().parkPaths.empty()) return Fail("'{}.park': the city has no park paths", field);
+        const Polyline path = ParkPathNear(OnGround(leg.park.front()), OnGround(leg.park.back()));
+        for (size_t i = 0; i < leg.park.size(); ++i)
+            if (const float off = Polylines::DistanceTo(path, OnGround(leg.park[i])); off > MissionPlan::kMostOffRoute)
+                return Fail(
+                    "'{}.park.{}': ({}, {}) is {:.0f} m from the park path nearest both places; a park place "
+                    "stands on it, {} m off at most",
+                    field, i, leg.park[i].x, leg.park[i].y, off, MissionPlan::kMostOffRoute);
+    }
     return {};
 }
 
@@ -211,6 +240,22 @@ void SetUpMission(AOstrel_MultiplayerMissionBase& mission, const MissionPlan& pl
 
 namespace {
 
+/// A yard is laid behind the kerb of the block that holds its place, the nearest to it: a place that the yard and the
+/// road before it do not cover was meant for another kerb, or lies on a road, whose yard is laid beyond the ring road.
+Status CheckYard(const CityLayout& layout, int site) {
+    const Vec2 place = layout.sites.missions.at(site);
+    const Plot& yard = CitySites::OfCity().missions.at(site).plot;
+    float widest = 0;
+    for (const CityLayout::Profile& profile : layout.profiles) widest = std::max(widest, profile.width);
+    if (yard.Extended(layout.pavementWidth + widest / 2).Contains(OnGround(place))) return {};
+    return Fail(
+        "'mission.site': yard {} is at ({}, {}) in 'sites.missions' of assets/CityLayout.json, {:.0f} m from the "
+        "middle of the yard laid for it, ({:.0f}, {:.0f}), behind the nearest kerb of the block that holds it; a "
+        "yard's place is in a block, 15 to 20 m off a street's line",
+        site, place.x, place.y, Distance(OnGround(place), yard.pose.position), yard.pose.position.x,
+        yard.pose.position.z);
+}
+
 /// Which file holds each yard and each name that two files give: the older, since the newer is the one just written,
 /// a copy whose site or name was left as it was. Of two as old, the first by name.
 struct Holders {
@@ -249,10 +294,12 @@ void RegisterMissions() {
         if (!kind) return Fail("'kind': expected one of {}", fmt::join(kinds.All(), ", "));
 
         const int site = heading.mission.site;
-        if (const auto layout = Resources::Load<CityLayout>("CityLayout"))
+        if (const auto layout = Resources::Load<CityLayout>("CityLayout")) {
             if (site < 0 || site >= std::ssize(layout->sites.missions))
                 return Fail("'mission.site': {} is none of the {} yards of 'sites.missions' in assets/CityLayout.json",
                             site, layout->sites.missions.size());
+            if (const Status yard = CheckYard(*layout, site); !yard) return Failure{yard.Error()};
+        }
         if (const std::string& holder = holders.yards.at(site); holder != name)
             return Fail("'mission.site': yard {} is taken by {}", site, holder);
         if (const std::string& holder = holders.names.at(heading.mission.name); holder != name)

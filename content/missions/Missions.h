@@ -11,9 +11,9 @@
 struct MissionPlan {
     /// One of the three lists, of (x, z) places.
     struct Leg {
-        std::vector<Vec2> roads;   ///< along the roads, through the junctions nearest to these
+        std::vector<Vec2> roads;   ///< along the roads, through these junctions, each within the junction's size
         std::vector<Vec2> across;  ///< a curve through these, over open ground
-        std::vector<Vec2> park;    ///< along the park path that joins these two
+        std::vector<Vec2> park;    ///< along the park path that joins these two, each on it
         FIELDS(roads, across, park)
     };
 
@@ -31,6 +31,10 @@ struct MissionPlan {
     /// Faster than any car flat out: a route longer than this covers in the mission's time cannot be driven.
     static constexpr float kFastest = 100;    ///< m/s
     static constexpr int kMostPlaces = 1000;  ///< of a route; the game's own have a dozen at most
+    /// How far a piece that stands by the route, a gate, a cone or a park place, may lie from it: a place on the far
+    /// edge of the widest road's pavement is 13.5 m from the road's middle. A place farther off is a mistake, which
+    /// moving it onto the route would hide.
+    static constexpr float kMostOffRoute = 20;  ///< m
 
     /// Along the middle of the roads, and at their level throughout.
     Polyline Route() const;

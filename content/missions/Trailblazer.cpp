@@ -18,7 +18,7 @@ constexpr float kHeight = 1.7f, kRadius = 0.5f;  // m; twice a road cone, to be 
 
 struct TrailblazerPlan : MissionFile {
     int secondsPerCone = 1;
-    std::vector<Vec2> cones;  ///< m along the route, and m to the right of it
+    std::vector<Vec2> cones;  ///< m along the route, and m to the right of it, `kMostOffRoute` at most
     FIELDS(kind, mission, secondsPerCone, cones)
 
     void AddToCity() const override;
@@ -90,9 +90,13 @@ Status TrailblazerPlan::CheckKind(const Polyline& route) const {
     if (cones.empty()) return Fail("'cones': none; the mission is to knock them over");
     if (secondsPerCone < 0) return Fail("'secondsPerCone': {}; a cone gives 0 or more", secondsPerCone);
     const float length = Polylines::LengthOf(route);
-    for (size_t i = 0; i < cones.size(); ++i)
+    for (size_t i = 0; i < cones.size(); ++i) {
         if (!(cones[i].x >= 0 && cones[i].x <= length))
             return Fail("'cones.{}': {} m along a route of {:.0f} m", i, cones[i].x, length);
+        if (!(std::abs(cones[i].y) <= MissionPlan::kMostOffRoute))
+            return Fail("'cones.{}': {} m to the right of the route; a cone stands {} m off it at most", i, cones[i].y,
+                        MissionPlan::kMostOffRoute);
+    }
     return {};
 }
 

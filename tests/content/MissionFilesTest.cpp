@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "content/Content.h"
@@ -109,6 +110,18 @@ TEST(MissionFiles, AValueThatCannotMakeAMissionStopsTheStartWithTheFileAndTheFie
          {1090, 1190},
          "'mission.route': it ends 119 m from where it begins; a pursuit's route is a loop"},
         {"Pursuit", "/damage", 0, "'damage': 0; a hit does more than 0"},
+        // A place that is not where it should be is refused, never moved: a street's bend is no junction.
+        {"Race",
+         "/mission/route/0/roads/1",
+         {1375, 560},
+         "'mission.route.0.roads.1': (1375, 560) is 120 m from the nearest junction, (1340, 675)"},
+        {"Checkpoints",
+         "/mission/route/2/roads/2",
+         {1090, 836},
+         "'mission.route.2.roads.2': (1090, 836) is 16 m from the nearest junction, (1090, 820)"},
+        {"Checkpoints", "/gates/0/place", {950, 900}, "'gates.0.place': (950, 900) is"},
+        {"Trailblazer", "/mission/route/1/park/1", {900, 1000}, "'mission.route.1.park.1': (900, 1000) is"},
+        {"Trailblazer", "/cones/3", {140, -21}, "'cones.3': -21 m to the right of the route"},
     };
     for (const auto& [file, pointer, value, error] : cases) {
         TestWorld world;
@@ -123,6 +136,90 @@ TEST(MissionFiles, AValueThatCannotMakeAMissionStopsTheStartWithTheFileAndTheFie
         EXPECT_THAT(Resources::LoadAllData().Error(),
                     HasSubstr(fmt::format("assets/Missions/{}.json: {}", file, error)))
             << pointer;
+        Files::SetAssetFolder({});
+    }
+}
+
+/// A place on a junction's crossing, a gate on the pavement and a cone at the kerb of the widest road are where their
+/// writer meant them, and the route is the one that the junctions make.
+TEST(MissionFiles, APlaceOnItsCrossingOrBesideTheRouteIsTakenAsItStands) {
+    using Json = nlohmann::json;
+    const auto lengths = [] {
+        std::map<std::string, float> lengths;
+        for (const Shared<MissionFile>& file : MissionFiles())
+            lengths[file->resourceName] = Polylines::LengthOf(file->mission.Route());
+        return lengths;
+    };
+    std::map<std::string, float> shipped;
+    {
+        TestWorld world;
+        RegisterContent({});
+        ASSERT_EQ(Resources::LoadAllData().Error(), "");
+        shipped = lengths();
+    }
+    const struct {
+        std::string file, pointer;
+        Json value;
+    } cases[] = {
+        // (1090, 820) is the crossing of two streets, the smallest in the city: 14 m from its middle to its kerbs.
+        {"Checkpoints", "/mission/route/2/roads/2", {1090, 832}},
+        {"Checkpoints", "/mission/route/2/roads/2", {1080, 813}},
+        // The ring road's junction with Depot Road, at one of the ring's bends.
+        {"Race", "/mission/route/0/roads/1", {1440, 662}},
+        // 13.5 m from the route, as far as the far edge of the widest road's pavement is from its middle.
+        {"Checkpoints", "/gates/10/place", {1140, 806.5}},
+        {"Trailblazer", "/cones/3", {140, 13.5}},
+        {"Trailblazer", "/mission/route/1/park/1", {835, 1012}},
+    };
+    for (const auto& [file, pointer, value] : cases) {
+        TestWorld world;
+        TemporaryFolder assets;
+        std::filesystem::copy(Files::AssetFolder(), assets.Path(), std::filesystem::copy_options::recursive);
+        const Files::Path path = assets.Path() / "Missions" / (file + ".json");
+        Json plan = Json::parse(*Files::Read(path));
+        plan[Json::json_pointer(pointer)] = value;
+        ASSERT_TRUE(Files::Write(path, plan.dump()));
+        Files::SetAssetFolder(assets.Path());
+        RegisterContent({});
+        EXPECT_EQ(Resources::LoadAllData().Error(), "") << file << pointer;
+        if (pointer.find("/roads/") != std::string::npos) {
+            EXPECT_NEAR(lengths().at("Missions/" + file), shipped.at("Missions/" + file), 0.01f) << file << pointer;
+        }
+        Files::SetAssetFolder({});
+    }
+}
+
+/// A yard is laid behind the kerb nearest its place, which must lie beside that kerb: in the yard, on its pavement or
+/// on the road before it.
+TEST(MissionFiles, AYardWhosePlaceIsNotBesideAStreetStopsTheStart) {
+    const struct {
+        Vec2 place;
+        std::string error;
+    } cases[] = {
+        {{1030, 800}, ""},  // 20 m off Canal Street
+        {{1458, 885}, ""},  // on the ring road's pavement
+        {{1426, 885}, ""},  // at the back of the yard
+        // Its yard would be laid behind Anchor Street's kerb.
+        {{1400, 885},
+         "assets/Missions/Race.json: 'mission.site': yard 0 is at (1400, 885) in 'sites.missions' of "
+         "assets/CityLayout.json, 35 m from the middle of the yard laid for it, (1366, 885)"},
+        // On the road: no block holds it, and its yard would be laid beyond the ring road.
+        {{1462, 885}, "'mission.site': yard 0 is at (1462, 885)"},
+    };
+    for (const auto& [place, error] : cases) {
+        TestWorld world;
+        TemporaryFolder assets;
+        std::filesystem::copy(Files::AssetFolder(), assets.Path(), std::filesystem::copy_options::recursive);
+        const Files::Path path = assets.Path() / "CityLayout.json";
+        nlohmann::json layout = nlohmann::json::parse(*Files::Read(path));
+        layout["sites"]["missions"][0] = {place.x, place.y};
+        ASSERT_TRUE(Files::Write(path, layout.dump()));
+        Files::SetAssetFolder(assets.Path());
+        RegisterContent({});
+        if (error.empty())
+            EXPECT_EQ(Resources::LoadAllData().Error(), "") << place.x << ", " << place.y;
+        else
+            EXPECT_THAT(Resources::LoadAllData().Error(), HasSubstr(error));
         Files::SetAssetFolder({});
     }
 }

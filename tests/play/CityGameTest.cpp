@@ -54,11 +54,13 @@ CitySites::Ramp FirstRamp() {
 }  // namespace
 
 TEST_F(CityGame, NoTwoScreensNorAScreenAndADrivingControlTakeOneKey) {
-    // Who takes each key, by its name in any case: the driving controls' keyboard bindings, the key that starts a
-    // mission, and every field of the city's components, switched off or not, that holds a key (named "...Key").
+    // Who takes each key, by its name as the game compares them, in any case and without spaces: the driving controls'
+    // keyboard bindings, the key that starts a mission, and every field of the city's components, switched off or not,
+    // that holds a key (its name holds "Key", as "pauseKey" and "invokerKeyAlternative" do).
     AwaitStart();
     std::map<std::string, std::vector<std::string>> takers;
     const auto take = [&](std::string key, const std::string& taker) {
+        std::erase(key, ' ');
         std::ranges::transform(key, key.begin(), [](unsigned char letter) { return std::tolower(letter); });
         takers[key].push_back(taker);
     };
@@ -73,10 +75,12 @@ TEST_F(CityGame, NoTwoScreensNorAScreenAndADrivingControlTakeOneKey) {
     const Drive::Node components = game->Do({{"do", "get"}, {"type", "Component"}, {"inactive", true}}).at("objects");
     for (const Drive::Node& component : components)
         for (const auto& [field, value] : component.at("fields").items())
-            if (field.ends_with("Key") && value.is_string() && !value.get<std::string>().empty())
+            if (field.find("Key") != std::string::npos && value.is_string() && !value.get<std::string>().empty())
                 take(value, component.at("path").get<std::string>() + "." + field);
 
-    ASSERT_THAT(takers, Contains(Key("f11"))) << "the screens' keys were not found";
+    // The debug console's, the pause's, the car's reset and the chat's.
+    for (const char* key : {"f11", "escape", "r", "return"})
+        ASSERT_THAT(takers, Contains(Key(key))) << '"' << key << "\" was not found among the keys taken";
     for (const auto& [key, who] : takers) EXPECT_THAT(who, SizeIs(1)) << '"' << key << "\" is taken twice";
 }
 

@@ -143,14 +143,19 @@ INSTANTIATE_TEST_SUITE_P(, MissionInRoom, ValuesIn(Courses()), TestName);
 TEST(MissionMarker, ItsBoardStandsBelowThePromptToStart) {
     Drive game(MissionPlay::Flags());
     game.Step(3.1);
+    // The game's screens are laid out at 1280 by 720, the driver's size, so a unit of the prompt's layout is a pixel.
+    const Drive::Node prompt =
+        game.Do({{"do", "get"}, {"type", "Layout"}, {"under", "Notices/Toast/Panel"}, {"inactive", true}})
+            .at("objects");
+    const float promptPadding = prompt.at(0).at("fields").at("style").at("padding").at("bottom");
     // Every mission of the folder, a new one too.
     for (const auto& [file, plan] : MissionPlay::Plans()) {
         const std::string name = plan.at("mission").at("name");
         MissionPlay(game, name).GoToMarker();
-        // Screen rows: the bottom of the prompt's text, and the top of the board's, in one frame. The camera swings
-        // round for a moment after the car is put in the marker, so the first second is not taken as what a player
-        // who drives in sees.
-        float promptBottom = -1, boardTop = 1e6f;
+        // Screen rows: the bottom of the prompt's panel, its padding below its lowest text, and the top of the board's
+        // first line, in one frame. The camera swings round for a moment after the car is put in the marker, so the
+        // first second is not taken as what a player who drives in sees.
+        float promptBottom = -1, boardTop = 1e6f, boardLine = 0;
         for (int glance = 0; glance < 40 && (glance < 4 || promptBottom < 0); ++glance) {
             game.Step(0.25);
             promptBottom = -1, boardTop = 1e6f;
@@ -158,11 +163,18 @@ TEST(MissionMarker, ItsBoardStandsBelowThePromptToStart) {
             for (const Drive::Node& label : shown.at("texts")) {
                 const std::string path = label.at("path"), text = label.at("text");
                 const float top = label.at("rect").at(1), height = label.at("rect").at(3);
-                if (path == "Notices/Toast/Panel/Title" && Text::Contains(text, name)) promptBottom = top + height;
-                if (path.starts_with("Ostrel_MarkerManager/" + name + "/")) boardTop = std::min(boardTop, top);
+                if (path.starts_with("Notices/Toast/Panel/")) promptBottom = std::max(promptBottom, top + height);
+                if (path.starts_with("Ostrel_MarkerManager/" + name + "/") && top < boardTop)
+                    boardTop = top, boardLine = height;
             }
+            if (promptBottom >= 0) promptBottom += promptPadding;
         }
         ASSERT_GE(promptBottom, 0) << name << ": no prompt";
-        EXPECT_GT(boardTop, promptBottom + 20) << name << ": the prompt's panel hides the top of the board";
+        // A line of text is 1.25 of its letters' size high, with its capitals, 0.73 of it, in the middle: what a
+        // player reads begins a fifth of the line below its top.
+        const float lettersTop = boardTop + boardLine * (1.25f - 0.727f) / 2 / 1.25f;
+        EXPECT_LE(promptBottom, lettersTop)
+            << name << ": the prompt's panel, down to row " << promptBottom << ", hides the board's first line, whose "
+            << "letters begin at row " << lettersTop << ". A shorter 'mission.name' takes fewer lines in the prompt.";
     }
 }

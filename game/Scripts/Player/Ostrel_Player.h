@@ -49,6 +49,7 @@ public:
 
     float resettedTime = 0;              ///< s until the next reset is allowed
     float resettedTimeForHardReset = 0;  ///< s for which the reset control has been held
+    std::string resetKey = "R";          ///< lifts the car back onto its wheels; held, takes it to a spawn point
 
     float Score() const;
     bool CanControl() const;
@@ -92,7 +93,7 @@ public:
            scoreMultiplier, speedingTime, stuntingTime, driftingTime, felony, felonyMultiplier, busting, bustingMP,
            policeNearby, inPursue, busted, policeFineMoney, garaging, timeForGarage, networkHealth, networkFelony,
            networkScore, networkBusted, networkAlive, networkOnMission, resettedTime, resettedTimeForHardReset,
-           invincibleMode_, wrecked_)
+           resetKey, invincibleMode_, wrecked_)
 
 private:
     void OnFirstFrame() override;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr const char* kResetKey = "R";
 constexpr float kFastestReset = 25;                      // km/h
 constexpr float kResetCooldown = 2, kHardResetHold = 3;  // s
 constexpr float kResetLift = 2;                          // m
@@ -25,12 +24,12 @@ void Ostrel_Player::CheckReset(bool buttonPressed, float dt) {
     resettedTime = Approach(resettedTime, 0, dt);
     if (CarController()->absoluteSpeed() > kFastestReset) return;
 
-    if (buttonPressed || Input::KeyPressed(kResetKey)) {
+    if (buttonPressed || Input::KeyPressed(resetKey)) {
         if (busting > 0) return Ostrel_UI_Informer::Show("Can't reset vehicle during a pursuit!");
         if (resettedTime > 0) return;
         ResetVehicle();
     }
-    if (busting <= 0 && (resetButtonHeld_ || Input::KeyHeld(kResetKey))) resettedTimeForHardReset += dt;
+    if (busting <= 0 && (resetButtonHeld_ || Input::KeyHeld(resetKey))) resettedTimeForHardReset += dt;
     if (resettedTimeForHardReset >= kHardResetHold) HardResetVehicle();
 }
 

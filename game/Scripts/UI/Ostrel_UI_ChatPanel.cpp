@@ -57,7 +57,7 @@ void Ostrel_UI_ChatPanel::OnLateFrame() {
     if (isChatActive && WasTypingCancelled()) DeactivateChatInput();
     isChatActive = inputField && inputField->IsFocused();
 
-    const bool returnPressed = Input::KeyPressed("Return") || Input::KeyPressed("Keypad Enter");
+    const bool returnPressed = Input::KeyPressed(typeKey) || Input::KeyPressed(keypadTypeKey);
     if (returnPressed && sentInFrame_ != Clock::FrameCount() && IsAvailable()) ActivateChatInput();
 }
 

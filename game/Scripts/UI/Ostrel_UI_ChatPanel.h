@@ -24,7 +24,8 @@ public:
     int maxMessageLength = 100;      ///< characters, of what is typed here and of what others send
     bool showInputByDefault = true;  ///< otherwise only while typing
     ChatVisibilityMode visibilityMode = ChatVisibilityMode::AlwaysVisible;
-    float autoHideDelay = 5;  ///< s after the last line, in `ShowOnNewMessages`
+    float autoHideDelay = 5;                                         ///< s after the last line, in `ShowOnNewMessages`
+    std::string typeKey = "Return", keypadTypeKey = "Keypad Enter";  ///< either starts typing
 
     bool isChatVisible = true;
     bool isChatActive = false;                     ///< the player is typing
@@ -47,7 +48,8 @@ public:
     void ToggleChatVisibility() { SetVisible(!isChatVisible); }
 
     FIELDS(messageContainer, inputField, sendButton, chatMessagePrefab, inputPanel, canvasGroup, maxMessageLength,
-           showInputByDefault, visibilityMode, autoHideDelay, isChatVisible, isChatActive, activeMessages)
+           showInputByDefault, visibilityMode, autoHideDelay, typeKey, keypadTypeKey, isChatVisible, isChatActive,
+           activeMessages)
 
 private:
     void OnCreate() override;

@@ -19,7 +19,6 @@ using Ostrel_Widgets::Show, Ostrel_Widgets::Write;
 
 namespace {
 
-constexpr const char* kPauseKey = "Escape";
 constexpr float kSwayPerMps = 3;  // canvas units
 
 void Tell(const SceneObject* chatPanel, void (Ostrel_UI_ChatPanel::*action)()) {
@@ -62,7 +61,7 @@ void Ostrel_UI_Manager::OnDisable() {
 }
 
 void Ostrel_UI_Manager::OnFrame() {
-    if (Input::KeyPressed(kPauseKey)) OnBackKey();
+    if (Input::KeyPressed(pauseKey)) OnBackKey();
     ShowCountdown();
 }
 

@@ -27,8 +27,9 @@ public:
     std::vector<Ref<Image>> bustingFillImages;
     Ref<StateAnimation> fade;  ///< plays when a countdown starts
 
-    float countDownTimer = 0;  ///< s
-    float lastTimer = 0;       ///< s that a full time bar stands for
+    float countDownTimer = 0;         ///< s
+    float lastTimer = 0;              ///< s that a full time bar stands for
+    std::string pauseKey = "Escape";  ///< pauses, and steps back from a pause or a lobby's page
 
     void PlayerBusted(const Ostrel_Player& player);
     void PlayerReleased(const Ostrel_Player& player);
@@ -51,7 +52,7 @@ public:
            bustedLabel, wreckedLabel, garageLabel, sirenLightsImage, movablePanels, moneyText, timeText, percentageText,
            countDownText, policeFineText, garageTimeCounterText, ingamePointsDriftText, ingamePointsStuntText,
            ingamePointsSpeedText, damageFillImage, felonyFillImage, timeFillImage, percentageFillImage,
-           bustingFillImages, fade, countDownTimer, lastTimer)
+           bustingFillImages, fade, countDownTimer, lastTimer, pauseKey)
 
 private:
     void OnCreate() override;
