@@ -238,7 +238,8 @@ struct Holders {
         Holders holders;
         for (const auto& [time, name] : files) {
             Heading heading;
-            const Result<std::string> text = Files::Read(Files::AssetFolder() / (name + ".json"));
+            const Result<std::string> text =
+                Files::Read(Files::AssetFolder() / (name + ".json"), Resources::kLargestFile);
             if (!text || !Json::Read(*text, heading, HeadingOptions())) continue;
             holders.yards.try_emplace(heading.mission.site, name);
             holders.names.try_emplace(heading.mission.name, name);

@@ -10,6 +10,10 @@ Status Ostrel_PlayerVehicles::Check() const {
     for (size_t i = 0; i < playerVehicles.size(); ++i) {
         const PlayerVehicle& car = playerVehicles[i];
         if (!car.vehicle) return Fail("'playerVehicles.{}.vehicle': none; each entry names a car", i);
+        // The game spawns a player's car by this folder's name, in rooms too.
+        if (!car.vehicle->resourceName.starts_with(kFolder))
+            return Fail("'playerVehicles.{}.vehicle': {} is no player's car, of \"{}\"", i, car.vehicle->resourceName,
+                        kFolder);
         if (car.price < 0) return Fail("'playerVehicles.{}.price': {}; a price is 0 or more", i, car.price);
         if (!listed.insert(car.vehicle.get()).second)
             return Fail("'playerVehicles.{}.vehicle': {} is listed already; each car is listed once", i,

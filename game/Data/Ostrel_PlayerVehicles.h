@@ -8,6 +8,7 @@ class Template;
 /// The cars that the player can own: assets/Ostrel_PlayerVehicles.json.
 struct Ostrel_PlayerVehicles : Ostrel_DataAsset<Ostrel_PlayerVehicles> {
     static constexpr const char* kName = "Ostrel_PlayerVehicles";
+    static constexpr std::string_view kFolder = "Player Vehicles/";  ///< of the templates of the cars listed
 
     struct PlayerVehicle {
         Shared<Template> vehicle;  ///< its name is also the key of its stored loadout and damage; required

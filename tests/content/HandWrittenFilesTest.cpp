@@ -84,6 +84,8 @@ TEST(HandWrittenFiles, AValueThatCannotBeBuiltStopsTheStartWithTheFileAndTheFiel
         {"Ostrel_PlayerVehicles", "/playerVehicles", Node::array(), "'playerVehicles': none"},
         {"Ostrel_PlayerVehicles", "/playerVehicles/0/vehicle", "Player Vehicles/Tank",
          "'playerVehicles.0.vehicle': unknown resource"},
+        {"Ostrel_PlayerVehicles", "/playerVehicles/1/vehicle", "Demo Vehicles/Coupe",
+         "'playerVehicles.1.vehicle': Demo Vehicles/Coupe is no player's car"},
         {"Motra_DemoVehicles", "/vehicles/1", "Demo Vehicles/Tank", "'vehicles.1': unknown resource"},
         {"CityLayout", "/streets/1/points", {{870, 525}}, "'streets.1.points': 1; a street runs through two"},
         {"CityLayout", "/streets/1/points/1", {9000, 680}, "'streets.1.points.1': (9000, 680) is outside the city"},
