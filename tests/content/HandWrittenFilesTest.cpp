@@ -87,13 +87,6 @@ TEST(HandWrittenFiles, AValueThatCannotBeBuiltStopsTheStartWithTheFileAndTheFiel
         {"Ostrel_PlayerVehicles", "/playerVehicles/1/vehicle", "Demo Vehicles/Coupe",
          "'playerVehicles.1.vehicle': Demo Vehicles/Coupe is no player's car"},
         {"Motra_DemoVehicles", "/vehicles/1", "Demo Vehicles/Tank", "'vehicles.1': unknown resource"},
-        {"CityLayout", "/streets/1/points", {{870, 525}}, "'streets.1.points': 1; a street runs through two"},
-        {"CityLayout", "/streets/1/points/1", {9000, 680}, "'streets.1.points.1': (9000, 680) is outside the city"},
-        {"CityLayout", "/streets/1/points/1", {870.5, 525}, "'streets.1.points.1': 0.5 m from the point before it"},
-        {"CityLayout", "/sites/missions/0", {1400, 885}, "'sites.missions.0': (1400, 885) lies 60.0 m off"},
-        {"CityLayout", "/sites/missions/2", {1000, 690}, "'sites.missions.2': (1000, 690) lies 10.0 m off"},
-        {"CityLayout", "/profiles/0/lanes", 2, "'profiles.0': 2 lanes each way of 4.2 m, 10 m from kerb to kerb"},
-        {"CityLayout", "/boundary", none, "'boundary': missing"},
         {"Missions/Race", "/mission/time", none, "'mission.time': missing"},
         {"Missions/Race", "/mission/name", none, "'mission.name': missing"},
         {"Missions/Race", "/mission/name", "", "'mission.name': empty"},
@@ -101,6 +94,13 @@ TEST(HandWrittenFiles, AValueThatCannotBeBuiltStopsTheStartWithTheFileAndTheFiel
         {"Missions/Checkpoints", "/mission", none, "'mission': missing"},
         {"Missions/Race", "/mission/description", std::string(5000, 'a'),
          "'mission.description': 5000 bytes of text; a text holds 4096 at most"},
+        {"CityLayout", "/streets/1/points", {{870, 525}}, "'streets.1.points': 1; a street runs through two"},
+        {"CityLayout", "/streets/1/points/1", {9000, 680}, "'streets.1.points.1': (9000, 680) is outside the city"},
+        {"CityLayout", "/streets/1/points/1", {870.5, 525}, "'streets.1.points.1': 0.5 m from the point before it"},
+        {"CityLayout", "/sites/missions/0", {1400, 885}, "'sites.missions.0': (1400, 885) lies 60.0 m off"},
+        {"CityLayout", "/sites/missions/2", {1000, 690}, "'sites.missions.2': (1000, 690) lies 10.0 m off"},
+        {"CityLayout", "/profiles/0/lanes", 2, "'profiles.0': 2 lanes each way of 4.2 m, 10 m from kerb to kerb"},
+        {"CityLayout", "/boundary", none, "'boundary': missing"},
     };
     for (const auto& [file, pointer, value, error] : cases) {
         TestWorld world;
