@@ -50,6 +50,12 @@ Status CityLayout::Check() const {
         lines.push_back(Flat(points));
     }
 
+    // A mission's leg through the park runs along the nearest of these.
+    if (parkPaths.empty()) return Fail("'parkPaths': none; the park has one path at least");
+    for (size_t i = 0; i < parkPaths.size(); ++i)
+        if (parkPaths[i].size() < 2)
+            return Fail("'parkPaths.{}': {} places; a path runs through two at least", i, parkPaths[i].size());
+
     for (size_t i = 0; i < sites.missions.size(); ++i) {
         const Vec2 yard = sites.missions[i];
         if (!inside(yard))

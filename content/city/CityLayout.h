@@ -71,7 +71,7 @@ struct CityLayout : Asset {
     Vec2 harbour;                ///< those between which the coast is a quay
 
     /// What the city cannot be built from, named by its field: roads whose lanes do not fit, streets that leave the
-    /// city or have fewer than two points, and yards that lie beside no street.
+    /// city or have fewer than two points, a park without paths, and yards that lie beside no street.
     Status Check() const;
 
     FIELDS(centre, profiles, pavementWidth, kerbHeight, cornerRadius, streets, zones, sites, ramps, landmarks,

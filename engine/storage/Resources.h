@@ -47,7 +47,8 @@ constexpr size_t kLargestFile = 1 << 20;
 /// Bytes of any one text in a data asset: the game's longest, a tutorial's, holds 157.
 constexpr size_t kLongestText = 4096;
 
-/// What its values must be beyond their types. It names the field at fault, as in "'levels': one; the side needs two".
+/// What its values must be beyond their types. It names the field at fault, as in "'levels': 1; the side runs from
+/// floor to belt, two levels at least".
 template <class T>
 concept CheckedRecord = requires(const T& record) {
     { record.Check() } -> std::same_as<Status>;

@@ -101,6 +101,7 @@ TEST(HandWrittenFiles, AValueThatCannotBeBuiltStopsTheStartWithTheFileAndTheFiel
         {"CityLayout", "/sites/missions/2", {1000, 690}, "'sites.missions.2': (1000, 690) lies 10.0 m off"},
         {"CityLayout", "/profiles/0/lanes", 2, "'profiles.0': 2 lanes each way of 4.2 m, 10 m from kerb to kerb"},
         {"CityLayout", "/boundary", none, "'boundary': missing"},
+        {"CityLayout", "/parkPaths/1", {{1000, 1200}}, "'parkPaths.1': 1 places; a path runs through two at least"},
     };
     for (const auto& [file, pointer, value, error] : cases) {
         TestWorld world;
