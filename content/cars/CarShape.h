@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/cars/WheelModel.h"
+#include "engine/core/Result.h"
 
 /// What a piece of a car's surface is made of.
 enum class CarFinish {
@@ -33,6 +34,11 @@ enum class CarZone {
 /// The table that a car is modelled from. It describes the right half, in metres, with the origin on the ground midway
 /// between the axles.
 struct CarShape : Asset {
+    /// A bus is 9.7 m long. Each cross-section and copy costs triangles and time to build.
+    static constexpr float kLongest = 30;         ///< m, of the car and of any of its sizes
+    static constexpr float kCloseSpacing = 0.1f;  ///< m, the least between cross-sections
+    static constexpr int kMostCopies = 20;        ///< of a patch; the game's own have 7 at most
+
     /// Convex; two points are opposite corners of a rectangle.
     using Outline = std::vector<Vec2>;
 
@@ -76,12 +82,13 @@ struct CarShape : Asset {
     float archGap = 0.045f, flareWidth = 0.05f, flareDepth = 0.025f;
     CarFinish flares = CarFinish::Paint;
 
-    // The body, as smooth curves through (z, value) points from tail to nose.
+    // The body, as smooth curves through (z, value) points from tail to nose, two at least; required.
     Outline halfWidth;  ///< its ends are the car's
     Outline floor;
     Outline belt;  ///< the top of the side
     Outline deck;  ///< the centre line of bonnet and boot
     /// The side from floor to belt: share of the height, inset of the side, setback of the nose, setback of the tail.
+    /// Two at least, their shares rising from 0 to 1; required.
     std::vector<Vec4> levels;
     /// The top from belt to centre line: share of the width, share of the rise.
     Outline columns{{1, 0}, {0.86f, 0.45f}, {0.6f, 0.72f}, {0.48f, 0.96f}, {0, 1}};
@@ -91,10 +98,11 @@ struct CarShape : Asset {
     float spacing = 0.25f;  ///< of the cross-sections
 
     /// The top edge of the side windows, from the back: z, y, and how far the centre line lies ahead of and above it.
-    /// The first and the last point lie on the belt, whatever their y.
+    /// The first and the last point lie on the belt, whatever their y. Three at least; required.
     std::vector<Vec4> rail;
-    std::array<int, 2> windscreen{}, rearWindow{};  ///< the points of the rail that they run between
-    float tumblehome = 0.35f;                       ///< how far the cabin leans in for each metre of height
+    /// The points of the rail that they run between, the rear window's first; required.
+    std::array<int, 2> windscreen{}, rearWindow{};
+    float tumblehome = 0.35f;  ///< how far the cabin leans in for each metre of height
     float pillar = 0.06f;
     float visor = 0;  ///< how far the roof runs on over the rear window
     CarFinish roof = CarFinish::Paint, pillars = CarFinish::Paint;
@@ -103,7 +111,7 @@ struct CarShape : Asset {
     std::vector<Block> blocks;
     std::vector<Word> words;  ///< on the door, the bonnet or the boot
 
-    Outline door;                      ///< (z, y)
+    Outline door;                      ///< (z, y); a car to drive has one
     Vec2 frontBumper{}, rearBumper{};  ///< the z and y at which each ends
     float bonnetHalfWidth = 0.6f, bootHalfWidth = 0.5f;
     float bonnetEdge = 0.7f, bootEdge = 0.7f;  ///< y of the lower edge
@@ -115,6 +123,9 @@ struct CarShape : Asset {
     Color upholstery = Colors::gray;
     bool mirrors = true, lightBar = false;
 
+    /// What the sculptor could not build from, named by its field.
+    Status Check() const;
+
     float TailZ() const { return halfWidth.front().x; }
     float NoseZ() const { return halfWidth.back().x; }
 
@@ -123,4 +134,5 @@ struct CarShape : Asset {
            rearWindow, tumblehome, pillar, visor, roof, pillars, patches, blocks, words, door, frontBumper, rearBumper,
            bonnetHalfWidth, bootHalfWidth, bonnetEdge, bootEdge, handles, plates, exhausts, seat, spoiler, upholstery,
            mirrors, lightBar)
+    REQUIRED(halfWidth, floor, belt, deck, levels, rail, windscreen, rearWindow)
 };

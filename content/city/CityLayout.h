@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Fields.h"
+#include "engine/core/Result.h"
 
 enum class RoadClass { Street, Avenue, Ring };
 enum class District { Downtown, Midtown, Residential, Industrial, Park };
@@ -8,6 +9,11 @@ enum class District { Downtown, Midtown, Residential, Industrial, Park };
 /// The plan of the city, from assets/CityLayout.json. Places are (x, z) in the world; +z is north.
 struct CityLayout : Asset {
     static const CityLayout& Get();
+
+    /// Nearer than this, the points of a street make no road between them.
+    static constexpr float kShortestStep = 1;  ///< m
+    /// How far a yard may lie off its street's line: 15 to 20 m lays it behind the kerb, with a margin either side.
+    static constexpr Vec2 kYardReach{12, 25};  ///< m
 
     /// Runs in a smooth curve through its points. A point that two streets share is a junction.
     struct Street {
@@ -64,6 +70,11 @@ struct CityLayout : Asset {
     Vec2 coast;                  ///< the bearings from the centre between which the boundary meets the sea
     Vec2 harbour;                ///< those between which the coast is a quay
 
+    /// What the city cannot be built from, named by its field: roads whose lanes do not fit, streets that leave the
+    /// city or have fewer than two points, a park without paths, and yards that lie beside no street.
+    Status Check() const;
+
     FIELDS(centre, profiles, pavementWidth, kerbHeight, cornerRadius, streets, zones, sites, ramps, landmarks,
            parkPaths, pond, boundary, coast, harbour)
+    REQUIRED(streets, sites, boundary)
 };

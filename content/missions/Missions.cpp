@@ -72,7 +72,16 @@ struct Heading {
     std::string kind;
     MissionPlan mission;
     FIELDS(kind, mission)
+    REQUIRED(mission)  // the kind is named by its own error
 };
+
+/// The heading is read before the kind is known, so the members of the kind are no mistake yet; but a file without the
+/// plan's required members holds no yard and no name.
+Json::ReadOptions HeadingOptions() {
+    Json::ReadOptions options = Resources::HandWritten();
+    options.rejectUnknown = false;
+    return options;
+}
 
 Polyline CurveThrough(const std::vector<Vec2>& places) {
     Polyline points;
@@ -160,6 +169,7 @@ Status CheckLeg(const MissionPlan::Leg& leg, const std::string& field, const Pol
 }
 
 Status CheckPlan(const MissionPlan& plan, float secondsGiven) {
+    if (plan.name.empty()) return Fail("'mission.name': empty; it titles the board and keys the save");
     if (!(plan.time > 0)) return Fail("'mission.time': {} s; a mission needs more than 0", plan.time);
     if (!(plan.time + secondsGiven <= MissionPlan::kLongestTime))
         return Fail("'mission.time': {} s, and {} s that its pieces give; a mission lasts {} s at most", plan.time,
@@ -273,8 +283,9 @@ struct Holders {
         Holders holders;
         for (const auto& [time, name] : files) {
             Heading heading;
-            const Result<std::string> text = Files::Read(Files::AssetFolder() / (name + ".json"));
-            if (!text || !Json::Read(*text, heading)) continue;
+            const Result<std::string> text =
+                Files::Read(Files::AssetFolder() / (name + ".json"), Resources::kLargestFile);
+            if (!text || !Json::Read(*text, heading, HeadingOptions())) continue;
             holders.yards.try_emplace(heading.mission.site, name);
             holders.names.try_emplace(heading.mission.name, name);
         }
@@ -288,18 +299,19 @@ void RegisterMissions() {
     const Holders holders = Holders::Of("Missions");
     Resources::AddDataFolder("Missions", [&](const std::string& name, std::string_view text) -> Result<DataKind> {
         Heading heading;
-        if (const Status read = Json::Read(text, heading); !read) return Failure{read.Error()};
+        if (const Status read = Json::Read(text, heading, HeadingOptions()); !read) return Failure{read.Error()};
         const EnumNames& kinds = EnumNames::Of<Ostrel::MissionType>();
         const std::optional<int> kind = kinds.Value(heading.kind);
         if (!kind) return Fail("'kind': expected one of {}", fmt::join(kinds.All(), ", "));
 
         const int site = heading.mission.site;
-        if (const auto layout = Resources::Load<CityLayout>("CityLayout")) {
-            if (site < 0 || site >= std::ssize(layout->sites.missions))
-                return Fail("'mission.site': {} is none of the {} yards of 'sites.missions' in assets/CityLayout.json",
-                            site, layout->sites.missions.size());
-            if (const Status yard = CheckYard(*layout, site); !yard) return Failure{yard.Error()};
-        }
+        // A mission is checked along the city's roads; the layout's own mistake is told by its file.
+        const auto layout = Resources::Load<CityLayout>("CityLayout");
+        if (!layout) return Fail("no city to place it in: assets/CityLayout.json does not read");
+        if (site < 0 || site >= std::ssize(layout->sites.missions))
+            return Fail("'mission.site': {} is none of the {} yards of 'sites.missions' in assets/CityLayout.json",
+                        site, layout->sites.missions.size());
+        if (const Status yard = CheckYard(*layout, site); !yard) return Failure{yard.Error()};
         if (const std::string& holder = holders.yards.at(site); holder != name)
             return Fail("'mission.site': yard {} is taken by {}", site, holder);
         if (const std::string& holder = holders.names.at(heading.mission.name); holder != name)

@@ -17,10 +17,11 @@ struct MissionPlan {
         FIELDS(roads, across, park)
     };
 
-    std::string name, description;  ///< on the board
-    std::string briefing;           ///< in the toast at the start
-    int site = 0;                   ///< of `CitySites::missions`
-    float time = 60;                ///< s
+    std::string name;         ///< on the board, and the key of its record in a save; required
+    std::string description;  ///< on the board
+    std::string briefing;     ///< in the toast at the start
+    int site = 0;             ///< of `CitySites::missions`; required
+    float time = 0;           ///< s; required
     int reward = 0;
     bool traffic = true;
     std::vector<Leg> route;
@@ -41,12 +42,14 @@ struct MissionPlan {
     Pose Start() const { return Polylines::At(Route(), startAt); }
 
     FIELDS(name, description, briefing, site, time, reward, traffic, route, startAt)
+    REQUIRED(name, site, time)
 };
 
 /// A file of assets/Missions. Each kind adds its own members, such as the gates or the racers, and builds from them.
 struct MissionFile : Asset {
     Ostrel::MissionType kind = Ostrel::MissionType::Checkpoint;  ///< which builder the file is read for
     MissionPlan mission;
+    REQUIRED(kind, mission)
 
     /// The mission, and what belongs to its kind under its object.
     virtual void AddToCity() const = 0;
@@ -65,7 +68,7 @@ protected:
 template <class Plan>
 Result<Shared<Plan>> ReadMissionFile(std::string_view text) {
     auto plan = std::make_shared<Plan>();
-    if (const Status read = Json::Read(text, *plan, {.rejectUnknown = true}); !read) return Failure{read.Error()};
+    if (const Status read = Json::Read(text, *plan, Resources::HandWritten()); !read) return Failure{read.Error()};
     if (const Status checked = plan->Check(); !checked) return Failure{checked.Error()};
     return plan;
 }

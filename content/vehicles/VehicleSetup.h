@@ -2,10 +2,15 @@
 
 #include "content/sound/EngineSounds.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Result.h"
 
 /// How one model of car drives: assets/Cars/<name>.json. Tyres and steering come from the behaviour preset.
 struct VehicleSetup : Asset {
     enum class Drive { Front, Rear, All };
+
+    static constexpr float kHeaviest = 50000;  ///< kg; a loaded lorry
+    static constexpr float kMostBoost = 1.8f;  ///< times the engine's torque
+    static constexpr size_t kMostGears = 12;
 
     struct Engine {
         float torque = 200;  ///< N m, before any boost
@@ -54,6 +59,9 @@ struct VehicleSetup : Asset {
     float steeringHelp = 0.1f;     ///< below a preset's floor, the handling upgrade would be lost
     float nitrousBoost = 1.8f;     ///< on the torque; an engine gives no more than 1.8 times its own
     bool backfires = false;
+
+    /// What cannot make a car that drives, named by its field: each number has a range that its unit sets.
+    Status Check() const;
 
     FIELDS(mass, centerOfMass, yawRadius, drag, downforce, rollingResistance, drive, engine, transmission, front, rear,
            suspensionTravel, rollCenter, steeringLock, steeringSpeed, handbrakeTorque, steeringHelp, nitrousBoost,

@@ -28,6 +28,10 @@
         fieldList.Add(#__VA_ARGS__, __VA_ARGS__); \
     }
 
+/// Beside FIELDS: the members that hand-written text must give, for they have no default that could stand in for a
+/// forgotten one. Stored text may leave them out, as it may any other.
+#define REQUIRED(...) static constexpr std::string_view kRequiredFields = #__VA_ARGS__;
+
 struct ValueType;
 class FieldList;
 
@@ -92,6 +96,7 @@ struct ValueType {
     std::string_view name;
     // Record
     void (*listFields)(void*, FieldList&) = nullptr;
+    std::string_view required;  ///< the names in its REQUIRED, separated by commas
     // List and Optional; `resize` fills with defaults, and is false if the size is fixed and another
     size_t (*size)(const void*) = nullptr;
     AnyValue (*at)(void*, size_t) = nullptr;
@@ -159,8 +164,10 @@ ValueType Describe(T*) {
 
 template <Record T>
 ValueType Describe(T*) {
-    return {.kind = Kind::Record,
-            .listFields = [](void* record, FieldList& list) { static_cast<T*>(record)->ListFields(list); }};
+    ValueType type{.kind = Kind::Record,
+                   .listFields = [](void* record, FieldList& list) { static_cast<T*>(record)->ListFields(list); }};
+    if constexpr (requires { T::kRequiredFields; }) type.required = T::kRequiredFields;
+    return type;
 }
 
 template <class List>

@@ -24,7 +24,16 @@ struct Misfit {
 };
 
 struct ReadOptions {
-    bool rejectUnknown = false;  ///< for hand-written text, where an unknown member is a typing mistake
+    /// For hand-written text, where an unknown member is a typing mistake.
+    bool rejectUnknown = false;
+    /// Also for hand-written text: a record's REQUIRED members must be there. Stored text leaves this off, for a member
+    /// missing there keeps its value, as any other does. With either of these two, a key given twice in one object is
+    /// refused, as the mistake that it is, rather than read as its last value.
+    bool requireListed = false;
+    /// Also for hand-written text, where nothing needs them: "NaN", "Infinity" and "-Infinity" are refused as numbers.
+    bool finiteOnly = false;
+    /// Bytes of the longest text that a member may hold, for hand-written text: what is longer is a mistake.
+    size_t longestText = SIZE_MAX;
     /// For stored text, where one bad value must not lose the rest. When set, a value that does not fit its field no
     /// longer fails the read: a member's number beyond the field's range is clamped to it, a member's fraction for a
     /// whole number is rounded (halves away from zero), and anything else is left out (a member keeps its value, an

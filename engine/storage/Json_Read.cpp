@@ -1,5 +1,6 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/Text.h"
 #include "engine/storage/Json.h"
@@ -24,7 +25,7 @@ public:
 
     Status Read(std::string_view text, AnyValue value) {
         try {
-            Value(Node::parse(text), value);
+            Value(Parse(text), value);
             return {};
         } catch (const Node::exception& error) {
             const std::string_view what = error.what();
@@ -35,6 +36,52 @@ public:
     }
 
 private:
+    /// A container being parsed, for the path of a key given twice.
+    struct Open {
+        bool isList = false;
+        size_t entries = 0;  ///< of a list, so far
+        std::string key;     ///< of an object, the latest
+        std::set<std::string, std::less<>> keys;
+    };
+
+    Node Parse(std::string_view text) {
+        if (!options_.rejectUnknown && !options_.requireListed) return Node::parse(text);
+        std::vector<Open> open;
+        const auto pathTo = [&](std::string_view last) {
+            std::string path = path_;
+            for (size_t i = 1; i < open.size(); ++i)
+                path.append(path.empty() ? "" : ".")
+                    .append(open[i - 1].isList ? std::to_string(open[i - 1].entries) : open[i - 1].key);
+            return path.append(path.empty() ? "" : ".").append(last);
+        };
+        const auto countEntry = [&] {
+            if (!open.empty() && open.back().isList) ++open.back().entries;
+        };
+        using Event = Node::parse_event_t;
+        return Node::parse(text, [&](int, Event event, const Node& parsed) {
+            switch (event) {
+                case Event::object_start:
+                case Event::array_start: open.push_back({.isList = event == Event::array_start}); break;
+                case Event::object_end:
+                case Event::array_end:
+                    open.pop_back();
+                    countEntry();
+                    break;
+                case Event::key: {
+                    const std::string& key = parsed.get_ref<const std::string&>();
+                    if (!open.back().keys.insert(key).second) {
+                        path_ = pathTo(key);
+                        throw Fail("given twice; a key is given once in its object");
+                    }
+                    open.back().key = key;
+                    break;
+                }
+                case Event::value: countEntry(); break;
+            }
+            return true;
+        });
+    }
+
     Failure Located(const Failure& failure) const {
         return path_.empty() ? failure : Fail("'{}': {}", path_, failure.message);
     }
@@ -60,10 +107,10 @@ private:
             case Kind::Integer: return type.setInteger(address, Integer(node, type.lowest, type.highest));
             case Kind::Float: *static_cast<float*>(address) = Float(node); return;
             case Kind::Double: *static_cast<double*>(address) = Number(node); return;
-            case Kind::String: *static_cast<std::string*>(address) = node.is_null() ? "" : String(node); return;
+            case Kind::String: *static_cast<std::string*>(address) = node.is_null() ? "" : FreeText(node); return;
             case Kind::Enum: return type.setInteger(address, Enum(node, *type.enumNames));
             case Kind::Floats: return Floats(node, static_cast<float*>(address), type.name);
-            case Kind::Record: return Record(node, FieldsOf(value));
+            case Kind::Record: return Record(node, FieldsOf(value), type.required);
             case Kind::List: return List(node, value);
             case Kind::Optional:
                 type.resize(address, !node.is_null());
@@ -113,7 +160,16 @@ private:
         return node.get<std::string>();
     }
 
-    static double Number(const Node& node) {
+    /// A member that is a text, as opposed to a name that must match something known.
+    std::string FreeText(const Node& node) const {
+        std::string text = String(node);
+        if (text.size() > options_.longestText)
+            throw Fail("{} bytes of text; a text holds {} at most", text.size(), options_.longestText);
+        return text;
+    }
+
+    double Number(const Node& node) const {
+        if (node.is_string() && options_.finiteOnly) throw Fail("expected a finite number");
         if (node == "NaN") return std::numeric_limits<double>::quiet_NaN();
         if (node == "Infinity") return std::numeric_limits<double>::infinity();
         if (node == "-Infinity") return -std::numeric_limits<double>::infinity();
@@ -185,8 +241,16 @@ private:
         for (int i = 0; i < 4; ++i) values[i] = (bits >> (24 - 8 * i) & 255) / 255.f;
     }
 
-    void Record(const Node& node, const FieldList& fields) {
+    void Record(const Node& node, const FieldList& fields, std::string_view required) {
         Expect(node.is_object(), "an object");
+        if (options_.requireListed)
+            for (std::string_view name : Text::Split(required, ',')) {
+                name = Text::Trim(name);
+                if (name.ends_with('_')) name.remove_suffix(1);
+                if (name.empty() || node.contains(name)) continue;
+                path_.append(path_.empty() ? "" : ".").append(name);
+                throw Fail("missing; it has no default");
+            }
         for (const auto& [name, member] : node.items()) {
             if (const Field* field = fields.Find(name))
                 Member(name, member, field->value);

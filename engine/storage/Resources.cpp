@@ -34,10 +34,12 @@ struct Store {
 };
 
 Result<Shared<Asset>> ReadData(std::string_view name, const DataKind& kind) {
-    const auto text = Files::Read(Files::AssetFolder() / fmt::format("{}.json", name));
+    const auto text = Files::Read(Files::AssetFolder() / fmt::format("{}.json", name), kLargestFile);
     if (!text) return Failure{text.Error()};
     Shared<Asset> asset = kind.create();
-    const Status read = Json::ReadValue(*text, kind.asRecord(*asset), {.rejectUnknown = true});
+    const AnyValue record = kind.asRecord(*asset);
+    Status read = Json::ReadValue(*text, record, HandWritten());
+    if (read && kind.check) read = kind.check(record);
     if (!read) return Fail("assets/{}.json: {}", name, read.Error());
     return asset;
 }
@@ -57,6 +59,10 @@ Status EnsureLoaded(std::string_view name, Entry& entry) {
 
 }  // namespace
 
+Json::ReadOptions HandWritten() {
+    return {.rejectUnknown = true, .requireListed = true, .finiteOnly = true, .longestText = kLongestText};
+}
+
 void Add(std::string name, std::function<Shared<Asset>()> build) {
     Service<Store>().Add(std::move(name), {.build = std::move(build)});
 }
@@ -73,7 +79,7 @@ void AddDataFolder(std::string_view folder,
 
     for (const Files::Path& file : files) {
         std::string name = fmt::format("{}/{}", folder, file.stem().string());
-        const Result<std::string> text = Files::Read(file);
+        const Result<std::string> text = Files::Read(file, kLargestFile);
         if (!text) {
             Service<Store>().Add(std::move(name), {.failure = text.Error()});
             continue;
@@ -126,8 +132,11 @@ Status Override(std::string_view assignment) {
     const AnyValue record = entry->data->asRecord(*entry->asset);
     FieldList fields;
     record.type->listFields(record.address, fields);
-    const Status read = Json::ReadMember(assignment.substr(equals + 1), fields,
-                                         assignment.substr(dot + 1, equals - dot - 1), {.rejectUnknown = true});
+    const Shared<void> before = record.type->duplicate(record.address);
+    Status read = Json::ReadMember(assignment.substr(equals + 1), fields, assignment.substr(dot + 1, equals - dot - 1),
+                                   HandWritten());
+    if (read && entry->data->check && !(read = entry->data->check(record)))
+        record.type->copy(record.address, before.get());
     return read ? Status() : Fail("{}: {}", name, read.Error());
 }
 

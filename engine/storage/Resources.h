@@ -8,6 +8,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Result.h"
+#include "engine/storage/Json.h"
 
 /// Assets by name ("Sounds/Horn"). Content registers how each is made; it is made on first use and then shared.
 namespace Resources {
@@ -40,20 +41,42 @@ void ReleaseUnused() {
     ReleaseUnused([](const Asset& asset) { return dynamic_cast<const T*>(&asset) != nullptr; });
 }
 
+/// Bytes of a data asset's file that are read at once: the game's own hold 6.2 KB at most. A larger file is refused
+/// unread, so that a mistake such as a pasted book costs no time and no memory.
+constexpr size_t kLargestFile = 1 << 20;
+/// Bytes of any one text in a data asset: the game's longest, a tutorial's, holds 157.
+constexpr size_t kLongestText = 4096;
+
+/// What its values must be beyond their types. It names the field at fault, as in "'levels': 1; the side runs from
+/// floor to belt, two levels at least".
+template <class T>
+concept CheckedRecord = requires(const T& record) {
+    { record.Check() } -> std::same_as<Status>;
+};
+
+/// How a data asset's text is read: as typed by hand, with each of the checks above but `Check()`.
+Json::ReadOptions HandWritten();
+
 struct DataKind {
     Shared<Asset> (*create)();
     AnyValue (*asRecord)(Asset&);
+    /// Of the record that `asRecord` gives, once it is read; none for a kind that any values make.
+    Status (*check)(AnyValue record) = nullptr;
 };
 void AddData(std::string name, DataKind kind);
 
-/// A record of class T, read over its defaults.
+/// A record of class T, read over its defaults, and checked by its `Check()` if it has one.
 template <class T>
 DataKind DataOf() {
-    return {[]() -> Shared<Asset> { return std::make_shared<T>(); },
-            [](Asset& asset) { return AnyValue::Of(static_cast<T&>(asset)); }};
+    DataKind kind{[]() -> Shared<Asset> { return std::make_shared<T>(); },
+                  [](Asset& asset) { return AnyValue::Of(static_cast<T&>(asset)); }};
+    if constexpr (CheckedRecord<T>) kind.check = [](AnyValue record) { return record.As<T>()->Check(); };
+    return kind;
 }
 
-/// Registers a record that is read from assets/<name>.json, over its defaults. An unknown member is an error.
+/// Registers a record that is read from assets/<name>.json, over its defaults. The file is read as hand-written: an
+/// unknown member, a key given twice, a missing REQUIRED member, a file beyond `kLargestFile`, a text beyond
+/// `kLongestText` and a value that its `Check()` refuses are errors.
 template <class T>
 void AddData(std::string name) {
     AddData(std::move(name), DataOf<T>());
@@ -67,7 +90,7 @@ void AddDataFolder(std::string_view folder,
 
 /// Reads every data asset now, so that a mistake in a file stops the start and not the play.
 Status LoadAllData();
-/// Overrides one field of a data asset: "Asset.field=JSON".
+/// Overrides one field of a data asset: "Asset.field=JSON". A value that its `Check()` refuses changes nothing.
 Status Override(std::string_view assignment);
 
 }  // namespace Resources

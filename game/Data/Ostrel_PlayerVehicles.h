@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Result.h"
 #include "game/Data/Ostrel_DataAsset.h"
 
 class Template;
@@ -7,10 +8,11 @@ class Template;
 /// The cars that the player can own: assets/Ostrel_PlayerVehicles.json.
 struct Ostrel_PlayerVehicles : Ostrel_DataAsset<Ostrel_PlayerVehicles> {
     static constexpr const char* kName = "Ostrel_PlayerVehicles";
+    static constexpr std::string_view kFolder = "Player Vehicles/";  ///< of the templates of the cars listed
 
     struct PlayerVehicle {
-        Shared<Template> vehicle;  ///< its name is also the key of its stored loadout and damage
-        int price = 0;             ///< below 1 it is free
+        Shared<Template> vehicle;  ///< its name is also the key of its stored loadout and damage; required
+        int price = 0;             ///< 0 is free
 
         // For the catalogue only: a car drives as its template says.
         float engineTorque = 350;  ///< N m
@@ -20,6 +22,7 @@ struct Ostrel_PlayerVehicles : Ostrel_DataAsset<Ostrel_PlayerVehicles> {
 
         FIELDS(vehicle, price, engineTorque, handling, speed, upgradedEngineEfficiency, upgradedHandlingEfficiency,
                upgradedSpeedEfficiency)
+        REQUIRED(vehicle, price)
     };
 
     /// In the garage's order. Saved games refer to cars by index, so new ones go at the end.
@@ -27,5 +30,9 @@ struct Ostrel_PlayerVehicles : Ostrel_DataAsset<Ostrel_PlayerVehicles> {
 
     void AddNewVehicle(PlayerVehicle newVehicle) { playerVehicles.push_back(std::move(newVehicle)); }
 
+    /// One car at least, each a car, listed once, at a price of 0 or more: a save owns cars by their places here.
+    Status Check() const;
+
     FIELDS(playerVehicles)
+    REQUIRED(playerVehicles)
 };

@@ -28,7 +28,7 @@ TEST(MissionFiles, TheFirstFourKeepTheirPlacesInTheRegistry) {
 TEST(MissionFiles, AMistakeStopsTheStartWithTheFileAndTheField) {
     const auto file = [](std::string_view kind, int site, std::string_view name = "Test") {
         return fmt::format(
-            R"({{{} "mission": {{"name": "{}", "site": {}, "route": [{{"roads": [[1090, 680], [910, 680]]}}]}},
+            R"({{{} "mission": {{"name": "{}", "site": {}, "time": 60, "route": [{{"roads": [[1090, 680], [910, 680]]}}]}},
                               "gates": [{{"place": [950, 680]}}]}})",
             kind, name, site);
     };
@@ -48,7 +48,8 @@ TEST(MissionFiles, AMistakeStopsTheStartWithTheFileAndTheField) {
          "assets/Missions/Loop.json: 'mission.site': yard 1 is taken by Missions/Neighbour"},
         {{{"Loop", checkpoints}, {"Neighbour", checkpoints}},
          "assets/Missions/Neighbour.json: 'mission.site': yard 1 is taken by Missions/Loop"},
-        {{{"Loop", R"({"kind": "Checkpoint", "mission": {"site": "1"}})"}}, "'mission.site': expected a whole number"},
+        {{{"Loop", R"({"kind": "Checkpoint", "mission": {"name": "Loop", "site": "1", "time": 60}})"}},
+         "'mission.site': expected a whole number"},
         {{{"Sprint", file(R"("kind": "Race",)", 2)}, {"Loop", checkpoints}},
          "assets/Missions/Loop.json: 'mission.name': Test is taken by Missions/Sprint"},
     };

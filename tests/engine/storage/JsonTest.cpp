@@ -28,6 +28,20 @@ struct Car {
     FIELDS(name, mass_, owned, drive, seat, paint, axles, range, price, decals, onSold)
 };
 
+struct Span {
+    float length = 0;  ///< m
+    FIELDS(length)
+    REQUIRED(length)
+};
+
+struct Bridge {
+    std::string name;
+    std::vector<Span> spans;
+    float load = 1;
+    FIELDS(name, spans, load)
+    REQUIRED(name)
+};
+
 TEST(Json, WritesDeclarationOrderAndShortestFloats) {
     EXPECT_EQ(Json::Write(Car()),
               R"({"name":"Wren","mass":10,"owned":false,"drive":1,"seat":{"x":0.1,"y":-2.5},)"
@@ -98,6 +112,37 @@ TEST(Json, BadTextNamesTheFaultAndChangesNothing) {
         EXPECT_THAT(Json::Read(text, car, {.rejectUnknown = true}).Error(), testing::HasSubstr(error));
         EXPECT_EQ(Json::Write(car), Json::Write(Car())) << error;
     }
+}
+
+/// Hand-written text, where each of these is a mistake that would otherwise pass unseen; stored text reads them as
+/// before.
+TEST(Json, HandWrittenTextGivesEachKeyOnceAndEachRequiredMember) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"name": "A", "name": "B"})", "'name': given twice"},
+        {R"({"name": "A", "spans": [{"length": 1}, {"length": 2, "length": 3}]})", "'spans.1.length': given twice"},
+        {R"({"name": "A", "spans": [[], {"length": 1}, {"length": 1}], "spans": []})", "'spans': given twice"},
+        {R"({"spans": []})", "'name': missing"},
+        {R"({"name": "A", "spans": [{"length": 1}, {}]})", "'spans.1.length': missing"},
+        {R"({"name": "Forth Road"})", "'name': 10 bytes of text; a text holds 8 at most"},
+        {R"({"name": "A", "load": "NaN"})", "'load': expected a finite number"},
+        {R"({"name": "A", "load": "-Infinity"})", "'load': expected a finite number"},
+    };
+    const Json::ReadOptions handWritten{
+        .rejectUnknown = true, .requireListed = true, .finiteOnly = true, .longestText = 8};
+    for (const auto& [text, error] : cases) {
+        Bridge bridge{.name = "Kept"};
+        EXPECT_THAT(Json::Read(text, bridge, handWritten).Error(), testing::HasSubstr(error)) << text;
+        EXPECT_EQ(bridge.name, "Kept");
+    }
+    // The same key in two objects is no repeat.
+    Bridge bridge;
+    EXPECT_EQ(Json::Read(R"({"name": "A", "spans": [{"length": 1}, {"length": 2}]})", bridge, handWritten).Error(), "");
+    EXPECT_EQ(bridge.spans.at(1).length, 2);
+
+    Bridge stored;
+    ASSERT_EQ(Json::Read(R"({"name": "Forth Road", "name": "Tay", "spans": [{}], "load": "NaN"})", stored).Error(), "");
+    EXPECT_EQ(stored.name, "Tay");
+    EXPECT_TRUE(std::isnan(stored.load));
 }
 
 TEST(Json, ALenientReadingKeepsAllThatFits) {

@@ -16,6 +16,7 @@ struct Garage : Asset {
     int bays = 2;
     std::vector<float> prices;
     Shared<Horn> horn;
+    Status Check() const { return bays >= 0 ? Status() : Fail("'bays': {}; a garage has 0 or more", bays); }
     FIELDS(bays, prices, horn)
 };
 
@@ -49,11 +50,17 @@ TEST_F(DataAssets, AreMadeOnceOnFirstUseAndListedInTheOrderAdded) {
 
 TEST_F(DataAssets, AMistakeNamesTheFileAndTheField) {
     EXPECT_THAT(Resources::LoadAllData().Error(), HasSubstr("Garage.json: No such file"));
-    const std::pair<const char*, const char*> cases[] = {
+    const std::pair<std::string, std::string> cases[] = {
         {"{", "assets/Garage.json: malformed JSON"},
         {R"({"bais": 3})", "assets/Garage.json: unknown field 'bais'"},
         {R"({"horn": "Bell"})", "assets/Garage.json: 'horn': unknown resource 'Bell'"},
-        {R"({"horn": "Other"})", "assets/Garage.json: 'horn': resource 'Other' is of another kind"}};
+        {R"({"horn": "Other"})", "assets/Garage.json: 'horn': resource 'Other' is of another kind"},
+        {R"({"bays": 3, "prices": [], "bays": 4})", "assets/Garage.json: 'bays': given twice"},
+        {R"({"bays": -1})", "assets/Garage.json: 'bays': -1; a garage has 0 or more"},
+        // Refused unread, since it is larger than any that the game reads.
+        {fmt::format(R"({{"prices": [{}0]}})", std::string(Resources::kLargestFile, ' ')),
+         fmt::format("Garage.json: it holds {} bytes, more than the {} that it may", Resources::kLargestFile + 15,
+                     Resources::kLargestFile)}};
     for (const auto& [text, error] : cases) {
         Author(text);
         EXPECT_THAT(Resources::LoadAllData().Error(), HasSubstr(error));
@@ -98,7 +105,8 @@ TEST_F(DataAssets, AnOverrideChangesOneFieldOrNothing) {
                                                          {"Garage.doors=1", "Garage: unknown field 'doors'"},
                                                          {"Garage.prices.2=1", "unknown field 'prices.2'"},
                                                          {"Garage.prices=[7, true]", "'prices.1': expected a number"},
-                                                         {"Garage.bays=", "'bays': malformed JSON"}};
+                                                         {"Garage.bays=", "'bays': malformed JSON"},
+                                                         {"Garage.bays=-3", "Garage: 'bays': -3; a garage has"}};
     for (const auto& [assignment, error] : cases)
         EXPECT_THAT(Resources::Override(assignment).Error(), HasSubstr(error));
     EXPECT_EQ(Json::Write(*Resources::Load<Garage>("Garage")), R"({"bays":2,"prices":[1,2.5],"horn":"Horn"})");

@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "content/Content.h"
+#include "content/cars/CarSculptor.h"
+#include "content/cars/CarShape.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Resources.h"
+#include "tests/kit/TestWorld.h"
+
+using namespace testing;
+
+namespace {
+
+using Node = nlohmann::json;
+
+/// A copy of the shipped assets, in which a test changes files before the content is registered.
+class ShippedCopy {
+public:
+    ShippedCopy() {
+        std::filesystem::copy(Files::AssetFolder(), assets_.Path(), std::filesystem::copy_options::recursive);
+    }
+    ~ShippedCopy() { Files::SetAssetFolder({}); }
+
+    Files::Path PathOf(std::string_view file) const { return assets_.Path() / fmt::format("{}.json", file); }
+    Node Read(std::string_view file) const { return Node::parse(*Files::Read(PathOf(file))); }
+    void Write(std::string_view file, std::string_view text) const { ASSERT_TRUE(Files::Write(PathOf(file), text)); }
+
+    /// What the start says, with every file as it now is.
+    std::string Start() const {
+        Files::SetAssetFolder(assets_.Path());
+        RegisterContent({});
+        return Resources::LoadAllData().Error();
+    }
+
+private:
+    TemporaryFolder assets_;
+};
+
+/// Each file that the recipe for a car or a mission invites people to write, with one value changed (or left out, for
+/// a value of none), and what the start then says.
+TEST(HandWrittenFiles, AValueThatCannotBeBuiltStopsTheStartWithTheFileAndTheField) {
+    const Node none(Node::value_t::discarded);
+    const struct {
+        std::string file, pointer;
+        Node value;
+        std::string error;
+    } cases[] = {
+        {"CarShapes/Coupe", "", Node::object(), "'halfWidth': missing"},
+        {"CarShapes/Coupe", "/halfWidth", none, "'halfWidth': missing"},
+        {"CarShapes/Coupe", "/levels", none, "'levels': missing"},
+        {"CarShapes/Coupe", "/deck", none, "'deck': missing"},
+        {"CarShapes/Coupe", "/deck", {{0, 1}}, "'deck': 1 points; a profile needs two at least"},
+        {"CarShapes/Coupe", "/halfWidth/2/0", -3, "'halfWidth.2': z -3 m, not ahead of the point before it"},
+        {"CarShapes/Coupe", "/halfWidth/1/1", 0, "'halfWidth.1': 0 m; a car is wider than 0"},
+        {"CarShapes/Coupe", "/levels", {{0, 0, 0, 0}}, "'levels': 1; the side runs from floor to belt"},
+        {"CarShapes/Coupe", "/levels/3/0", 0.2, "'levels.3': a share of 0.2; the shares rise from 0 to 1"},
+        {"CarShapes/Coupe", "/shoulder", 7, "'shoulder': 7; it is one of the 7 levels"},
+        {"CarShapes/Coupe", "/columns", {{1, 0}, {0.5, 0.5}, {0.6, 1}}, "'columns.2': a share of 0.6"},
+        {"CarShapes/Coupe", "/rail", {{0, 0, 0, 0}}, "'rail': 1 points; the windows need three at least"},
+        {"CarShapes/Coupe", "/windscreen/1", 9, "'rearWindow', 'windscreen': points 1 to 3 and 6 to 9"},
+        {"CarShapes/Coupe", "/rearWindow/1", 7, "'rearWindow', 'windscreen': points 1 to 7 and 6 to 8"},
+        {"CarShapes/Coupe", "/spacing", 0.001, "'spacing': 0.001 m"},
+        {"CarShapes/Coupe", "/nose/1", 0, "'nose', 'tail': corners 0 and 0.28 m long"},
+        {"CarShapes/Coupe", "/wheelRadius", -0.35, "'wheelRadius': -0.35; it is more than 0"},
+        {"CarShapes/Coupe", "/wheelbase", "Infinity", "'wheelbase': expected a finite number"},
+        {"CarShapes/Coupe", "/door", Node::array(), "'door': 0 points; an outline is two corners"},
+        {"CarShapes/Coupe", "/patches/0/count", 1000000, "'patches.0.count': 1000000; a patch has 1 to 20 copies"},
+        {"CarShapes/Coupe", "/patches/0/side", {{0, 1}}, "'patches.0.side': 1 points"},
+        {"CarShapes/Bus", "/rail", none, "'rail': missing"},
+        {"Cars/Coupe", "/mass", 0, "'mass': 0; it is more than 0"},
+        {"Cars/Coupe", "/engine/peakRpm", 9000, "'engine.peakRpm': 9000; it is more than 750, and 7200 at most"},
+        {"Cars/Coupe", "/transmission/ratios/2", 0, "'transmission.ratios.2': 0"},
+        {"Cars/Coupe", "/transmission/shiftUpRpm", 8000, "'transmission.shiftUpRpm': 8000"},
+        {"Cars/Hatchback", "/nitrousBoost", 5, "'nitrousBoost': 5; it is at least 1, and 1.8 at most"},
+        {"Cars/Hatchback", "/rear/spring", -1, "'rear.spring': -1"},
+        {"Cars/Hatchback", "/steeringLock", 120, "'steeringLock': 120"},
+        {"Ostrel_PlayerVehicles", "/playerVehicles/1/price", -1, "'playerVehicles.1.price': -1; a price is 0 or more"},
+        {"Ostrel_PlayerVehicles", "/playerVehicles/3/vehicle", "Player Vehicles/Coupe",
+         "'playerVehicles.3.vehicle': Player Vehicles/Coupe is listed already"},
+        {"Ostrel_PlayerVehicles", "/playerVehicles/1/price", none, "'playerVehicles.1.price': missing"},
+        {"Ostrel_PlayerVehicles", "/playerVehicles/2/vehicle", nullptr, "'playerVehicles.2.vehicle': none"},
+        {"Ostrel_PlayerVehicles", "/playerVehicles", Node::array(), "'playerVehicles': none"},
+        {"Ostrel_PlayerVehicles", "/playerVehicles/0/vehicle", "Player Vehicles/Tank",
+         "'playerVehicles.0.vehicle': unknown resource"},
+        {"Ostrel_PlayerVehicles", "/playerVehicles/1/vehicle", "Demo Vehicles/Coupe",
+         "'playerVehicles.1.vehicle': Demo Vehicles/Coupe is no player's car"},
+        {"Motra_DemoVehicles", "/vehicles/1", "Demo Vehicles/Tank", "'vehicles.1': unknown resource"},
+        {"Missions/Race", "/mission/time", none, "'mission.time': missing"},
+        {"Missions/Race", "/mission/name", none, "'mission.name': missing"},
+        {"Missions/Race", "/mission/name", "", "'mission.name': empty"},
+        {"Missions/Pursuit", "/mission/site", none, "'mission.site': missing"},
+        {"Missions/Checkpoints", "/mission", none, "'mission': missing"},
+        {"Missions/Race", "/mission/description", std::string(5000, 'a'),
+         "'mission.description': 5000 bytes of text; a text holds 4096 at most"},
+        {"CityLayout", "/streets/1/points", {{870, 525}}, "'streets.1.points': 1; a street runs through two"},
+        {"CityLayout", "/streets/1/points/1", {9000, 680}, "'streets.1.points.1': (9000, 680) is outside the city"},
+        {"CityLayout", "/streets/1/points/1", {870.5, 525}, "'streets.1.points.1': 0.5 m from the point before it"},
+        {"CityLayout", "/sites/missions/0", {1400, 885}, "'sites.missions.0': (1400, 885) lies 60.0 m off"},
+        {"CityLayout", "/sites/missions/2", {1000, 690}, "'sites.missions.2': (1000, 690) lies 10.0 m off"},
+        {"CityLayout", "/profiles/0/lanes", 2, "'profiles.0': 2 lanes each way of 4.2 m, 10 m from kerb to kerb"},
+        {"CityLayout", "/boundary", none, "'boundary': missing"},
+        {"CityLayout", "/parkPaths/1", {{1000, 1200}}, "'parkPaths.1': 1 places; a path runs through two at least"},
+    };
+    for (const auto& [file, pointer, value, error] : cases) {
+        TestWorld world;
+        ShippedCopy assets;
+        Node text = assets.Read(file);
+        if (!value.is_discarded())
+            text[Node::json_pointer(pointer)] = value;
+        else
+            text[Node::json_pointer(pointer).parent_pointer()].erase(Node::json_pointer(pointer).back());
+        assets.Write(file, text.dump());
+        EXPECT_THAT(assets.Start(), HasSubstr(fmt::format("assets/{}.json: {}", file, error))) << file << pointer;
+    }
+}
+
+/// The last of two values would be read without a word, and a large file would be read in full.
+TEST(HandWrittenFiles, AKeyGivenTwiceOrAFileTooLargeStopsTheStartWithTheFile) {
+    const auto edit = [](std::string_view file, const std::function<std::string(std::string)>& change) {
+        TestWorld world;
+        ShippedCopy assets;
+        assets.Write(file, change(*Files::Read(assets.PathOf(file))));
+        return assets.Start();
+    };
+    EXPECT_THAT(edit("Missions/Race",
+                     [](std::string text) { return text.replace(text.find("\"time\":"), 0, "\"time\": 3000, "); }),
+                HasSubstr("assets/Missions/Race.json: 'mission.time': given twice"));
+    EXPECT_THAT(
+        edit("CarShapes/Coupe", [](std::string text) { return text.replace(text.rfind('}'), 0, R"(, "rail": [])"); }),
+        HasSubstr("assets/CarShapes/Coupe.json: 'rail': given twice"));
+
+    // A text of 50 MB, in a file that is otherwise the shipped one: it is refused before it is parsed.
+    const auto large = [](std::string text) {
+        return text.replace(text.find('{') + 1, 0, R"("description": ")" + std::string(50'000'000, 'a') + "\",");
+    };
+    for (const char* file : {"Missions/Race", "CarShapes/Coupe", "Ostrel_PlayerVehicles"})
+        EXPECT_THAT(edit(file, large),
+                    AllOf(HasSubstr(fmt::format("{}.json", file)), HasSubstr("more than the 1048576 that it may")));
+}
+
+/// The sculptor relies on what the check holds: a shape with any one number of the shipped ones changed, or any one
+/// member left out, emptied or made a single point, is refused or built.
+TEST(HandWrittenFiles, AShapeThatPassesItsCheckIsBuilt) {
+    for (const char* name : {"Coupe", "Bus"}) {
+        TestWorld world;
+        ShippedCopy assets;
+        const Node shipped = assets.Read(fmt::format("CarShapes/{}", name));
+        std::vector<Node> shapes;
+        for (const auto& [member, _] : shipped.items())
+            for (const Node& value : {Node(), Node::array(), Node::array({Node::array({0, 0})})}) {
+                Node shape = shipped;
+                if (value.is_null())
+                    shape.erase(member);
+                else
+                    shape[member] = value;
+                shapes.push_back(shape);
+            }
+        // Every number, of the car to drive; the traffic car shares its code but for the cabin's inside.
+        const Node leaves = name == std::string_view("Coupe") ? shipped.flatten() : Node::object();
+        for (const auto& [leaf, number] : leaves.items())
+            if (number.is_number())
+                for (const float value : {0.f, -1.f, 1e6f}) {
+                    Node flat = leaves;
+                    flat[leaf] = value;
+                    shapes.push_back(flat.unflatten());
+                }
+        int built = 0;
+        for (const Node& shape : shapes) {
+            CarShape read;
+            if (!Json::Read(shape.dump(), read, Resources::HandWritten()) || !read.Check()) continue;
+            SCOPED_TRACE(shape.dump());
+            const CarMeshes meshes = CarSculptor::Sculpt(read);
+            for (const CarMeshes::Part& part : meshes.parts)
+                for (const Shared<Mesh>& mesh : {part.meshes.left, part.meshes.right}) {
+                    const bool finite =
+                        !mesh || std::ranges::all_of(mesh->positions, [](Vec3 p) { return IsFinite(p); });
+                    EXPECT_TRUE(finite);
+                }
+            ++built;
+        }
+        EXPECT_GT(built, 0);
+    }
+}
+
+}  // namespace
