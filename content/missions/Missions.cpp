@@ -250,22 +250,6 @@ void SetUpMission(AOstrel_MultiplayerMissionBase& mission, const MissionPlan& pl
 
 namespace {
 
-/// A yard is laid behind the kerb of the block that holds its place, the nearest to it: a place that the yard and the
-/// road before it do not cover was meant for another kerb, or lies on a road, whose yard is laid beyond the ring road.
-Status CheckYard(const CityLayout& layout, int site) {
-    const Vec2 place = layout.sites.missions.at(site);
-    const Plot& yard = CitySites::OfCity().missions.at(site).plot;
-    float widest = 0;
-    for (const CityLayout::Profile& profile : layout.profiles) widest = std::max(widest, profile.width);
-    if (yard.Extended(layout.pavementWidth + widest / 2).Contains(OnGround(place))) return {};
-    return Fail(
-        "'mission.site': yard {} is at ({}, {}) in 'sites.missions' of assets/CityLayout.json, {:.0f} m from the "
-        "middle of the yard laid for it, ({:.0f}, {:.0f}), behind the nearest kerb of the block that holds it; a "
-        "yard's place is in a block, 15 to 20 m off a street's line",
-        site, place.x, place.y, Distance(OnGround(place), yard.pose.position), yard.pose.position.x,
-        yard.pose.position.z);
-}
-
 /// Which file holds each yard and each name that two files give: the older, since the newer is the one just written,
 /// a copy whose site or name was left as it was. Of two as old, the first by name.
 struct Holders {
@@ -311,7 +295,6 @@ void RegisterMissions() {
         if (site < 0 || site >= std::ssize(layout->sites.missions))
             return Fail("'mission.site': {} is none of the {} yards of 'sites.missions' in assets/CityLayout.json",
                         site, layout->sites.missions.size());
-        if (const Status yard = CheckYard(*layout, site); !yard) return Failure{yard.Error()};
         if (const std::string& holder = holders.yards.at(site); holder != name)
             return Fail("'mission.site': yard {} is taken by {}", site, holder);
         if (const std::string& holder = holders.names.at(heading.mission.name); holder != name)

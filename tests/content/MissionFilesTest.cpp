@@ -198,14 +198,13 @@ TEST(MissionFiles, AYardWhosePlaceIsNotBesideAStreetStopsTheStart) {
         std::string error;
     } cases[] = {
         {{1030, 800}, ""},  // 20 m off Canal Street
-        {{1458, 885}, ""},  // on the ring road's pavement
-        {{1426, 885}, ""},  // at the back of the yard
-        // Its yard would be laid behind Anchor Street's kerb.
-        {{1400, 885},
-         "assets/Missions/Race.json: 'mission.site': yard 0 is at (1400, 885) in 'sites.missions' of "
-         "assets/CityLayout.json, 35 m from the middle of the yard laid for it, (1366, 885)"},
-        // On the road: no block holds it, and its yard would be laid beyond the ring road.
-        {{1462, 885}, "'mission.site': yard 0 is at (1462, 885)"},
+        {{1452, 836}, ""},  // by the corner of the ring road and Canal Street
+        // At the back of where the yard would be, and behind Anchor Street's kerb.
+        {{1426, 885},
+         "assets/CityLayout.json: 'sites.missions.0': (1426, 885) lies 44.0 m off the nearest street's line"},
+        {{1400, 885}, "'sites.missions.0': (1400, 885) lies 60.0 m off"},
+        // On the road.
+        {{1462, 885}, "'sites.missions.0': (1462, 885) lies 8.0 m off"},
     };
     for (const auto& [place, error] : cases) {
         TestWorld world;
