@@ -62,7 +62,11 @@ TEST_P(EndingBySignal, QuitsAsAQuitDoesAndKeepsTheProgress) {
             std::this_thread::sleep_for(300ms);
             game.SendSignal(GetParam().signal);
         });
-        const Drive::Node reply = game.Try({{"do", "step"}, {"seconds", 3600}, {"fps", 60}});
+        Drive::Node reply;
+        try {
+            reply = game.Try({{"do", "step"}, {"seconds", 3600}, {"fps", 60}});
+        } catch (const Drive::Ended&) {
+        }
         signaller.join();
         EXPECT_EQ(reply.value("ok", false), true) << "the step in hand ends with a reply";
     } else {
