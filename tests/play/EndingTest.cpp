@@ -11,6 +11,7 @@
 
 #include "engine/storage/Files.h"
 #include "tests/kit/Drive.h"
+#include "tests/kit/Party.h"
 
 using namespace testing;
 using namespace std::chrono_literals;
@@ -87,6 +88,22 @@ INSTANTIATE_TEST_SUITE_P(Each, EndingBySignal,
                              return fmt::format("{}{}", sigabbrev_np(info.param.signal),
                                                 info.param.whileStepping ? "WhileStepping" : "WhileWaiting");
                          });
+
+TEST(EndingInARoom, AGameEndedByASignalLeavesItsRoomAsAQuitDoes) {
+    Party party;
+    Party::Guest& ann = party.Add("Ann");
+    Party::Guest& bob = party.Add("Bob");
+    party.QuickJoin(ann);
+    party.QuickJoin(bob);
+    ASSERT_TRUE(party.Until([&] { return bob.Cars().size() == 2; }));
+
+    // A logout. A game that is killed stays in the room for the server's time-out of 10 s.
+    ASSERT_EQ(party.Signal(ann, SIGHUP), std::optional(0));
+    const double start = SteadySeconds();
+    ASSERT_TRUE(party.Until([&] { return bob.Cars().size() == 1; }));
+    EXPECT_LT(SteadySeconds() - start, 3 * Drive::Slowness());
+    EXPECT_THAT(bob->Errors(), IsEmpty());
+}
 
 /// A display of its own, that the test can take away.
 class VirtualDisplay {
