@@ -16,6 +16,7 @@ public:
     World();
     ~World();
     static World& Current() { return *current_; }
+    static bool Exists() { return current_; }
 
     /// Input and network; physics steps; frame hooks; routines; late hooks; layout; drawing; end-of-frame routines;
     /// deferred destroys; a requested scene load.

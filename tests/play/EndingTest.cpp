@@ -145,9 +145,13 @@ public:
         const std::string program = Files::ProgramFolder() / "ostrel", folder = data;
         const char* argv[] = {program.c_str(), "--data",          folder.c_str(), "--scene", "1",
                               "--set",         "Traffic.cars=[]", nullptr};
-        std::vector<std::string> variables{"DISPLAY=" + display};
+        // That display, also on a desktop that offers another kind.
+        std::vector<std::string> variables{"DISPLAY=" + display, "SDL_VIDEODRIVER=x11"};
         for (char** variable = environ; *variable; ++variable)
-            if (!std::string_view(*variable).starts_with("DISPLAY=")) variables.push_back(*variable);
+            if (const std::string_view text = *variable; !text.starts_with("DISPLAY=") &&
+                                                         !text.starts_with("SDL_VIDEODRIVER=") &&
+                                                         !text.starts_with("WAYLAND_DISPLAY="))
+                variables.push_back(*variable);
         std::vector<char*> environment;
         for (std::string& variable : variables) environment.push_back(variable.data());
         environment.push_back(nullptr);

@@ -30,7 +30,7 @@ int OnBrokenConnection(Display*) {
         for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
     }
     Log::Warning("The display has gone: the game quits.");
-    World::Current().End();
+    if (World::Exists()) World::Current().End();
     _exit(1);
 }
 #endif
