@@ -106,8 +106,8 @@ void Party::Kill(Guest& guest) {
     guests_.remove_if([&guest](const Guest& other) { return &other == &guest; });
 }
 
-std::optional<int> Party::Signal(Guest& guest, int signal) {
-    guest->SendSignal(signal);
+std::optional<int> Party::End(Guest& guest, int signal) {
+    if (signal) guest->SendSignal(signal);
     const std::optional<int> ended = guest->EndsWithin(10 * Drive::Slowness());
     if (ended) guests_.remove_if([&guest](const Guest& other) { return &other == &guest; });
     return ended;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -89,21 +90,26 @@ INSTANTIATE_TEST_SUITE_P(Each, EndingBySignal,
                                                 info.param.whileStepping ? "WhileStepping" : "WhileWaiting");
                          });
 
-TEST(EndingInARoom, AGameEndedByASignalLeavesItsRoomAsAQuitDoes) {
-    Party party;
-    Party::Guest& ann = party.Add("Ann");
-    Party::Guest& bob = party.Add("Bob");
-    party.QuickJoin(ann);
-    party.QuickJoin(bob);
-    ASSERT_TRUE(party.Until([&] { return bob.Cars().size() == 2; }));
+/// Puts back the variables that a test changed.
+class Environment {
+public:
+    Environment() {
+        for (const char* name : kNames)
+            if (const char* value = std::getenv(name)) saved_[name] = value;
+    }
+    ~Environment() {
+        for (const char* name : kNames) {
+            if (const auto value = saved_.find(name); value != saved_.end())
+                setenv(name, value->second.c_str(), 1);
+            else
+                unsetenv(name);
+        }
+    }
 
-    // A logout. A game that is killed stays in the room for the server's time-out of 10 s.
-    ASSERT_EQ(party.Signal(ann, SIGHUP), std::optional(0));
-    const double start = SteadySeconds();
-    ASSERT_TRUE(party.Until([&] { return bob.Cars().size() == 1; }));
-    EXPECT_LT(SteadySeconds() - start, 3 * Drive::Slowness());
-    EXPECT_THAT(bob->Errors(), IsEmpty());
-}
+private:
+    static constexpr const char* kNames[] = {"DISPLAY", "SDL_VIDEODRIVER", "WAYLAND_DISPLAY"};
+    std::map<std::string, std::string> saved_;
+};
 
 /// A display of its own, that the test can take away.
 class VirtualDisplay {
@@ -176,6 +182,54 @@ public:
 private:
     pid_t process_ = 0;
 };
+
+/// Ann, in a window on `display` if there is one, and Bob, in one room.
+class Room {
+public:
+    explicit Room(const std::string& display) {
+        if (!display.empty()) {
+            // Ann's game takes the test's environment.
+            setenv("DISPLAY", display.c_str(), 1);
+            setenv("SDL_VIDEODRIVER", "x11", 1);
+            unsetenv("WAYLAND_DISPLAY");
+        }
+        ann = &party.Add("Ann", Drive::Node::object(),
+                         display.empty() ? std::vector<std::string>{} : std::vector<std::string>{"--window"});
+        bob = &party.Add("Bob");
+        party.QuickJoin(*ann);
+        party.QuickJoin(*bob);
+    }
+
+    /// Then Bob sees Ann go as soon as a quit would let him: a game that is killed stays for the server's time-out of
+    /// 10 s.
+    void ExpectAnnLeavesAsAQuitDoes(int signal, int exitCode) {
+        ASSERT_TRUE(party.Until([&] { return bob->Cars().size() == 2; }));
+        if (!signal) {
+            EXPECT_THROW((*ann)->Step(0.1), Drive::Ended) << "found at its next frame";
+        }
+        ASSERT_EQ(party.End(*ann, signal), std::optional(exitCode));
+        const double start = SteadySeconds();
+        ASSERT_TRUE(party.Until([&] { return bob->Cars().size() == 1; }));
+        EXPECT_LT(SteadySeconds() - start, 3 * Drive::Slowness());
+        EXPECT_THAT((*bob)->Errors(), IsEmpty());
+    }
+
+private:
+    Environment environment_;
+    Party party;
+    Party::Guest *ann = nullptr, *bob = nullptr;
+};
+
+TEST(EndingInARoom, AGameEndedByALogoutOrTheLossOfItsDisplayLeavesItsRoomAsAQuitDoes) {
+    Room("").ExpectAnnLeavesAsAQuitDoes(SIGHUP, 0);
+
+    if (!Drive::Emulator().empty()) GTEST_SKIP() << "the window needs the machine's own graphics";
+    VirtualDisplay display;
+    if (display.Name().empty()) GTEST_SKIP() << "no virtual display (Xvfb) on this machine";
+    Room room(display.Name());
+    display.End();
+    room.ExpectAnnLeavesAsAQuitDoes(0, 1);
+}
 
 class EndingInAWindow : public TestWithParam<int> {};
 
