@@ -90,6 +90,21 @@ INSTANTIATE_TEST_SUITE_P(Each, EndingBySignal,
                                                 info.param.whileStepping ? "WhileStepping" : "WhileWaiting");
                          });
 
+TEST(EndingBySignal, ASecondSignalEndsTheProcessAtOnceForAQuitThatDoesNotCome) {
+    Drive game({"--scene", "1", "--set", "Traffic.cars=[]"});
+    game.Step(1);
+    std::thread signaller([&] {
+        std::this_thread::sleep_for(300ms);
+        game.SendSignal(SIGTERM);
+    });
+    // The step answers once the first is taken, and the quit that follows takes some 60 ms: the second comes first.
+    const Drive::Node reply = game.Try({{"do", "step"}, {"seconds", 3600}, {"fps", 60}});
+    game.SendSignal(SIGTERM);
+    signaller.join();
+    EXPECT_EQ(reply.value("ok", false), true);
+    EXPECT_EQ(game.EndsWithin(kQuitSeconds), std::optional(-1));
+}
+
 /// Puts back the variables that a test changed.
 class Environment {
 public:
