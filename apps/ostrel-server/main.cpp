@@ -9,6 +9,15 @@ namespace {
 
 volatile std::sig_atomic_t stopRequested = 0;
 
+/// The first stops the server, which bids its clients farewell; a second ends it at once.
+void OnSignal(int signal) {
+    if (stopRequested) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+    stopRequested = 1;
+}
+
 void Print(const std::string& line) {
     std::puts(line.c_str());
     std::fflush(stdout);
@@ -27,7 +36,9 @@ int main(int argc, char** argv) {
     flags.add_option("--port", settings.address.port, "The UDP port; 0 takes any free one")->capture_default_str();
     CLI11_PARSE(flags, argc, argv);
 
-    for (int signal : {SIGTERM, SIGINT}) std::signal(signal, [](int) { stopRequested = 1; });
+    // SIGHUP too, from a closed terminal or a logout; one that the server was started with ignored (nohup) stays so.
+    for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
+        if (std::signal(signal, OnSignal) == SIG_IGN) std::signal(signal, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);  // the rooms outlive whoever reads the log
     try {
         RoomServer server(settings);

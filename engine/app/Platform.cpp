@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/app/QuitSignals.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Window.h"
@@ -23,6 +24,7 @@ Platform::Platform() : System(Rank::Platform) { SDL_InitSubSystem(SDL_INIT_EVENT
 Platform::~Platform() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
 
 void Platform::OnFrameStart() {
+    if (QuitSignals::Received()) World::Current().RequestQuit();
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     Input::SetScreen(Screen::Size(), PixelsPerPoint());
 }

@@ -3,6 +3,7 @@
 
 #include "engine/app/App.h"
 #include "engine/app/Platform.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Services.h"
 #include "engine/input/Input.h"
@@ -34,6 +35,7 @@ void Play(App& app) {
 }  // namespace
 
 int RunGame(GameDefinition game, int argc, const char* const* argv) {
+    QuitSignals::Catch();
     const auto parsed = LaunchOptions::Parse(LaunchOptions::Program::Game, argc, argv);
     if (const int* exitCode = std::get_if<int>(&parsed)) return *exitCode;
 

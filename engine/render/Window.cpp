@@ -8,6 +8,7 @@
 #endif
 
 #include "engine/render/Screen.h"
+#include "engine/render/gl/DisplayWatch.h"
 #include "engine/render/gl/Pipeline.h"
 
 namespace {
@@ -86,13 +87,22 @@ Status Window::Create(const std::string& title) {
     if (!context_) return Fail("The graphics driver does not offer OpenGL ES 3.0 ({}).", SDL_GetError());
     KeepDriverLoaded();
 
-    if (onScreen) SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
+    if (onScreen) {
+        SDL_SetWindowMinimumSize(window_, kSmallestWidth, kSmallestHeight);
+        DisplayWatch::Watch(window_);
+    }
     pipeline_ = std::make_unique<Pipeline>();
     FollowSize();
     return {};
 }
 
 void Window::Close() {
+    if (DisplayWatch::IsLost()) {
+        // Neither the graphics driver nor the display would answer, and the process ends at once.
+        (void)pipeline_.release();
+        context_ = window_ = nullptr;
+        videoStarted_ = false;
+    }
     pipeline_.reset();
     if (context_) SDL_GL_DeleteContext(std::exchange(context_, nullptr));
     if (window_) SDL_DestroyWindow(std::exchange(window_, nullptr));

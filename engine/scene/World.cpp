@@ -23,6 +23,12 @@ World::World() : components_(std::make_unique<ComponentIndex>()), routines_(std:
 }
 
 World::~World() {
+    End();
+    current_ = nullptr;
+}
+
+void World::End() {
+    if (std::exchange(ended_, true)) return;
     TellRunning(&Component::OnAppQuit);
     DestroyRoots(true);
     while (!templates_.empty()) DestroyNow(templates_.back());
@@ -30,7 +36,6 @@ World::~World() {
     Preferences::Save();
     Files::Flush();
     Services::EndAll();
-    current_ = nullptr;
 }
 
 template <class... Args>

@@ -16,6 +16,7 @@ public:
     World();
     ~World();
     static World& Current() { return *current_; }
+    static bool Exists() { return current_; }
 
     /// Input and network; physics steps; frame hooks; routines; late hooks; layout; drawing; end-of-frame routines;
     /// deferred destroys; a requested scene load.
@@ -28,6 +29,9 @@ public:
 
     void RequestQuit() { quitRequested_ = true; }
     bool IsQuitRequested() const { return quitRequested_; }
+    /// What the end of the world does, once: every object goes, and the player's files are written. For a process that
+    /// must end where it stands, without returning to its frame.
+    void End();
 
     /// Objects in the scene, active or not.
     size_t ObjectCount() const;
@@ -78,5 +82,5 @@ private:
     std::vector<System*> systems_;
     std::unique_ptr<ComponentIndex> components_;
     std::unique_ptr<Scheduler> routines_;
-    bool buildingScene_ = false, paused_ = false, focused_ = true, quitRequested_ = false;
+    bool buildingScene_ = false, paused_ = false, focused_ = true, quitRequested_ = false, ended_ = false;
 };

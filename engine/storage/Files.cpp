@@ -1,15 +1,19 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <random>
+#include <set>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -47,6 +51,55 @@ Path FreshName(const Path& path) {
     return path.parent_path() / fmt::format(".{}.{:08x}.tmp", path.filename().string(), std::random_device()());
 }
 
+bool IsFreshName(std::string_view name, const Path& path) {
+    const std::string file = "." + path.filename().string() + ".";
+    constexpr std::string_view kEnd = ".tmp";
+    constexpr size_t kDigits = 8;
+    if (name.size() != file.size() + kDigits + kEnd.size() || !name.starts_with(file) || !name.ends_with(kEnd))
+        return false;
+    return std::ranges::all_of(name.substr(file.size(), kDigits),
+                               [](char c) { return std::isxdigit(c) && !std::isupper(c); });
+}
+
+/// A run killed between giving new content a fresh name and renaming it leaves that one file beside the path. Such a
+/// file is removed the first time that a later run reads or writes the path: only a fresh name of that path, of a
+/// plain file that no running program is writing (a draft is locked for as long as it is open).
+class Leftovers {
+public:
+    void Clear(const Path& path) {
+        if (!cleared_.insert(path).second) return;
+        for (const std::string& name : HiddenIn(path.parent_path()))
+            if (IsFreshName(name, path)) RemoveUnlessWritten(path.parent_path() / name);
+    }
+
+private:
+    /// Each folder is looked through once, for a folder of assets may hold hundreds of files.
+    const std::vector<std::string>& HiddenIn(const Path& folder) {
+        const auto [at, added] = hidden_.try_emplace(folder);
+        std::error_code error;
+        if (added)
+            for (const auto& entry : std::filesystem::directory_iterator(folder.empty() ? "." : folder, error))
+                if (const std::string name = entry.path().filename().string(); name.starts_with('.'))
+                    at->second.push_back(name);
+        return at->second;
+    }
+
+    static void RemoveUnlessWritten(const Path& name) {
+        const Descriptor file(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+        struct stat status {};
+        if (file < 0 || fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || flock(file, LOCK_EX | LOCK_NB) != 0)
+            return;
+        if (unlink(name.c_str()) == 0)
+            Log::Info("Removed {}, left by a run that was killed while saving", name.string());
+    }
+
+    std::set<Path> cleared_;
+    std::map<Path, std::vector<std::string>> hidden_;
+};
+
+/// On the main thread, before the path is read or written.
+void ClearLeftovers(const Path& path) { Service<Leftovers>().Clear(path); }
+
 /// Renames `from` to `to` unless something is there already, which fails with EEXIST.
 bool MoveWithoutReplacing(const Path& from, const Path& to) {
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
@@ -78,6 +131,7 @@ public:
             named_.clear();
             return;
         }
+        flock(file_, LOCK_EX);  // so that another run does not take its fresh name for one left by a killed run
         while (!content.empty()) {
             const ssize_t written = write(file_, content.data(), content.size());
             if (written < 0 && errno != EINTR) return;
@@ -298,6 +352,7 @@ bool Exists(const Path& path) {
 
 Result<std::string> Read(const Path& path, size_t largest) {
     WaitForWrites();
+    ClearLeftovers(Destination(path));
     // A named pipe would wait for a writer, and a device may never end. The type is looked at again once the file is
     // open, in case it was swapped meanwhile; without O_NONBLOCK that open could already wait.
     struct stat status {};
@@ -320,6 +375,7 @@ Result<std::string> Read(const Path& path, size_t largest) {
 
 Status Write(const Path& path, std::string_view content) {
     WaitForWrites();
+    ClearLeftovers(Destination(path));
     return Replace(path, content);
 }
 
@@ -352,6 +408,7 @@ Result<Aside> KeepCopy(const Path& path, std::string_view suffix, std::string_vi
 }
 
 void WriteInBackground(Path path, std::string content, std::function<void(const Status&)> done) {
+    ClearLeftovers(Destination(path));
     Service<BackgroundWriter>().Add(std::move(path), std::move(content), std::move(done));
 }
 

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 
 #include "engine/core/Text.h"
@@ -70,6 +71,23 @@ int Drive::Quit() {
 void Drive::Kill() {
     if (process_) kill(process_, SIGKILL);
     Quit();
+}
+
+void Drive::SendSignal(int signal) {
+    if (process_) kill(process_, signal);
+}
+
+std::optional<int> Drive::EndsWithin(double seconds) {
+    const auto due = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (int status = 0; process_; usleep(10000)) {
+        if (waitpid(process_, &status, WNOHANG) == process_) {
+            process_ = 0;
+            std::fclose(replies_);
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        if (std::chrono::steady_clock::now() > due) return {};
+    }
+    return {};
 }
 
 void Drive::Place(const std::string& path, Vec3 position, float yaw, Vec3 velocity) {

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     /// Ends the input and gives the exit code; -1 after a signal.
     int Quit();
     void Kill();
+    void SendSignal(int signal);
+    /// Waits at most `seconds` for it to end by itself: the exit code, -1 after a signal, or nothing while it runs on.
+    std::optional<int> EndsWithin(double seconds);
 
     Node Step(double seconds, double fps = 60) { return Do({{"do", "step"}, {"seconds", seconds}, {"fps", fps}}); }
     void Hold(const std::string& key, bool down = true) { Do({{"do", "key"}, {"key", key}, {"down", down}}); }

@@ -106,6 +106,13 @@ void Party::Kill(Guest& guest) {
     guests_.remove_if([&guest](const Guest& other) { return &other == &guest; });
 }
 
+std::optional<int> Party::End(Guest& guest, int signal) {
+    if (signal) guest->SendSignal(signal);
+    const std::optional<int> ended = guest->EndsWithin(10 * Drive::Slowness());
+    if (ended) guests_.remove_if([&guest](const Guest& other) { return &other == &guest; });
+    return ended;
+}
+
 void Party::Step(double seconds) {
     const Node command{{"do", "step"}, {"seconds", seconds}, {"paced", true}};
     for (const std::function<void()>& task : tasks_) task();

@@ -56,6 +56,9 @@ public:
                std::vector<std::string> flags = {});
     /// Ends that game without a word to the server.
     void Kill(Guest& guest);
+    /// Sends that game the signal (0 sends none), and waits as long as a quit may take for it to end: its exit code, -1
+    /// after a signal, or nothing if it still runs.
+    std::optional<int> End(Guest& guest, int signal);
 
     /// Where the games' server listens.
     const NetAddress& ServerAddress() const { return address_; }

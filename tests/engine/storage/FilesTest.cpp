@@ -1,8 +1,12 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
 #include <csignal>
+#include <fstream>
 
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
@@ -135,6 +139,38 @@ TEST(Files, AWriteTouchesNoFileButTheOneThatItWrites) {
     EXPECT_THAT(NamesIn(elsewhere.Path()), testing::UnorderedElementsAre("real", "real.tmp"));
     EXPECT_THAT(NamesIn(folder.Path()),
                 testing::UnorderedElementsAre("save", "save.tmp", "save.damaged.tmp", "save.damaged"));
+}
+
+TEST(Files, WhatAKilledSaveLeftBesideAFileGoesWhenTheFileIsNextReadAndNothingElseDoes) {
+    const TemporaryFolder data;
+    const Files::Path folder = data.Path(), save = folder / "save";
+    const auto put = [&](const std::string& name, const char* text) { std::ofstream(folder / name) << text; };
+    put("save", "saved");
+    const std::string left = ".save.0badf00d.tmp", written = ".save.feedf00d.tmp";
+    // Other programs' files, and names that only look like a draft's.
+    const std::vector<std::string> others{".save.0badf00.tmp",  ".save.0badf00d0.tmp", ".save.0BADF00D.tmp",
+                                          ".save.0badf00g.tmp", ".other.0badf00d.tmp", "save.0badf00d.tmp",
+                                          ".save.0badf00d.tmp~"};
+    for (const std::string& name : others) put(name, "theirs");
+    std::filesystem::create_directory(folder / ".save.00000000.tmp");
+    std::filesystem::create_symlink(save, folder / ".save.11111111.tmp");
+    put(left, "cut short");
+    // Another run of the game, between naming its draft and renaming it.
+    put(written, "being saved");
+    const int draft = open((folder / written).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(draft, LOCK_EX), 0);
+
+    TestWorld nextRun;
+    EXPECT_EQ(*Files::Read(save), "saved");
+    close(draft);
+    std::vector<std::string> kept = others;
+    kept.insert(kept.end(), {"save", written, ".save.00000000.tmp", ".save.11111111.tmp"});
+    EXPECT_THAT(NamesIn(folder), testing::UnorderedElementsAreArray(kept));
+    EXPECT_THAT(nextRun.log.infos, testing::Contains(HasSubstr(left)));
+
+    put(left, "cut short");
+    ASSERT_TRUE(Files::Write(save, "saved again"));
+    EXPECT_TRUE(Files::Exists(folder / left)) << "looked for once a run, at its start";
 }
 
 TEST(Files, AFileThatMayNotBeWrittenIsNotReplaced) {
