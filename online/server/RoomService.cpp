@@ -154,11 +154,6 @@ void RoomService::ShedStreams(Client& client, const char* why) {
     Log(client, fmt::format("client {} ({}) {}", client.peer, LogText(client.hello->nickname), why));
 }
 
-/// A member reads what waits for it at its own pace, and the transport closes it once too much waits. So the senders
-/// pay: what waits for a member is shared out by what each sent it, and while more waits than may come at once, the
-/// sender whose part would be the largest has the message refused. Lighter senders, as honest ones are beside a flood,
-/// pass whole. A refused stream is not passed on; anything else would leave the member out of step, and so its sender
-/// is dropped, once its request has been served.
 double RoomService::HeaviestBut(const Client& member, const Client& sender) {
     double heaviest = 0;
     for (const auto& [peer, part] : member.waitingFrom)
@@ -166,6 +161,11 @@ double RoomService::HeaviestBut(const Client& member, const Client& sender) {
     return heaviest;
 }
 
+/// A member reads what waits for it at its own pace, and the transport closes it once too much waits. So the senders
+/// pay: what waits for a member is shared out by what each sent it, and while more waits than may come at once, the
+/// sender whose part would be the largest, and more than an even share, has the message refused. Lighter senders, as
+/// honest ones are beside a flood, pass whole. A refused stream is not passed on; anything else would leave the member
+/// out of step, and so its sender is dropped, once its request has been served.
 bool RoomService::Relay(Client& sender, PeerId to, size_t bytes, Delivery delivery) {
     const auto found = clients_.find(to);
     if (found == clients_.end()) return true;
@@ -189,8 +189,8 @@ bool RoomService::Relay(Client& sender, PeerId to, size_t bytes, Delivery delive
     const double size = double(bytes + kHeld);
     const bool reliable = delivery == Delivery::Reliable;
     Client::Part& part = member.waitingFrom[sender.peer];
-    if (member.waiting + size > rate.atOnce &&
-        (reliable ? part.reliable : part.all) + size > HeaviestBut(member, sender)) {
+    const double share = std::max(HeaviestBut(member, sender), rate.atOnce / double(member.waitingFrom.size()));
+    if (member.waiting + size > rate.atOnce && (reliable ? part.reliable : part.all) + size > share) {
         if (part.all < 1) member.waitingFrom.erase(sender.peer);
         if (!reliable)
             ShedStreams(sender, "sent more streams than a member could take; those past its share are not passed on");

@@ -681,8 +681,9 @@ TEST_F(PublicPort, NoMemberIsDroppedForWhatOthersSendIt) {
         EXPECT_EQ(bob.LocalActor(), bobAs);
         EXPECT_THAT(ann.lines, Not(Contains(HasSubstr("disconnected"))));
         EXPECT_THAT(bob.lines, Not(Contains(HasSubstr("disconnected"))));
-        // What was passed on to each stayed within the bound, and some of the flooders paid for it.
-        const double most = (kSeconds * limits.relayed.perSecond + limits.relayed.atOnce) / (flood.size + 160);
+        // What was passed on to each stayed within the bound, and some of the flooders paid for it. Each sender may
+        // pass a message beyond it.
+        const double most = (kSeconds * limits.relayed.perSecond + limits.relayed.atOnce) / (flood.size + 160) + 8;
         EXPECT_LE(ann.calls.size(), most);
         EXPECT_LE(bob.calls.size(), most);
         const auto dropped = std::ranges::count_if(flooders, [](const Intruder& flooder) {
@@ -723,7 +724,8 @@ TEST_F(PublicPort, WhoeverSendsAMemberMoreThanItCanTakePaysAndTheOthersPassWhole
             }
         }
         EXPECT_FALSE(served.IsClosed(kMaster) || served.IsClosed(kAnn));
-        EXPECT_LE(served.bytesTo[kAnn], kSeconds * limits.relayed.perSecond + limits.relayed.atOnce);
+        EXPECT_LE(served.bytesTo[kAnn],
+                  kSeconds * limits.relayed.perSecond + limits.relayed.atOnce + (1 + kStrangers) * limits.callBytes);
         EXPECT_EQ(served.streamedFrom[std::pair(kAnn, 1)], kSeconds * 180);
         EXPECT_EQ(served.calledFrom[std::pair(kAnn, 1)], kSeconds * 60);
         if (streams) {
