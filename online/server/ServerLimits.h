@@ -39,9 +39,11 @@ struct ServerLimits {
     /// What the server passes on to one member for the others, in bytes, each message counted with 160 more as the
     /// transport holds it: so many a second, half the 4 MB that a game at 60 frames a second reads, and so many more
     /// at once, a third of the transport's bound on what waits for a peer. While more waits than that, the sender whose
-    /// part of it is the largest is refused: its streams are not passed on to that member, and a sender of anything
-    /// else is dropped. The busiest honest traffic into one member, from a master of 100 cars, is some 0.4 MB a second,
-    /// and 1.4 MB at once when a stall of its link ends; of its reliable messages, some 20 KB a second.
+    /// part of it is the largest, and more than an even share, is refused: its streams are not passed on to that
+    /// member, and a sender of anything else is dropped. Measured in the city with four players, the master at traffic
+    /// density 2, a late joiner and a stall of the master's link for 9 s: some 0.17 MB a second came into each member,
+    /// and 1.08 MB waited at most, after the stall; of one sender's reliable messages, 13 KB at most. A master of 100
+    /// cars in a room of 20, 300 batches of 1.1 KB a second, would bring 0.4 MB a second and 1.4 MB at once.
     Rate relayed{2 << 20, 2 << 20};
 
     // The server's time that a member's requests take, whatever their kind, as the processor time spent on them. The
