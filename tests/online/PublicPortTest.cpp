@@ -804,7 +804,7 @@ TEST_F(PublicPort, TheBusiestHonestPlayFitsTheBounds) {
         for (int n = 0; n < 10 && frame % 2 == 0; ++n) send(1, batch);
     }
     // Then its link stalls for 9.5 s, and all that waited comes at once: as many batches as may, and a joiner's states.
-    service.Advance(40);
+    service.Advance(39.5);
     for (int n = 0; n < ServerLimits().streams.atOnce; ++n) send(1, batch);
     for (int n = 0; n < 70; ++n) send(1, largest[0]);
     EXPECT_EQ(service.ClientCount(), kPlayers);
