@@ -177,7 +177,7 @@ bool RoomService::Relay(Client& sender, PeerId to, size_t bytes, Delivery delive
         const double kept = std::max(0.0, left) / std::max(member.waiting, 1.0);
         member.waiting = std::max(0.0, left);
         for (auto at = member.waitingFrom.begin(); at != member.waitingFrom.end();) {
-            Client::Part& part = at->second;
+            Client::Portion& part = at->second;
             part.all *= kept;
             part.reliable *= kept;
             at = part.all < 1 ? member.waitingFrom.erase(at) : std::next(at);
@@ -188,7 +188,7 @@ bool RoomService::Relay(Client& sender, PeerId to, size_t bytes, Delivery delive
     constexpr size_t kHeld = 160;  // what the transport holds around each message, as for the buffered calls
     const double size = double(bytes + kHeld);
     const bool reliable = delivery == Delivery::Reliable;
-    Client::Part& part = member.waitingFrom[sender.peer];
+    Client::Portion& part = member.waitingFrom[sender.peer];
     const double share = std::max(HeaviestBut(member, sender), rate.atOnce / double(member.waitingFrom.size()));
     if (member.waiting + size > rate.atOnce && (reliable ? part.reliable : part.all) + size > share) {
         if (part.all < 1) member.waitingFrom.erase(sender.peer);

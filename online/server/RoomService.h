@@ -51,11 +51,11 @@ private:
         double shedNotedAt = -1e9;             ///< when streams that came too fast were last logged
         /// Bytes passed on to it for others that it may not have read yet, which drain at `limits_.relayed`'s rate,
         /// and each sender's part of them: all of it, and what was reliable.
-        struct Part {
+        struct Portion {
             double all = 0, reliable = 0;
         };
         double waiting = 0, waitingAt = 0;
-        std::map<PeerId, Part> waitingFrom;
+        std::map<PeerId, Portion> waitingFrom;
         /// A member to whom this one's request would have passed on more reliable messages than its share.
         std::optional<PeerId> swamped;
     };
