@@ -661,13 +661,12 @@ TEST_F(PublicPort, NoMemberIsDroppedForWhatOthersSendIt) {
         bob.calls.clear();
         const NetValues arguments{std::string(flood.size, 'x')};
         const double start = SteadySeconds();
+        int sent = 0;
         for (int frame = 0; SteadySeconds() < start + kSeconds; ++frame) {
-            const double elapsed = SteadySeconds() - start;
-            for (Intruder& flooder : flooders) {
-                for (int n = 0; n < int(elapsed * perSecond) - int((elapsed - 1.0 / 60) * perSecond); ++n)
+            for (; sent < (SteadySeconds() - start) * perSecond; ++sent)
+                for (Intruder& flooder : flooders)
                     if (flooder.InRoom()) flooder.Call(1, "RPC_ReceiveChatMessage", arguments, flood.target, bobAs);
-                flooder.Pump();
-            }
+            for (Intruder& flooder : flooders) flooder.Pump();
             Frame();
             ann.Update();
             bob.Update();
