@@ -297,6 +297,68 @@ void MeasureDearFloods(Party& party, Guest& ann, Guest& bob) {
         });
 }
 
+/// Six members made by hand in Ann and Bob's room, each sending calls of that size, 1 MB a second and so within the
+/// bytes that a client may send, to the others or to Bob alone, while a prober pings from a room of its own.
+/// Unbounded, more came to each game than it could read, and the transport closed it.
+void MeasureRelayedFlood(Party& party, Guest& ann, Guest& bob, size_t size, To target) {
+    constexpr double kSeconds = 8;
+    const double callsPerSecond = 1e6 / double(size);
+    constexpr int kFlooders = 6;
+    // The prober and the flooders share the host of the floods before, which pays for them after they go.
+    std::this_thread::sleep_for(std::chrono::seconds(6));
+    const auto actorOf = [](Guest& game) {
+        const Drive::Node car = game.OwnCar();
+        return car.is_null() ? 0 : game->Field("NetView", car["path"], "owner").get<int>();
+    };
+    const int annWas = actorOf(ann), bobWas = actorOf(bob);
+    Prober prober(party.ServerAddress());
+    // The games at 60 frames a second, as a phone runs them, and so they read what comes at that pace; the others
+    // are pumped meanwhile.
+    std::list<Intruder> flooders;
+    int frames = 0;
+    const auto pace = [&](double elapsed) {
+        for (const double due = SteadySeconds() - elapsed + ++frames / 60.0; SteadySeconds() < due;) {
+            prober.Pump();
+            for (Intruder& flooder : flooders) flooder.Pump();
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+    };
+    const auto calm = TimeFrames({&ann, &bob}, kSeconds, pace);
+    const FrameTimes calmPing = std::exchange(prober.roundTrips, {});
+
+    try {
+        for (int n = 0; n < kFlooders; ++n)
+            flooders.emplace_back(party.ServerAddress(), "Flooder").Enter(Party::RoomOf(ann));
+    } catch (const std::runtime_error&) {
+        return fmt::print("the flooders found no room of Ann and Bob to enter\n");
+    }
+    const NetValues arguments{std::string(size, 'x')};
+    std::vector<int> sent(kFlooders);
+    const double cpu = party.ServerCpuSeconds();
+    frames = 0;
+    const auto attacked = TimeFrames({&ann, &bob}, kSeconds, [&](double elapsed) {
+        for (int n = 0; Intruder & flooder : flooders) {
+            for (; flooder.InRoom() && sent[n] < callsPerSecond * elapsed; ++sent[n])
+                flooder.Call(1, "RPC_Flood", arguments, target, bobWas);
+            ++n;
+        }
+        pace(elapsed);
+    });
+    const double share = (party.ServerCpuSeconds() - cpu) / kSeconds;
+    const auto dropped = std::ranges::count_if(
+        flooders, [](const Intruder& flooder) { return flooder.LastDisconnectCause() == DisconnectCause::Misbehaved; });
+    const auto stayed = [&](Guest& game, int was) { return was && actorOf(game) == was ? "stayed" : "was dropped"; };
+    fmt::print(
+        "{} calls of {:.0f} kB, {:.0f} a second from each of {}: server {:.0f}% of a core; {} of them dropped, "
+        "having sent {} calls; Ann {}, Bob {}\n",
+        target == To::Player ? "to Bob" : "to all", size / 1e3, callsPerSecond, kFlooders, 100 * share, dropped,
+        std::accumulate(sent.begin(), sent.end(), 0), stayed(ann, annWas), stayed(bob, bobWas));
+    fmt::print("  ping of another room {} ms, with {} ms; Ann {} ms, with {} ms; Bob {} ms, with {} ms\n",
+               Figures(calmPing), Figures(prober.roundTrips), Figures(calm[0]), Figures(attacked[0]), Figures(calm[1]),
+               Figures(attacked[1]));
+    for (Intruder& flooder : flooders) flooder.Disconnect(), flooder.Pump();
+}
+
 }  // namespace
 
 /// The frames of two honest games in the city, while a member made by hand sends 1,000 creations of a player's car and
@@ -354,6 +416,10 @@ BENCH(intruder) {
 
     // Beside it, floods of the requests that cost the server most, each from a member of another room.
     MeasureDearFloods(party, ann, bob);
+    // Beside it, floods of large calls that the server passes on, from members of Ann and Bob's room.
+    MeasureRelayedFlood(party, ann, bob, 30'000, To::Others);
+    MeasureRelayedFlood(party, ann, bob, 15'000, To::Others);
+    MeasureRelayedFlood(party, ann, bob, 15'000, To::Player);
 
     // Beside it, an honest master at the densest traffic whose link stalls for 8 s, and then passes on all that waited
     // at once.

@@ -51,6 +51,7 @@ public:
         size_t queued = 0;
         std::optional<DisconnectCause> closing;
         double closeBy = 0;
+        bool fellBehind = false;
     };
 
     explicit Host(const Settings& settings) : settings_(settings) {
@@ -96,7 +97,10 @@ public:
     }
 
     void Send(Link& link, std::span<const uint8_t> bytes, Delivery delivery) {
-        if (link.queued > settings_.maxQueued) return Close(link, DisconnectCause::ClientTimeout);
+        if (link.queued > settings_.maxQueued) {
+            link.fellBehind = true;
+            return Close(link, DisconnectCause::ClientTimeout);
+        }
         const uint32_t flags =
             delivery == Delivery::Reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNRELIABLE_FRAGMENT;
         ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
@@ -193,8 +197,10 @@ private:
     }
 
     void Forget(Link& link, DisconnectCause cause, std::vector<TransportEvent>& events) {
-        events.push_back(
-            {.kind = TransportEvent::Kind::Closed, .peer = link.id, .cause = link.closing.value_or(cause)});
+        events.push_back({.kind = TransportEvent::Kind::Closed,
+                          .peer = link.id,
+                          .cause = link.closing.value_or(cause),
+                          .fellBehind = link.fellBehind});
         link.peer->data = nullptr;
         links.erase(PeerId(link.id));
     }

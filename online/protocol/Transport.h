@@ -18,6 +18,7 @@ struct TransportEvent {
     Bytes bytes;                                             ///< Received
     Delivery delivery = Delivery::Reliable;                  ///< Received
     DisconnectCause cause = DisconnectCause::ServerTimeout;  ///< Closed: the far end's word, or else this time-out
+    bool fellBehind = false;  ///< Closed: by this end, for more waited to be sent to the peer than `maxQueued`
 };
 
 /// Connections over one UDP socket. Reliable messages arrive once each and in order; of the unreliable ones, those
@@ -29,7 +30,8 @@ public:
         size_t maxPeers = 1;
         double timeout = 10;                        ///< seconds of silence that end a connection
         size_t maxIncoming = Protocol::kMaxNotice;  ///< a longer message is never even assembled
-        size_t maxQueued = 6 << 20;                 ///< a peer that falls further behind is closed
+        /// A peer that falls further behind is closed. A last resort, for a server keeps what it passes on far below.
+        size_t maxQueued = 6 << 20;
     };
 
     /// Throws std::runtime_error if the socket cannot be opened.

@@ -40,7 +40,9 @@ void RoomServer::Serve() {
                 service_.OnConnected(event.peer, event.version, transport_.AddressOf(event.peer));
                 break;
             case TransportEvent::Kind::Received: service_.OnReceived(event.peer, event.bytes); break;
-            case TransportEvent::Kind::Closed: service_.OnClosed(event.peer); break;
+            case TransportEvent::Kind::Closed:
+                service_.OnClosed(event.peer, event.fellBehind ? "it fell too far behind in reading" : nullptr);
+                break;
         }
     }
 }

@@ -46,6 +46,11 @@ void RoomService::OnReceived(PeerId peer, std::span<const uint8_t> bytes) {
     // The transport took the message in before, and sends what it caused after.
     const ServerLimits::Cost& received = limits_.received;
     ChargeWork(peer, WorkSince(startedAt) + received.perMessage + received.perByte * bytes.size());
+    // Dropped only now, for the room was still passing its request on.
+    const auto sender = clients_.find(peer);
+    if (sender == clients_.end() || !sender->second.swamped) return;
+    const std::string reason = fmt::format("passed on more than client {} could take", *sender->second.swamped);
+    Drop(peer, DisconnectCause::Misbehaved, reason.c_str());
 }
 
 void RoomService::Receive(Client& client, std::span<const uint8_t> bytes) {
@@ -56,6 +61,9 @@ void RoomService::Receive(Client& client, std::span<const uint8_t> bytes) {
 
     std::optional<Wire::Request> request = Wire::DecodeRequest(bytes);
     if (!request) return Drop(peer, DisconnectCause::Misbehaved, "sent garbage");
+    // Each member it is passed on to must read it all.
+    if (std::holds_alternative<Wire::Call>(*request) && bytes.size() > limits_.callBytes)
+        return Drop(peer, DisconnectCause::Misbehaved, "sent an overlong call");
     if (std::holds_alternative<Wire::Hello>(*request) == client.hello.has_value())
         return Drop(peer, DisconnectCause::Misbehaved, "did not greet exactly once");
     std::visit(
@@ -68,13 +76,14 @@ void RoomService::Receive(Client& client, std::span<const uint8_t> bytes) {
         *request);
 }
 
-void RoomService::OnClosed(PeerId peer) {
+void RoomService::OnClosed(PeerId peer, const char* why) {
     const auto found = clients_.find(peer);
     if (found == clients_.end()) return;
     const double startedAt = workClock_();
     Client& client = found->second;
     LeaveRoom(client);
-    Log(client, fmt::format("client {} disconnected", peer));
+    Log(client,
+        why ? fmt::format("client {} disconnected: {}", peer, why) : fmt::format("client {} disconnected", peer));
     // What its going cost is its origin's to pay, with what it owed already.
     Origin& origin = origins_.at(client.origin);
     origin.workPaidUntil = std::max(
@@ -139,12 +148,61 @@ bool RoomService::ChargeStreamWork(Client& client) {
 /// Streams are unreliable, and the receivers drop stale ones anyway: those past the rate, as come at once when a
 /// stalled link delivers what waited, are not passed on. That costs the member nothing else, and is logged once in a
 /// while.
-void RoomService::ShedStreams(Client& client) {
+void RoomService::ShedStreams(Client& client, const char* why) {
     constexpr double kQuietTime = 60;
     if (now_ - client.shedNotedAt < kQuietTime) return;
     client.shedNotedAt = now_;
-    Log(client, fmt::format("client {} ({}) sent streams too fast; those past the rate are not passed on", client.peer,
-                            LogText(client.hello->nickname)));
+    Log(client, fmt::format("client {} ({}) {}", client.peer, LogText(client.hello->nickname), why));
+}
+
+double RoomService::HeaviestBut(const Client& member, const Client& sender) {
+    double heaviest = 0;
+    for (const auto& [peer, part] : member.waitingFrom)
+        if (peer != sender.peer) heaviest = std::max(heaviest, part.all);
+    return heaviest;
+}
+
+/// A member reads what waits for it at its own pace, and the transport closes it once too much waits. So the senders
+/// pay: what waits for a member is shared out by what each sent it, and while more waits than may come at once, the
+/// sender whose part would be the largest, and more than an even share, has the message refused. Lighter senders, as
+/// honest ones are beside a flood, pass whole. A refused stream is not passed on; anything else would leave the member
+/// out of step, and so its sender is dropped, once its request has been served.
+bool RoomService::Relay(Client& sender, PeerId to, size_t bytes, Delivery delivery) {
+    const auto found = clients_.find(to);
+    if (found == clients_.end()) return true;
+    if (sender.swamped) return false;
+    Client& member = found->second;
+    const ServerLimits::Rate& rate = limits_.relayed;
+    // What the member read meanwhile is taken from each sender's part alike.
+    if (const double left = member.waiting - (now_ - member.waitingAt) * rate.perSecond; left < member.waiting) {
+        const double kept = std::max(0.0, left) / std::max(member.waiting, 1.0);
+        member.waiting = std::max(0.0, left);
+        for (auto at = member.waitingFrom.begin(); at != member.waitingFrom.end();) {
+            Client::Portion& part = at->second;
+            part.all *= kept;
+            part.reliable *= kept;
+            at = part.all < 1 ? member.waitingFrom.erase(at) : std::next(at);
+        }
+    }
+    member.waitingAt = now_;
+
+    constexpr size_t kHeld = 160;  // what the transport holds around each message, as for the buffered calls
+    const double size = double(bytes + kHeld);
+    const bool reliable = delivery == Delivery::Reliable;
+    Client::Portion& part = member.waitingFrom[sender.peer];
+    const double share = std::max(HeaviestBut(member, sender), rate.atOnce / double(member.waitingFrom.size()));
+    if (member.waiting + size > rate.atOnce && (reliable ? part.reliable : part.all) + size > share) {
+        if (part.all < 1) member.waitingFrom.erase(sender.peer);
+        if (!reliable)
+            ShedStreams(sender, "sent more streams than a member could take; those past its share are not passed on");
+        else
+            sender.swamped = to;
+        return false;
+    }
+    member.waiting += size;
+    part.all += size;
+    if (reliable) part.reliable += size;
+    return true;
 }
 
 void RoomService::DropUngreeted() {
@@ -333,9 +391,10 @@ void RoomService::HandleInRoom(Client& client, Request& request) {
                                              : std::is_same_v<Request, Wire::Streams>       ? RateKind::Streams
                                              : std::is_same_v<Request, Wire::SetProperties> ? RateKind::PropertyWrites
                                                                                             : std::optional<RateKind>();
-    if (kind == RateKind::Streams && !ChargeStreamWork(client)) return ShedStreams(client);
+    constexpr const char* kTooFast = "sent streams too fast; those past the rate are not passed on";
+    if (kind == RateKind::Streams && !ChargeStreamWork(client)) return ShedStreams(client, kTooFast);
     if (kind && !Charge(client, *kind)) {
-        if (kind == RateKind::Streams) return ShedStreams(client);
+        if (kind == RateKind::Streams) return ShedStreams(client, kTooFast);
         constexpr const char* kWhat[] = {"creates", "calls", "streams", "property writes"};
         const std::string reason = fmt::format("sent {} too fast", kWhat[static_cast<size_t>(*kind)]);
         return Drop(client.peer, DisconnectCause::Misbehaved, reason.c_str());

@@ -19,7 +19,8 @@ public:
     /// `address` is where it comes from, as "host:port"; the clients of one host share a budget for the log.
     void OnConnected(PeerId peer, uint32_t version, const std::string& address = "local:0");
     void OnReceived(PeerId peer, std::span<const uint8_t> bytes);
-    void OnClosed(PeerId peer);
+    /// `why` is the transport's reason, if it closed the connection itself.
+    void OnClosed(PeerId peer, const char* why = nullptr);
     void CloseAll();
 
     size_t ClientCount() const { return clients_.size(); }
@@ -48,6 +49,15 @@ private:
         double workPaidUntil = 0;              ///< by the server's time that its requests took
         double streamWorkPaidUntil = 0;        ///< by the transport's work on passing its streams on
         double shedNotedAt = -1e9;             ///< when streams that came too fast were last logged
+        /// Bytes passed on to it for others that it may not have read yet, which drain at `limits_.relayed`'s rate,
+        /// and each sender's part of them: all of it, and what was reliable.
+        struct Portion {
+            double all = 0, reliable = 0;
+        };
+        double waiting = 0, waitingAt = 0;
+        std::map<PeerId, Portion> waitingFrom;
+        /// A member to whom this one's request would have passed on more reliable messages than its share.
+        std::optional<PeerId> swamped;
     };
     enum class RateKind { Creates, Calls, Streams, PropertyWrites };
 
@@ -59,7 +69,11 @@ private:
     void ChargeWork(PeerId peer, double seconds);
     /// A message that does not fit is not charged, so that a kind that sheds passes its rate on.
     bool Charge(Client& client, RateKind kind) const;
-    void ShedStreams(Client& client);
+    void ShedStreams(Client& client, const char* why);
+    /// Whether the server may pass that message on from the sender to the member, and charges it if so.
+    bool Relay(Client& sender, PeerId to, size_t bytes, Delivery delivery);
+    /// The largest part of what waits for the member, but the sender's.
+    static double HeaviestBut(const Client& member, const Client& sender);
     /// Charges the client for passing on the streams sent since the work was last charged; false while it owes more
     /// than `limits_.streamWork` allows.
     bool ChargeStreamWork(Client& client);
@@ -97,6 +111,8 @@ private:
         explicit RoomOutbox(RoomService& service) : service_(service) {}
 
         void Send(PeerId peer, const Bytes& bytes, Delivery delivery) override {
+            Client* sender = service_.serving_;
+            if (sender && sender->peer != peer && !service_.Relay(*sender, peer, bytes.size(), delivery)) return;
             // Streams have a share of the server's time of their own, past which they are shed: a master's, sent on
             // to every member of a full room, would take most of a member's share.
             if (delivery == Delivery::Reliable) {
@@ -122,7 +138,7 @@ private:
     const ServerLimits limits_;
     Outbox& outbox_;
     RoomOutbox roomOutbox_{*this};
-    const Client* serving_ = nullptr;          ///< whose request is being served
+    Client* serving_ = nullptr;                ///< whose request is being served
     size_t sentMessages_ = 0, sentBytes_ = 0;  ///< reliable, through `roomOutbox_`, since the work was last charged
     size_t streamedMessages_ = 0, streamedBytes_ = 0;  ///< unreliable, the same
     double (*const workClock_)();

@@ -19,6 +19,10 @@ struct ServerLimits {
     double burst = 4;     ///< seconds' worth of either rate that may come at once, as they do after a stall
     double timeout = 10;  ///< seconds for which a client may be silent, or connected without a greeting
 
+    /// Of a call's request, in bytes. The largest that the game sends is the traffic's states that the master sends a
+    /// joiner: for the 70 cars of its pool, 2.4 KB. A member that sends a longer call is dropped.
+    size_t callBytes = 16 << 10;
+
     // Measured with the master at traffic density 2, in the city with four players and a late joiner, and in a race of
     // four. The master made 70 traffic cars at once and sent the joiner their 70 states at once; it wrote 117 to 124
     // stream batches a second in the city (up to 168 have been seen) and 54 in the race, the others 18; a racer wrote
@@ -31,6 +35,16 @@ struct ServerLimits {
     Rate calls{200, 600};
     Rate streams{500, 1000};
     Rate propertyWrites{40, 240};
+
+    /// What the server passes on to one member for the others, in bytes, each message counted with 160 more as the
+    /// transport holds it: so many a second, half the 4 MB that a game at 60 frames a second reads, and so many more
+    /// at once, a third of the transport's bound on what waits for a peer. While more waits than that, the sender whose
+    /// part of it is the largest, and more than an even share, is refused: its streams are not passed on to that
+    /// member, and a sender of anything else is dropped. Measured in the city with four players, the master at traffic
+    /// density 2, a late joiner and a stall of the master's link for 9 s: some 0.17 MB a second came into each member,
+    /// and 1.08 MB waited at most, after the stall; of one sender's reliable messages, 13 KB at most. A master of 100
+    /// cars in a room of 20, 300 batches of 1.1 KB a second, would bring 0.4 MB a second and 1.4 MB at once.
+    Rate relayed{2 << 20, 2 << 20};
 
     // The server's time that a member's requests take, whatever their kind, as the processor time spent on them. The
     // heaviest honest member measured, a master at traffic density 2 whose link stalled for 9.5 s, took 0.05 s in

@@ -1,4 +1,5 @@
 #include "online/server/DrawnLetters.h"
+#include "tests/kit/Intruder.h"
 #include "tests/online/OnlineTest.h"
 
 using testing::Contains;
@@ -35,13 +36,20 @@ public:
 
     RoomService service;
     std::map<PeerId, int> streamsTo;
+    std::map<PeerId, size_t> bytesTo;
+    /// Of calls and stream batches, by receiver and the sender's actor.
+    std::map<std::pair<PeerId, int>, int> calledFrom, streamedFrom;
     std::vector<PeerId> closed;
     std::vector<std::string> log;
 
 private:
-    void Send(PeerId peer, const Bytes&, Delivery delivery) override {
+    void Send(PeerId peer, const Bytes& bytes, Delivery delivery) override {
         streamsTo[peer] += delivery == Delivery::Unreliable;
+        bytesTo[peer] += bytes.size();
         sent += 1;
+        const auto notice = Wire::DecodeNotice(bytes);
+        if (const auto* called = std::get_if<Wire::Called>(&*notice)) ++calledFrom[{peer, called->info.sender}];
+        if (const auto* streamed = std::get_if<Wire::Streamed>(&*notice)) ++streamedFrom[{peer, streamed->info.sender}];
     }
 
 public:
@@ -709,6 +717,110 @@ TEST_F(PublicPort, TheLogGrowsSlowlyWhateverStrangersSend) {
     EXPECT_THAT(served.log.back(), HasSubstr("\"Bob\" joined"));
 }
 
+TEST_F(PublicPort, NoMemberIsDroppedForWhatOthersSendIt) {
+    Peer& ann = Member("Ann");
+    Peer& bob = Member("Bob");
+    const int annAs = ann.LocalActor(), bobAs = bob.LocalActor();
+    // Six members made by hand, each sending calls of that size to the others or to Bob alone, at just under the bytes
+    // a second that a client may send, while Ann and Bob read what comes as a game does, once a frame. Unbounded, more
+    // came to each than it could read, and the transport closed them.
+    const ServerLimits limits;
+    constexpr double kSeconds = 6;
+    const struct {
+        const char* what;
+        size_t size;
+        To target;
+        size_t dropped;  ///< of the flooders, at least
+    } floods[] = {
+        {"calls larger than the game sends", 30'000, To::Others, 6},
+        {"calls as large as may be", limits.callBytes - 100, To::Others, 1},
+        {"calls aimed at Bob", limits.callBytes - 100, To::Player, 1},
+    };
+    for (const auto& flood : floods) {
+        SCOPED_TRACE(flood.what);
+        std::list<Intruder> flooders;
+        for (int n = 0; n < 6; ++n) flooders.emplace_back(server->Address(), "Flooder").Enter("Room");
+        const double perSecond = 0.95 * limits.bytesPerSecond / flood.size;
+        ann.calls.clear();
+        bob.calls.clear();
+        const NetValues arguments{std::string(flood.size, 'x')};
+        const double start = SteadySeconds();
+        int sent = 0;
+        for (int frame = 0; SteadySeconds() < start + kSeconds; ++frame) {
+            for (; sent < (SteadySeconds() - start) * perSecond; ++sent)
+                for (Intruder& flooder : flooders)
+                    if (flooder.InRoom()) flooder.Call(1, "RPC_ReceiveChatMessage", arguments, flood.target, bobAs);
+            for (Intruder& flooder : flooders) flooder.Pump();
+            Frame();
+            ann.Update();
+            bob.Update();
+            for (const double next = start + (frame + 1) / 60.0; SteadySeconds() < next;) {
+                for (Intruder& flooder : flooders) flooder.Pump();
+                usleep(500);
+            }
+        }
+        EXPECT_TRUE(ann.InRoom() && bob.InRoom());
+        EXPECT_EQ(ann.LocalActor(), annAs);
+        EXPECT_EQ(bob.LocalActor(), bobAs);
+        EXPECT_THAT(ann.lines, Not(Contains(HasSubstr("disconnected"))));
+        EXPECT_THAT(bob.lines, Not(Contains(HasSubstr("disconnected"))));
+        // What was passed on to each stayed within the bound, and some of the flooders paid for it. Each sender may
+        // pass a message beyond it.
+        const double most = (kSeconds * limits.relayed.perSecond + limits.relayed.atOnce) / (flood.size + 160) + 8;
+        EXPECT_LE(ann.calls.size(), most);
+        EXPECT_LE(bob.calls.size(), most);
+        const auto dropped = std::ranges::count_if(flooders, [](const Intruder& flooder) {
+            return flooder.LastDisconnectCause() == DisconnectCause::Misbehaved;
+        });
+        EXPECT_GE(size_t(dropped), flood.dropped);
+        if (HasFailure()) return;
+        for (Intruder& flooder : flooders) flooder.Disconnect(), flooder.Pump();
+        Until([&] { return ann.Players().size() == 2 && bob.Players().size() == 2; });
+    }
+}
+
+TEST_F(PublicPort, WhoeverSendsAMemberMoreThanItCanTakePaysAndTheOthersPassWhole) {
+    // For 10 s, an honest master sends 180 batches of 1.1 KB and 60 calls a second, more than the heaviest measured at
+    // the densest traffic, while six strangers each send 60 calls or batches of 16 KB a second to all. Ann reads
+    // nothing here, and so what waits for her drains at the bound's rate.
+    const ServerLimits limits;
+    constexpr double kSeconds = 10;
+    constexpr PeerId kMaster = 1, kAnn = 2, kStrangers = 6;
+    for (const bool streams : {false, true}) {
+        SCOPED_TRACE(streams ? "streams" : "calls");
+        Served served(limits);
+        for (PeerId peer = 1; peer <= 2 + kStrangers; ++peer) {
+            served.Join(peer);
+            served.From(peer, Wire::Create{int(peer) * Protocol::kViewsPerActor, int(peer)});
+        }
+        const Wire::Streams batch{{{Protocol::kViewsPerActor, 0, Bytes(1100)}}};
+        for (int frame = 0; frame < kSeconds * 60; ++frame) {
+            served.service.Advance(frame / 60.0);
+            for (int n = 0; n < 3; ++n) served.From(kMaster, batch);
+            served.From(kMaster, Wire::Call{1, "RPC_Hit", {}, To::Others});
+            for (PeerId stranger = 3; stranger <= 2 + kStrangers; ++stranger) {
+                const int view = int(stranger) * Protocol::kViewsPerActor;
+                if (streams)
+                    served.From(stranger, Wire::Streams{std::vector(16, Wire::StreamFrame{view, 0, Bytes(1000)})});
+                else
+                    served.From(stranger, Wire::Call{view, "Chat", {std::string(limits.callBytes - 100, 'x')}});
+            }
+        }
+        EXPECT_FALSE(served.IsClosed(kMaster) || served.IsClosed(kAnn));
+        EXPECT_LE(served.bytesTo[kAnn],
+                  kSeconds * limits.relayed.perSecond + limits.relayed.atOnce + (1 + kStrangers) * limits.callBytes);
+        EXPECT_EQ(served.streamedFrom[std::pair(kAnn, 1)], kSeconds * 180);
+        EXPECT_EQ(served.calledFrom[std::pair(kAnn, 1)], kSeconds * 60);
+        if (streams) {
+            EXPECT_THAT(served.closed, IsEmpty()) << "streams are shed, and their senders stay";
+            EXPECT_THAT(served.Logged("more streams than a member could take"), Not(IsEmpty()));
+        } else {
+            EXPECT_GE(served.closed.size(), kStrangers - 2) << "until what the others send fits";
+            EXPECT_THAT(served.Logged("dropped"), Each(HasSubstr("passed on more than client")));
+        }
+    }
+}
+
 TEST_F(PublicPort, APeerThatReadsNothingIsClosedBeforeItsQueueGrowsWithoutEnd) {
     Transport sender({.listenOn = NetAddress{.port = 0}, .timeout = 1000, .maxQueued = 100'000}), deaf({});
     deaf.Connect({.port = sender.Port()});
@@ -716,19 +828,25 @@ TEST_F(PublicPort, APeerThatReadsNothingIsClosedBeforeItsQueueGrowsWithoutEnd) {
     Until([&] { return deaf.Poll(ignored), sender.Poll(events), !events.empty(); });
     for (int i = 0; i < 200; ++i) sender.Send(events.at(0).peer, Bytes(1000), Delivery::Reliable);
     Until([&] { return sender.Poll(events), sender.PeerCount() == 0; });
+    EXPECT_TRUE(events.back().kind == TransportEvent::Kind::Closed && events.back().fellBehind) << "which it says";
 }
 
+constexpr PeerId kPlayers = 20;
+
 TEST_F(PublicPort, TheBusiestHonestPlayFitsTheBounds) {
-    struct Nowhere : Outbox {
-        void Send(PeerId, const Bytes&, Delivery) override {}
+    /// Counts what reaches the last player.
+    struct Counted : Outbox {
+        void Send(PeerId peer, const Bytes&, Delivery delivery) override {
+            if (peer == kPlayers) ++(delivery == Delivery::Reliable ? messages : batches);
+        }
         void Close(PeerId, DisconnectCause) override {}
         void Log(const std::string&) override {}
+        int messages = 0, batches = 0;
     } outbox;
     RoomService service({}, outbox);
     const auto send = [&](PeerId peer, const Wire::Request& request) {
         service.OnReceived(peer, Wire::EncodeRequest(request));
     };
-    constexpr PeerId kPlayers = 20;
     for (PeerId peer = 1; peer <= kPlayers; ++peer) {
         service.OnConnected(peer, Protocol::kVersion);
         send(peer, Wire::Hello{"Player", peer});
@@ -741,14 +859,40 @@ TEST_F(PublicPort, TheBusiestHonestPlayFitsTheBounds) {
     for (int i = 0; i < 25; ++i) statistics[fmt::format("a statistic's name {}", i)] = 1.f;
     for (int car = 0; car < 100; ++car) send(1, Wire::Create{Protocol::kViewsPerActor + car, 1});
 
+    // The largest calls of the game: the traffic's states for a joiner, for the 70 cars of the pool; the start of a
+    // mission with the spawns of a full room; a chat message of 100 characters of four bytes each.
+    std::vector<int> views, actors;
+    for (int car = 0; car < 70; ++car) views.push_back(Protocol::kViewsPerActor + car);
+    for (int actor = 0; actor < Protocol::kMaxPlayers; ++actor) actors.push_back(actor + 10'000);
+    const std::vector<float> values(70, -1234.5f);
+    const Wire::Call largest[] = {
+        {1,
+         "RPC_ReceiveTrafficState",
+         {views, std::vector<bool>(70, true), values, values, values, values, values, values, values},
+         To::Player,
+         kPlayers},
+        {1, "RPC_StartMissionWithSpawns", {10, actors, actors}},
+        {1, "RPC_ReceiveChatMessage", {std::string(64, 'N'), std::string(400, 'x'), 1.f, 1.f, 1.f}}};
+    for (const Wire::Call& call : largest) {
+        EXPECT_LT(Wire::EncodeRequest(call).size(), ServerLimits().callBytes / 4) << call.name;
+        send(1, call);
+    }
+
+    const Wire::Streams batch{std::vector(10, Wire::StreamFrame{Protocol::kViewsPerActor, 0, Bytes(110)})};
+    outbox.messages = outbox.batches = 0;
     for (int frame = 0; frame < 60 * 30; ++frame) {
         service.Advance(frame / 60.0);
         send(1, Wire::Call{1, "RPC_TriggerBustingRPC"});
         if (frame % 30 == 0) send(1, Wire::SetProperties{1, statistics});
-        for (int batch = 0; batch < 10 && frame % 2 == 0; ++batch)
-            send(1, Wire::Streams{std::vector(10, Wire::StreamFrame{Protocol::kViewsPerActor, 0, Bytes(110)})});
+        for (int n = 0; n < 10 && frame % 2 == 0; ++n) send(1, batch);
     }
+    // Then its link stalls for 9.5 s, and all that waited comes at once: as many batches as may, and a joiner's states.
+    service.Advance(39.5);
+    for (int n = 0; n < ServerLimits().streams.atOnce; ++n) send(1, batch);
+    for (int n = 0; n < 70; ++n) send(1, largest[0]);
     EXPECT_EQ(service.ClientCount(), kPlayers);
+    EXPECT_EQ(outbox.batches, 30 * 300 + ServerLimits().streams.atOnce) << "each batch reached each member";
+    EXPECT_EQ(outbox.messages, 60 * 30 + 60 + 70);
 }
 
 TEST_F(PublicPort, APortInUseIsAClearError) {
