@@ -141,11 +141,15 @@ public:
             if (event.kind == TransportEvent::Kind::Connected) ++connected_;
             if (event.kind == TransportEvent::Kind::Closed) closed_[event.peer] = event.cause;
             if (event.kind != TransportEvent::Kind::Received) continue;
-            if (const auto notice = Wire::DecodeNotice(event.bytes);
-                notice && std::holds_alternative<Wire::Entered>(*notice))
-                joined_.insert(event.peer);
+            const auto notice = Wire::DecodeNotice(event.bytes);
+            if (notice && std::holds_alternative<Wire::Entered>(*notice)) joined_.insert(event.peer);
+            if (notice && heard) heard(int(std::ranges::find(peers_, event.peer) - peers_.begin()), *notice);
         }
     }
+    size_t ClosedCount() const { return closed_.size(); }
+
+    /// Told each notice that reaches a member, by its number.
+    std::function<void(int, const Wire::Notice&)> heard;
     /// Why the server closed that member's connection, if it has.
     std::optional<DisconnectCause> ClosedFor(int member) const {
         const auto found = closed_.find(peers_[member]);
@@ -297,6 +301,102 @@ void MeasureDearFloods(Party& party, Guest& ann, Guest& bob) {
         });
 }
 
+/// A flood from many members of a crowd of one host, each within what one client may send, while two honest games play
+/// in another room and a prober pings from a third. `flood` is given the crowd and the seconds gone.
+void MeasureHostFlood(Party& party, Guest& ann, Guest& bob, const char* what, int members,
+                      const std::function<void(Crowd&)>& prepare, const std::function<void(Crowd&, double)>& flood) {
+    constexpr double kSeconds = 5;
+    std::this_thread::sleep_for(std::chrono::seconds(6));  // for the host to pay for the last flood
+    Prober prober(party.ServerAddress());
+    Crowd crowd(party.ServerAddress(), what, members);
+    if (!crowd.IsFull()) return fmt::print("{}: the crowd did not fill its room\n", what);
+    prepare(crowd);
+    for (const double end = SteadySeconds() + 1; SteadySeconds() < end;) crowd.Pump(), prober.Pump();
+
+    const auto pump = [&](double) { crowd.Pump(), prober.Pump(); };
+    double cpu = party.ServerCpuSeconds();
+    const auto calm = TimeFrames({&ann, &bob}, kSeconds, pump);
+    const double calmCpu = party.ServerCpuSeconds() - cpu;
+    const FrameTimes calmPing = std::exchange(prober.roundTrips, {});
+
+    cpu = party.ServerCpuSeconds();
+    const auto attacked = TimeFrames({&ann, &bob}, kSeconds, [&](double elapsed) {
+        flood(crowd, elapsed);
+        pump(elapsed);
+    });
+    const double floodCpu = party.ServerCpuSeconds() - cpu;
+    // What the flood left behind for the server to do.
+    cpu = party.ServerCpuSeconds();
+    const auto after = TimeFrames({&ann, &bob}, 2, pump);
+    const double afterCpu = party.ServerCpuSeconds() - cpu;
+    fmt::print("{}: server {:.0f}% of a core ({:.0f}% without, {:.0f}% in the 2 s after); {} of {} dropped\n", what,
+               100 * floodCpu / kSeconds, 100 * calmCpu / kSeconds, 100 * afterCpu / 2, crowd.ClosedCount(), members);
+    fmt::print("  ping of another room {} ms, with {} ms; Ann {} ms, with {} ms; Bob {} ms, with {} ms\n",
+               Figures(calmPing), Figures(prober.roundTrips), Figures(calm[0]), Figures(attacked[0]), Figures(calm[1]),
+               Figures(attacked[1]));
+}
+
+void MeasureHostFloods(Party& party, Guest& ann, Guest& bob) {
+    fmt::print("floods from many connections of one host, mean / 99% / worst:\n");
+    const auto nothing = [](Crowd&) {};
+    // Thirty members of a room of 31, each renaming itself 60 times a second, far within its own share.
+    std::vector<int> renamed(31);
+    MeasureHostFlood(party, ann, bob, "renames from 30 members", 31, nothing, [&](Crowd& crowd, double elapsed) {
+        for (int member = 1; member < 31; ++member)
+            for (; renamed[member] < 60 * elapsed; ++renamed[member])
+                crowd.Send(member, Wire::Rename{Crowd::Name((member + renamed[member]) % 31)});
+    });
+    // Two members of a room of 30 hand an object to and fro, each as soon as the server's word that it holds it comes.
+    const int shared = Protocol::kViewsPerActor + 1;
+    MeasureHostFlood(
+        party, ann, bob, "hand-offs paced by their echo", 30,
+        [&](Crowd& crowd) {
+            crowd.Send(0, Wire::Create{shared, crowd.Actor(0), true, "Player Vehicles/Hatchback"});
+            crowd.heard = [&crowd, shared](int member, const Wire::Notice& notice) {
+                const auto* handed = std::get_if<Wire::SetOwner>(&notice);
+                if (handed && member < 2 && handed->view == shared && handed->owner == crowd.Actor(member))
+                    crowd.Send(member, Wire::SetOwner{shared, crowd.Actor(1 - member)});
+            };
+        },
+        [&, started = false](Crowd& crowd, double) mutable {
+            if (!std::exchange(started, true)) crowd.Send(0, Wire::SetOwner{shared, crowd.Actor(1)});
+            // As fast as the echoes come, not once a frame.
+            for (const double end = SteadySeconds() + 0.003; SteadySeconds() < end;) crowd.Pump();
+        });
+    // Six members of a room of 31 sending calls of 28 KB to all, each 30 a second, within its bound on bytes.
+    std::vector<int> called(6);
+    const NetValues heavy{std::string(28'000, 'x')};
+    MeasureHostFlood(party, ann, bob, "calls of 28 KB from 6 members", 31, nothing, [&](Crowd& crowd, double elapsed) {
+        for (int member = 0; member < 6; ++member)
+            for (; called[member] < 30 * elapsed; ++called[member]) crowd.Send(member, Wire::Call{1, "Chat", heavy});
+    });
+    // Twenty members writing 6 KB of their own properties, each 30 times a second.
+    NetProperties written;
+    for (int key = 0; key < 60; ++key) written[fmt::format("key {}", key)] = std::string(100, 'x');
+    std::vector<int> writes(31);
+    MeasureHostFlood(party, ann, bob, "own writes of 6 KB from 20 members", 31, nothing,
+                     [&](Crowd& crowd, double elapsed) {
+                         for (int member = 1; member <= 20; ++member)
+                             for (; writes[member] < 30 * elapsed; ++writes[member])
+                                 crowd.Send(member, Wire::SetProperties{crowd.Actor(member), written});
+                     });
+    // Ten members streaming, each 400 batches of 480 bytes a second, within its rate.
+    std::vector<int> streamed(10);
+    MeasureHostFlood(
+        party, ann, bob, "streams from 10 members", 31,
+        [&](Crowd& crowd) {
+            for (int member = 0; member < 10; ++member)
+                crowd.Send(member, Wire::Create{Protocol::kViewsPerActor * crowd.Actor(member) + 1, crowd.Actor(member),
+                                                false, "Player Vehicles/Hatchback"});
+        },
+        [&](Crowd& crowd, double elapsed) {
+            for (int member = 0; member < 10; ++member)
+                for (; streamed[member] < 400 * elapsed; ++streamed[member])
+                    crowd.Send(member, Wire::Streams{{Wire::StreamFrame{
+                                           Protocol::kViewsPerActor * crowd.Actor(member) + 1, 0, Bytes(480)}}});
+        });
+}
+
 }  // namespace
 
 /// The frames of two honest games in the city, while a member made by hand sends 1,000 creations of a player's car and
@@ -354,6 +454,7 @@ BENCH(intruder) {
 
     // Beside it, floods of the requests that cost the server most, each from a member of another room.
     MeasureDearFloods(party, ann, bob);
+    MeasureHostFloods(party, ann, bob);
 
     // Beside it, an honest master at the densest traffic whose link stalls for 8 s, and then passes on all that waited
     // at once.
