@@ -8,6 +8,15 @@
 
 using Mode = Wire::Enter::Mode;
 
+namespace {
+
+constexpr double kRecentTime = 1;  ///< seconds over which a client's recent cost fades to a third
+constexpr double kMostOwed = 1.5;  ///< of what a host may owe at once
+
+double Faded(double work, double since) { return work * std::exp(-since / kRecentTime); }
+
+}  // namespace
+
 void RoomService::Advance(double now) {
     now_ = now;
     if (lobbyBehind_ && now >= nextRoomList_) PublishRoomList();
@@ -87,9 +96,10 @@ void RoomService::OnClosed(PeerId peer) {
     origin.workPaidUntil =
         std::max(origin.workPaidUntil, std::max(client.workPaidUntil, now_) + going / limits_.work.perSecond);
     origin.clients.erase(peer);
-    // The transport's work for it is still to be shared, with nobody to pay for it.
-    unownedTransport_ += client.transportCost + client.streamCost;
-    unownedQueued_ += client.queuedCost + client.queuedStreamCost;
+    // The transport's work for it, its going among it, is still to be shared: its host pays for it.
+    if (origin.goneTransport + origin.goneQueued == 0) owingOrigins_.push_back(client.origin);
+    origin.goneTransport += client.transportCost + client.streamCost + limits_.received.perMessage;
+    origin.goneQueued += client.queuedCost + client.queuedStreamCost;
     if (serving_ == &client) serving_ = nullptr;
     clients_.erase(found);
 }
@@ -99,8 +109,20 @@ void RoomService::ChargeTransport(double seconds) {
     for (const PeerId peer : owingTransport_)
         if (const auto found = clients_.find(peer); found != clients_.end())
             fixed += found->second.transportCost + found->second.streamCost;
+    for (const std::string& address : owingOrigins_) fixed += origins_.at(address).goneTransport;
     const double beyond = fixed > 0 ? std::max(0.0, seconds - fixed) / fixed : 0;
     unownedTransport_ = std::exchange(unownedQueued_, 0);
+
+    for (const std::string& address : std::exchange(owingOrigins_, {})) {
+        Origin& origin = origins_.at(address);
+        const double work = std::exchange(origin.goneTransport, std::exchange(origin.goneQueued, 0)) * beyond;
+        origin.workPaidUntil = std::max(origin.workPaidUntil, now_) + work / limits_.work.perSecond;
+        const double share = HostShare(origin);
+        origin.hostPaidUntil =
+            std::min(std::max(origin.hostPaidUntil, now_) + work / share,
+                     std::max(origin.hostPaidUntil, now_ + kMostOwed * limits_.hostWork.atOnce / share));
+        if (origin.goneTransport > 0) owingOrigins_.push_back(address);
+    }
 
     std::vector<std::pair<PeerId, double>> charges;
     for (const PeerId peer : std::exchange(owingTransport_, {})) {
@@ -140,6 +162,7 @@ void RoomService::CloseAll() {
     clients_.clear();
     for (auto& [address, origin] : origins_) origin.clients.clear();
     owingTransport_.clear();
+    owingOrigins_.clear();
     rooms_.clear();
     roomList_.clear();
 }
@@ -170,14 +193,6 @@ void RoomService::ChargeWork(PeerId peer, double seconds) {
     if (!ChargeHost(client, seconds)) DropCostliestOf(client.origin);
 }
 
-namespace {
-
-constexpr double kRecentTime = 1;  ///< seconds over which a client's recent cost fades to a third
-
-double Faded(double work, double since) { return work * std::exp(-since / kRecentTime); }
-
-}  // namespace
-
 double RoomService::HostShare(const Origin& origin) const {
     return std::min(limits_.hostWork.perSecond + limits_.hostWorkPerClient * double(origin.clients.size()),
                     limits_.hostWorkMost);
@@ -190,7 +205,6 @@ bool RoomService::ChargeHost(Client& client, double seconds) {
     const double share = HostShare(origin), atOnce = limits_.hostWork.atOnce;
     // What it owes is held to half as much again as may come at once, so that its honest clients may come back soon
     // after the costliest have gone.
-    constexpr double kMostOwed = 1.5;
     double& paidUntil = origin.hostPaidUntil;
     paidUntil = std::min(std::max(paidUntil, now_) + seconds / share, now_ + kMostOwed * atOnce / share);
     return (paidUntil - now_) * share <= atOnce;
@@ -290,8 +304,8 @@ void RoomService::Log(const Client& client, const std::string& line) {
 void RoomService::ForgetOrigins() {
     std::erase_if(origins_, [&](const auto& entry) {
         const auto& [address, origin] = entry;
-        if (!origin.clients.empty() || origin.hostPaidUntil > now_ || origin.workPaidUntil > now_ ||
-            origin.linesPaidUntil > now_)
+        if (!origin.clients.empty() || origin.hostPaidUntil > now_ || origin.goneTransport + origin.goneQueued > 0 ||
+            origin.workPaidUntil > now_ || origin.linesPaidUntil > now_)
             return false;
         if (origin.linesLeftOut > 0)
             outbox_.Log(fmt::format("{} lines about clients from {} left out", origin.linesLeftOut, address));

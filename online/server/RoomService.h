@@ -36,8 +36,10 @@ private:
     /// once they go, so that a client gains nothing by coming back on a new connection.
     struct Origin {
         std::set<PeerId> clients;
-        double workPaidUntil = 0;   ///< left by the clients that have gone
-        double hostPaidUntil = 0;   ///< by all that its clients cost together
+        double workPaidUntil = 0;  ///< left by the clients that have gone
+        double hostPaidUntil = 0;  ///< by all that its clients cost together
+        /// The fixed costs of the transport's work for its clients that have gone, now and in its next pass.
+        double goneTransport = 0, goneQueued = 0;
         double linesPaidUntil = 0;  ///< for the lines of the log about its clients
         size_t linesLeftOut = 0;    ///< since the last that was written
     };
@@ -150,7 +152,8 @@ private:
     double (*const workClock_)();
     std::map<PeerId, Client> clients_;
     std::vector<PeerId> owingTransport_;               ///< the clients with transport costs noted
-    double unownedTransport_ = 0, unownedQueued_ = 0;  ///< of clients that have gone
+    std::vector<std::string> owingOrigins_;            ///< those with such costs of clients that have gone
+    double unownedTransport_ = 0, unownedQueued_ = 0;  ///< of messages whose client went while they were handled
     std::map<std::string, Origin> origins_;
     std::map<std::string, Room> rooms_;
     Bytes roomList_;  ///< empty while out of date

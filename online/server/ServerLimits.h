@@ -66,7 +66,7 @@ struct ServerLimits {
     Rate hostWork{0.25, 1};  ///< seconds of one core
     /// More for each client that it has, up to a most, so that many players behind one address, as phones behind a
     /// carrier's, are not held to what a household needs.
-    double hostWorkPerClient = 0.005, hostWorkMost = 0.6;  ///< of one core
+    double hostWorkPerClient = 0.002, hostWorkMost = 0.6;  ///< of one core
     /// Lines in the log about the clients of one host. One that joins a room, leaves it and goes writes five.
     Rate logLines{0.2, 100};
 };
