@@ -139,7 +139,10 @@ public:
         transport_.Poll(events_);
         for (const TransportEvent& event : events_) {
             if (event.kind == TransportEvent::Kind::Connected) ++connected_;
-            if (event.kind == TransportEvent::Kind::Closed) closed_[event.peer] = event.cause;
+            if (event.kind == TransportEvent::Kind::Closed) {
+                closed_[event.peer] = event.cause;
+                closedAt.push_back(SteadySeconds());
+            }
             if (event.kind != TransportEvent::Kind::Received) continue;
             const auto notice = Wire::DecodeNotice(event.bytes);
             if (notice && std::holds_alternative<Wire::Entered>(*notice)) joined_.insert(event.peer);
@@ -147,6 +150,7 @@ public:
         }
     }
     size_t ClosedCount() const { return closed_.size(); }
+    std::vector<double> closedAt;  ///< when each was closed, in order
 
     /// Told each notice that reaches a member, by its number.
     std::function<void(int, const Wire::Notice&)> heard;
@@ -320,6 +324,7 @@ void MeasureHostFlood(Party& party, Guest& ann, Guest& bob, const char* what, in
     const FrameTimes calmPing = std::exchange(prober.roundTrips, {});
 
     cpu = party.ServerCpuSeconds();
+    const double start = SteadySeconds();
     const auto attacked = TimeFrames({&ann, &bob}, kSeconds, [&](double elapsed) {
         flood(crowd, elapsed);
         pump(elapsed);
@@ -329,11 +334,63 @@ void MeasureHostFlood(Party& party, Guest& ann, Guest& bob, const char* what, in
     cpu = party.ServerCpuSeconds();
     const auto after = TimeFrames({&ann, &bob}, 2, pump);
     const double afterCpu = party.ServerCpuSeconds() - cpu;
-    fmt::print("{}: server {:.0f}% of a core ({:.0f}% without, {:.0f}% in the 2 s after); {} of {} dropped\n", what,
-               100 * floodCpu / kSeconds, 100 * calmCpu / kSeconds, 100 * afterCpu / 2, crowd.ClosedCount(), members);
+    const std::string when =
+        crowd.closedAt.empty()
+            ? std::string()
+            : fmt::format(", after {:.2f} to {:.2f} s", crowd.closedAt[0] - start, crowd.closedAt.back() - start);
+    fmt::print("{}: server {:.0f}% of a core ({:.0f}% without, {:.0f}% in the 2 s after); {} of {} dropped{}\n", what,
+               100 * floodCpu / kSeconds, 100 * calmCpu / kSeconds, 100 * afterCpu / 2, crowd.ClosedCount(), members,
+               when);
     fmt::print("  ping of another room {} ms, with {} ms; Ann {} ms, with {} ms; Bob {} ms, with {} ms\n",
                Figures(calmPing), Figures(prober.roundTrips), Figures(calm[0]), Figures(attacked[0]), Figures(calm[1]),
                Figures(attacked[1]));
+}
+
+void MeasureReconnectLoop(Party& party, Guest& ann, Guest& bob) {
+    // Twenty-four clients that connect, greet with a long name, enter a room and go at once without waiting for an
+    // answer, over and over.
+    struct Looper {
+        std::optional<Transport> transport;
+        PeerId peer = 0;
+    };
+    std::vector<Looper> loopers(24);
+    int loops = 0, refused = 0;
+    const auto loop = [&](Looper& looper) {
+        if (!looper.transport) {
+            looper.transport.emplace(Transport::Settings{});
+            looper.peer = looper.transport->Connect(party.ServerAddress());
+        }
+        std::vector<TransportEvent> events;
+        looper.transport->Flush();
+        looper.transport->Poll(events);
+        for (const TransportEvent& event : events) {
+            const auto send = [&](const Wire::Request& request) {
+                looper.transport->Send(looper.peer, Wire::EncodeRequest(request), Delivery::Reliable);
+            };
+            if (event.kind == TransportEvent::Kind::Connected) {
+                send(Wire::Hello{std::string(60, 'a')});
+                send(Wire::Enter{Wire::Enter::Mode::JoinOrCreate, "coming back", {.maxPlayers = 8}});
+            } else if (event.kind == TransportEvent::Kind::Closed) {
+                refused += event.cause == DisconnectCause::ServerFull;
+                looper.transport.reset();
+                return;
+            } else if (const auto notice = Wire::DecodeNotice(event.bytes);
+                       notice && (std::holds_alternative<Wire::Entered>(*notice) ||
+                                  std::holds_alternative<Wire::Refused>(*notice))) {
+                ++loops;
+                looper.transport.reset();  // which tells the server, and waits for nothing
+                return;
+            }
+        }
+    };
+    MeasureHostFlood(
+        party, ann, bob, "24 clients coming back in a loop", 1, [](Crowd&) {},
+        [&](Crowd&, double) {
+            for (const double end = SteadySeconds() + 0.003; SteadySeconds() < end;)
+                for (Looper& looper : loopers) loop(looper);
+        });
+    loopers.clear();
+    fmt::print("  {} loops, {} connections turned away\n", loops, refused);
 }
 
 void MeasureHostFloods(Party& party, Guest& ann, Guest& bob) {
@@ -380,6 +437,7 @@ void MeasureHostFloods(Party& party, Guest& ann, Guest& bob) {
                              for (; writes[member] < 30 * elapsed; ++writes[member])
                                  crowd.Send(member, Wire::SetProperties{crowd.Actor(member), written});
                      });
+    MeasureReconnectLoop(party, ann, bob);
     // Ten members streaming, each 400 batches of 480 bytes a second, within its rate.
     std::vector<int> streamed(10);
     MeasureHostFlood(
