@@ -105,13 +105,16 @@ int CarsOf(Guest& game, int actor) {
     });
 }
 
+/// Each flood comes from an address of its own, and the prober from another, as the games do from a third.
+const NetAddress kCrowdHost{"127.0.0.2", 0};
+
 /// Members of a room over bare connections on one socket, which take in what comes and do nothing else unless told;
 /// the first, which is the room's master, does whatever it is told, and so may a second, its accomplice. Their names
 /// are of 60 letters that differ only in case.
 class Crowd {
 public:
     Crowd(const NetAddress& server, const std::string& room, int members)
-        : transport_({.maxPeers = size_t(members), .maxQueued = 256 << 20}), room_(room) {
+        : transport_({.listenOn = kCrowdHost, .maxPeers = size_t(members), .maxQueued = 256 << 20}), room_(room) {
         for (int i = 0; i < members; ++i) peers_.push_back(transport_.Connect(server));
         for (const double end = SteadySeconds() + 5; connected_ < members && SteadySeconds() < end;) Pump();
         // One at a time, so that the first is master.
@@ -173,7 +176,8 @@ private:
 /// Alone in a room of its own, pings the server every 20 ms and notes each round trip.
 class Prober {
 public:
-    explicit Prober(const NetAddress& server) : transport_({}), peer_(transport_.Connect(server)) {}
+    explicit Prober(const NetAddress& server)
+        : transport_({.listenOn = NetAddress{"127.0.0.3", 0}}), peer_(transport_.Connect(server)) {}
 
     void Pump() {
         std::vector<TransportEvent> events;
@@ -216,7 +220,7 @@ std::string Figures(const FrameTimes& times) {
 void MeasureFlood(Party& party, Guest& ann, Guest& bob, const char* what,
                   const std::function<void(Crowd&, int)>& prepare, const std::function<void(Crowd&, int)>& flood) {
     constexpr double kSeconds = 5, kMessagesPerSecond = 2000;
-    // The prober and the crowd share the host of the flooder, which pays for it after it goes: wait for that.
+    // The crowd comes from the host of the last flood, which pays for it after it goes: wait for that.
     std::this_thread::sleep_for(std::chrono::seconds(6));
     Prober prober(party.ServerAddress());
     Crowd crowd(party.ServerAddress(), what, 31);
@@ -357,7 +361,7 @@ void MeasureReconnectLoop(Party& party, Guest& ann, Guest& bob) {
     int loops = 0, refused = 0;
     const auto loop = [&](Looper& looper) {
         if (!looper.transport) {
-            looper.transport.emplace(Transport::Settings{});
+            looper.transport.emplace(Transport::Settings{.listenOn = kCrowdHost});
             looper.peer = looper.transport->Connect(party.ServerAddress());
         }
         std::vector<TransportEvent> events;
