@@ -110,7 +110,11 @@ void RoomService::ChargeTransport(double seconds) {
         if (const auto found = clients_.find(peer); found != clients_.end())
             fixed += found->second.transportCost + found->second.streamCost;
     for (const std::string& address : owingOrigins_) fixed += origins_.at(address).goneTransport;
-    const double beyond = fixed > 0 ? std::max(0.0, seconds - fixed) / fixed : 0;
+    // A pass may also send what waited from before, as the pieces of large messages: no client pays for more than
+    // several times its own fixed costs, so that one that pings while the server sends another's backlog is not made
+    // to pay for it. A notice that goes out alone in its datagram costs some six times its fixed cost.
+    constexpr double kMostBeyond = 9;
+    const double beyond = fixed > 0 ? std::min(std::max(0.0, seconds - fixed) / fixed, kMostBeyond) : 0;
     unownedTransport_ = std::exchange(unownedQueued_, 0);
 
     for (const std::string& address : std::exchange(owingOrigins_, {})) {
