@@ -61,7 +61,7 @@ struct ServerLimits {
     /// work and streams among it. Past it, its costliest clients are dropped, as many as it takes for those left to fit
     /// it but none that costs less than an even part of it, and no new connection of that host is taken until it has
     /// paid. Measured: twelve players behind one address, with a master of 100 cars that streams 300 batches a second,
-    /// took 10% of a core (a share of 27%); 25 rooms of 8 from one address 43-45% (60%); twenty players of a heavy room
+    /// took 10% of a core (a share of 27%); 25 rooms of 8 from one address 45-49% (60%); twenty players of a heavy room
     /// who all joined at one moment owed 0.56 s at once. Unbounded, thirty members each renaming itself 60 times a
     /// second in a room of 31, within their own shares, took the server to a whole core and another room's ping to
     /// 1-2.5 s.
