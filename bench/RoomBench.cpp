@@ -105,13 +105,16 @@ int CarsOf(Guest& game, int actor) {
     });
 }
 
+/// Each flood comes from an address of its own, and the prober from another, as the games do from a third.
+const NetAddress kCrowdHost{"127.0.0.2", 0};
+
 /// Members of a room over bare connections on one socket, which take in what comes and do nothing else unless told;
 /// the first, which is the room's master, does whatever it is told, and so may a second, its accomplice. Their names
 /// are of 60 letters that differ only in case.
 class Crowd {
 public:
     Crowd(const NetAddress& server, const std::string& room, int members)
-        : transport_({.maxPeers = size_t(members), .maxQueued = 256 << 20}), room_(room) {
+        : transport_({.listenOn = kCrowdHost, .maxPeers = size_t(members), .maxQueued = 256 << 20}), room_(room) {
         for (int i = 0; i < members; ++i) peers_.push_back(transport_.Connect(server));
         for (const double end = SteadySeconds() + 5; connected_ < members && SteadySeconds() < end;) Pump();
         // One at a time, so that the first is master.
@@ -139,13 +142,21 @@ public:
         transport_.Poll(events_);
         for (const TransportEvent& event : events_) {
             if (event.kind == TransportEvent::Kind::Connected) ++connected_;
-            if (event.kind == TransportEvent::Kind::Closed) closed_[event.peer] = event.cause;
+            if (event.kind == TransportEvent::Kind::Closed) {
+                closed_[event.peer] = event.cause;
+                closedAt.push_back(SteadySeconds());
+            }
             if (event.kind != TransportEvent::Kind::Received) continue;
-            if (const auto notice = Wire::DecodeNotice(event.bytes);
-                notice && std::holds_alternative<Wire::Entered>(*notice))
-                joined_.insert(event.peer);
+            const auto notice = Wire::DecodeNotice(event.bytes);
+            if (notice && std::holds_alternative<Wire::Entered>(*notice)) joined_.insert(event.peer);
+            if (notice && heard) heard(int(std::ranges::find(peers_, event.peer) - peers_.begin()), *notice);
         }
     }
+    size_t ClosedCount() const { return closed_.size(); }
+    std::vector<double> closedAt;  ///< when each was closed, in order
+
+    /// Told each notice that reaches a member, by its number.
+    std::function<void(int, const Wire::Notice&)> heard;
     /// Why the server closed that member's connection, if it has.
     std::optional<DisconnectCause> ClosedFor(int member) const {
         const auto found = closed_.find(peers_[member]);
@@ -165,7 +176,8 @@ private:
 /// Alone in a room of its own, pings the server every 20 ms and notes each round trip.
 class Prober {
 public:
-    explicit Prober(const NetAddress& server) : transport_({}), peer_(transport_.Connect(server)) {}
+    explicit Prober(const NetAddress& server)
+        : transport_({.listenOn = NetAddress{"127.0.0.3", 0}}), peer_(transport_.Connect(server)) {}
 
     void Pump() {
         std::vector<TransportEvent> events;
@@ -208,7 +220,7 @@ std::string Figures(const FrameTimes& times) {
 void MeasureFlood(Party& party, Guest& ann, Guest& bob, const char* what,
                   const std::function<void(Crowd&, int)>& prepare, const std::function<void(Crowd&, int)>& flood) {
     constexpr double kSeconds = 5, kMessagesPerSecond = 2000;
-    // The prober and the crowd share the host of the flooder, which pays for it after it goes: wait for that.
+    // The crowd comes from the host of the last flood, which pays for it after it goes: wait for that.
     std::this_thread::sleep_for(std::chrono::seconds(6));
     Prober prober(party.ServerAddress());
     Crowd crowd(party.ServerAddress(), what, 31);
@@ -359,6 +371,156 @@ void MeasureRelayedFlood(Party& party, Guest& ann, Guest& bob, size_t size, To t
     for (Intruder& flooder : flooders) flooder.Disconnect(), flooder.Pump();
 }
 
+/// A flood from many members of a crowd of one host, each within what one client may send, while two honest games play
+/// in another room and a prober pings from a third. `flood` is given the crowd and the seconds gone.
+void MeasureHostFlood(Party& party, Guest& ann, Guest& bob, const char* what, int members,
+                      const std::function<void(Crowd&)>& prepare, const std::function<void(Crowd&, double)>& flood) {
+    constexpr double kSeconds = 5;
+    std::this_thread::sleep_for(std::chrono::seconds(6));  // for the host to pay for the last flood
+    Prober prober(party.ServerAddress());
+    Crowd crowd(party.ServerAddress(), what, members);
+    if (!crowd.IsFull()) return fmt::print("{}: the crowd did not fill its room\n", what);
+    prepare(crowd);
+    for (const double end = SteadySeconds() + 1; SteadySeconds() < end;) crowd.Pump(), prober.Pump();
+
+    const auto pump = [&](double) { crowd.Pump(), prober.Pump(); };
+    double cpu = party.ServerCpuSeconds();
+    const auto calm = TimeFrames({&ann, &bob}, kSeconds, pump);
+    const double calmCpu = party.ServerCpuSeconds() - cpu;
+    const FrameTimes calmPing = std::exchange(prober.roundTrips, {});
+
+    cpu = party.ServerCpuSeconds();
+    const double start = SteadySeconds();
+    const auto attacked = TimeFrames({&ann, &bob}, kSeconds, [&](double elapsed) {
+        flood(crowd, elapsed);
+        pump(elapsed);
+    });
+    const double floodCpu = party.ServerCpuSeconds() - cpu;
+    // What the flood left behind for the server to do.
+    cpu = party.ServerCpuSeconds();
+    const auto after = TimeFrames({&ann, &bob}, 2, pump);
+    const double afterCpu = party.ServerCpuSeconds() - cpu;
+    const std::string when =
+        crowd.closedAt.empty()
+            ? std::string()
+            : fmt::format(", after {:.2f} to {:.2f} s", crowd.closedAt[0] - start, crowd.closedAt.back() - start);
+    fmt::print("{}: server {:.0f}% of a core ({:.0f}% without, {:.0f}% in the 2 s after); {} of {} dropped{}\n", what,
+               100 * floodCpu / kSeconds, 100 * calmCpu / kSeconds, 100 * afterCpu / 2, crowd.ClosedCount(), members,
+               when);
+    fmt::print("  ping of another room {} ms, with {} ms; Ann {} ms, with {} ms; Bob {} ms, with {} ms\n",
+               Figures(calmPing), Figures(prober.roundTrips), Figures(calm[0]), Figures(attacked[0]), Figures(calm[1]),
+               Figures(attacked[1]));
+}
+
+void MeasureReconnectLoop(Party& party, Guest& ann, Guest& bob) {
+    // Twenty-four clients that connect, greet with a long name, enter a room and go at once without waiting for an
+    // answer, over and over.
+    struct Looper {
+        std::optional<Transport> transport;
+        PeerId peer = 0;
+    };
+    std::vector<Looper> loopers(24);
+    int loops = 0, refused = 0;
+    const auto loop = [&](Looper& looper) {
+        if (!looper.transport) {
+            looper.transport.emplace(Transport::Settings{.listenOn = kCrowdHost});
+            looper.peer = looper.transport->Connect(party.ServerAddress());
+        }
+        std::vector<TransportEvent> events;
+        looper.transport->Flush();
+        looper.transport->Poll(events);
+        for (const TransportEvent& event : events) {
+            const auto send = [&](const Wire::Request& request) {
+                looper.transport->Send(looper.peer, Wire::EncodeRequest(request), Delivery::Reliable);
+            };
+            if (event.kind == TransportEvent::Kind::Connected) {
+                send(Wire::Hello{std::string(60, 'a')});
+                send(Wire::Enter{Wire::Enter::Mode::JoinOrCreate, "coming back", {.maxPlayers = 8}});
+            } else if (event.kind == TransportEvent::Kind::Closed) {
+                refused += event.cause == DisconnectCause::ServerFull;
+                looper.transport.reset();
+                return;
+            } else if (const auto notice = Wire::DecodeNotice(event.bytes);
+                       notice && (std::holds_alternative<Wire::Entered>(*notice) ||
+                                  std::holds_alternative<Wire::Refused>(*notice))) {
+                ++loops;
+                looper.transport.reset();  // which tells the server, and waits for nothing
+                return;
+            }
+        }
+    };
+    MeasureHostFlood(
+        party, ann, bob, "24 clients coming back in a loop", 1, [](Crowd&) {},
+        [&](Crowd&, double) {
+            for (const double end = SteadySeconds() + 0.003; SteadySeconds() < end;)
+                for (Looper& looper : loopers) loop(looper);
+        });
+    loopers.clear();
+    fmt::print("  {} loops, {} connections turned away\n", loops, refused);
+}
+
+void MeasureHostFloods(Party& party, Guest& ann, Guest& bob) {
+    fmt::print("floods from many connections of one host, mean / 99% / worst:\n");
+    const auto nothing = [](Crowd&) {};
+    // Thirty members of a room of 31, each renaming itself 60 times a second, far within its own share.
+    std::vector<int> renamed(31);
+    MeasureHostFlood(party, ann, bob, "renames from 30 members", 31, nothing, [&](Crowd& crowd, double elapsed) {
+        for (int member = 1; member < 31; ++member)
+            for (; renamed[member] < 60 * elapsed; ++renamed[member])
+                crowd.Send(member, Wire::Rename{Crowd::Name((member + renamed[member]) % 31)});
+    });
+    // Two members of a room of 30 hand an object to and fro, each as soon as the server's word that it holds it comes.
+    const int shared = Protocol::kViewsPerActor + 1;
+    MeasureHostFlood(
+        party, ann, bob, "hand-offs paced by their echo", 30,
+        [&](Crowd& crowd) {
+            crowd.Send(0, Wire::Create{shared, crowd.Actor(0), true, "Player Vehicles/Hatchback"});
+            crowd.heard = [&crowd, shared](int member, const Wire::Notice& notice) {
+                const auto* handed = std::get_if<Wire::SetOwner>(&notice);
+                if (handed && member < 2 && handed->view == shared && handed->owner == crowd.Actor(member))
+                    crowd.Send(member, Wire::SetOwner{shared, crowd.Actor(1 - member)});
+            };
+        },
+        [&, started = false](Crowd& crowd, double) mutable {
+            if (!std::exchange(started, true)) crowd.Send(0, Wire::SetOwner{shared, crowd.Actor(1)});
+            // As fast as the echoes come, not once a frame.
+            for (const double end = SteadySeconds() + 0.003; SteadySeconds() < end;) crowd.Pump();
+        });
+    // Six members of a room of 31 sending calls of 28 KB to all, each 30 a second, within its bound on bytes.
+    std::vector<int> called(6);
+    const NetValues heavy{std::string(28'000, 'x')};
+    MeasureHostFlood(party, ann, bob, "calls of 28 KB from 6 members", 31, nothing, [&](Crowd& crowd, double elapsed) {
+        for (int member = 0; member < 6; ++member)
+            for (; called[member] < 30 * elapsed; ++called[member]) crowd.Send(member, Wire::Call{1, "Chat", heavy});
+    });
+    // Twenty members writing 6 KB of their own properties, each 30 times a second.
+    NetProperties written;
+    for (int key = 0; key < 60; ++key) written[fmt::format("key {}", key)] = std::string(100, 'x');
+    std::vector<int> writes(31);
+    MeasureHostFlood(party, ann, bob, "own writes of 6 KB from 20 members", 31, nothing,
+                     [&](Crowd& crowd, double elapsed) {
+                         for (int member = 1; member <= 20; ++member)
+                             for (; writes[member] < 30 * elapsed; ++writes[member])
+                                 crowd.Send(member, Wire::SetProperties{crowd.Actor(member), written});
+                     });
+    MeasureReconnectLoop(party, ann, bob);
+    // Ten members streaming, each 400 batches of 480 bytes a second, within its rate.
+    std::vector<int> streamed(10);
+    MeasureHostFlood(
+        party, ann, bob, "streams from 10 members", 31,
+        [&](Crowd& crowd) {
+            for (int member = 0; member < 10; ++member)
+                crowd.Send(member, Wire::Create{Protocol::kViewsPerActor * crowd.Actor(member) + 1, crowd.Actor(member),
+                                                false, "Player Vehicles/Hatchback"});
+        },
+        [&](Crowd& crowd, double elapsed) {
+            for (int member = 0; member < 10; ++member)
+                for (; streamed[member] < 400 * elapsed; ++streamed[member])
+                    crowd.Send(member, Wire::Streams{{Wire::StreamFrame{
+                                           Protocol::kViewsPerActor * crowd.Actor(member) + 1, 0, Bytes(480)}}});
+        });
+}
+
 }  // namespace
 
 /// The frames of two honest games in the city, while a member made by hand sends 1,000 creations of a player's car and
@@ -420,6 +582,7 @@ BENCH(intruder) {
     MeasureRelayedFlood(party, ann, bob, 30'000, To::Others);
     MeasureRelayedFlood(party, ann, bob, 15'000, To::Others);
     MeasureRelayedFlood(party, ann, bob, 15'000, To::Player);
+    MeasureHostFloods(party, ann, bob);
 
     // Beside it, an honest master at the densest traffic whose link stalls for 8 s, and then passes on all that waited
     // at once.

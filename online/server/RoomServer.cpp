@@ -32,7 +32,9 @@ void RoomServer::Run(const std::function<bool()>& shouldStop) {
 void RoomServer::Serve() {
     constexpr double kIdleWait = 0.02;
     events_.clear();
+    const double pollStarted = ThreadSeconds();
     transport_.Poll(events_, kIdleWait);
+    const double polling = ThreadSeconds() - pollStarted;
     service_.Advance(SteadySeconds() - startedAt_);
     for (const TransportEvent& event : events_) {
         switch (event.kind) {
@@ -45,6 +47,8 @@ void RoomServer::Serve() {
                 break;
         }
     }
+    // What the pass received is known by now, and what it sent was queued by the requests before it.
+    service_.ChargeTransport(polling);
 }
 
 void RoomServer::Log(const std::string& line) {

@@ -9,6 +9,15 @@
 
 using Mode = Wire::Enter::Mode;
 
+namespace {
+
+constexpr double kRecentTime = 1;  ///< seconds over which a client's recent cost fades to a third
+constexpr double kMostOwed = 1.5;  ///< of what a host may owe at once
+
+double Faded(double work, double since) { return work * std::exp(-since / kRecentTime); }
+
+}  // namespace
+
 void RoomService::Advance(double now) {
     now_ = now;
     if (lobbyBehind_ && now >= nextRoomList_) PublishRoomList();
@@ -26,13 +35,18 @@ void RoomService::OnConnected(PeerId peer, uint32_t version, const std::string& 
     sentMessages_ = sentBytes_ = streamedMessages_ = streamedBytes_ = 0;
     const std::string origin = address.substr(0, address.rfind(':'));
     Origin& from = origins_[origin];
+    const bool hostOwes = (from.hostPaidUntil - now_) * HostShare(from) > limits_.hostWork.atOnce;
     Client& client = clients_.try_emplace(peer, Client{peer, now_, origin}).first->second;
-    ++from.clients;
+    from.clients.insert(peer);
     client.workPaidUntil = from.workPaidUntil;
+    client.recentWorkAt = now_;
     Log(client, fmt::format("client {} connected from {}", peer, address));
     if (version != Protocol::kVersion) return Drop(peer, DisconnectCause::WrongVersion, "speaks another version");
     if (clients_.size() > limits_.clients) return Drop(peer, DisconnectCause::ServerFull, "the server is full");
-    ChargeWork(peer, WorkSince(startedAt));
+    // Coming back on new connections in a loop costs as much as any request, and the host pays for it.
+    if (hostOwes) return Drop(peer, DisconnectCause::ServerFull, "its host took too much of the server's time");
+    NoteTransport(peer, limits_.received.perMessage);
+    ChargeWork(peer, WorkSince(startedAt, peer));
 }
 
 void RoomService::OnReceived(PeerId peer, std::span<const uint8_t> bytes) {
@@ -44,8 +58,9 @@ void RoomService::OnReceived(PeerId peer, std::span<const uint8_t> bytes) {
     Receive(found->second, bytes);
     serving_ = nullptr;
     // The transport took the message in before, and sends what it caused after.
-    const ServerLimits::Cost& received = limits_.received;
-    ChargeWork(peer, WorkSince(startedAt) + received.perMessage + received.perByte * bytes.size());
+    const double receiving = limits_.received.perMessage + limits_.received.perByte * bytes.size();
+    NoteTransport(peer, receiving);
+    ChargeWork(peer, WorkSince(startedAt, peer) + receiving);
     // Dropped only now, for the room was still passing its request on.
     const auto sender = clients_.find(peer);
     if (sender == clients_.end() || !sender->second.swamped) return;
@@ -86,16 +101,82 @@ void RoomService::OnClosed(PeerId peer, const char* why) {
         why ? fmt::format("client {} disconnected: {}", peer, why) : fmt::format("client {} disconnected", peer));
     // What its going cost is its origin's to pay, with what it owed already.
     Origin& origin = origins_.at(client.origin);
-    origin.workPaidUntil = std::max(
-        origin.workPaidUntil, std::max(client.workPaidUntil, now_) + WorkSince(startedAt) / limits_.work.perSecond);
-    --origin.clients;
+    const double going = WorkSince(startedAt, peer);
+    ChargeHost(client, going);
+    origin.workPaidUntil =
+        std::max(origin.workPaidUntil, std::max(client.workPaidUntil, now_) + going / limits_.work.perSecond);
+    origin.clients.erase(peer);
+    // The transport's work for it, its going among it, is still to be shared: its host pays for it.
+    if (origin.goneTransport + origin.goneQueued == 0) owingOrigins_.push_back(client.origin);
+    origin.goneTransport += client.transportCost + client.streamCost + limits_.received.perMessage;
+    origin.goneQueued += client.queuedCost + client.queuedStreamCost;
     if (serving_ == &client) serving_ = nullptr;
     clients_.erase(found);
+}
+
+void RoomService::ChargeTransport(double seconds) {
+    double fixed = unownedTransport_;
+    for (const PeerId peer : owingTransport_)
+        if (const auto found = clients_.find(peer); found != clients_.end())
+            fixed += found->second.transportCost + found->second.streamCost;
+    for (const std::string& address : owingOrigins_) fixed += origins_.at(address).goneTransport;
+    // A pass may also send what waited from before, as the pieces of large messages: no client pays for more than
+    // several times its own fixed costs, so that one that pings while the server sends another's backlog is not made
+    // to pay for it. A notice that goes out alone in its datagram costs some six times its fixed cost.
+    constexpr double kMostBeyond = 9;
+    const double beyond = fixed > 0 ? std::min(std::max(0.0, seconds - fixed) / fixed, kMostBeyond) : 0;
+    unownedTransport_ = std::exchange(unownedQueued_, 0);
+
+    for (const std::string& address : std::exchange(owingOrigins_, {})) {
+        Origin& origin = origins_.at(address);
+        const double work = std::exchange(origin.goneTransport, std::exchange(origin.goneQueued, 0)) * beyond;
+        origin.workPaidUntil = std::max(origin.workPaidUntil, now_) + work / limits_.work.perSecond;
+        const double share = HostShare(origin);
+        origin.hostPaidUntil =
+            std::min(std::max(origin.hostPaidUntil, now_) + work / share,
+                     std::max(origin.hostPaidUntil, now_ + kMostOwed * limits_.hostWork.atOnce / share));
+        if (origin.goneTransport > 0) owingOrigins_.push_back(address);
+    }
+
+    std::vector<std::pair<PeerId, double>> charges;
+    for (const PeerId peer : std::exchange(owingTransport_, {})) {
+        const auto found = clients_.find(peer);
+        if (found == clients_.end()) continue;
+        Client& client = found->second;
+        const double work = client.transportCost * beyond, streams = client.streamCost * beyond;
+        client.transportCost = std::exchange(client.queuedCost, 0);
+        client.streamCost = std::exchange(client.queuedStreamCost, 0);
+        client.owesTransport = client.transportCost + client.streamCost > 0;
+        if (client.owesTransport) owingTransport_.push_back(peer);
+        // What passing its streams on took beyond their fixed costs sheds them sooner, as those costs do.
+        client.streamWorkPaidUntil =
+            std::max(client.streamWorkPaidUntil, now_) + streams / limits_.streamWork.perSecond;
+        ChargeHost(client, streams);
+        charges.emplace_back(peer, work);
+    }
+    for (const auto& [peer, work] : charges) ChargeWork(peer, work);
+}
+
+void RoomService::NoteTransport(PeerId peer, double now, double next, double nextStreams) {
+    const auto found = clients_.find(peer);
+    if (found == clients_.end()) {
+        unownedTransport_ += now;
+        unownedQueued_ += next + nextStreams;
+        return;
+    }
+    Client& client = found->second;
+    client.transportCost += now;
+    client.queuedCost += next;
+    client.queuedStreamCost += nextStreams;
+    if (!std::exchange(client.owesTransport, true)) owingTransport_.push_back(peer);
 }
 
 void RoomService::CloseAll() {
     for (const auto& [peer, client] : clients_) outbox_.Close(peer, DisconnectCause::ServerClosed);
     clients_.clear();
+    for (auto& [address, origin] : origins_) origin.clients.clear();
+    owingTransport_.clear();
+    owingOrigins_.clear();
     rooms_.clear();
     roomList_.clear();
 }
@@ -107,20 +188,60 @@ bool RoomService::Charge(Client& client, size_t bytes) const {
     return client.paidUntil - now_ <= limits_.burst;
 }
 
-double RoomService::WorkSince(double startedAt) {
+double RoomService::WorkSince(double startedAt, PeerId peer) {
     const ServerLimits::Cost& sent = limits_.sent;
     const double sending =
         sent.perMessage * double(std::exchange(sentMessages_, 0)) + sent.perByte * double(std::exchange(sentBytes_, 0));
+    NoteTransport(peer, 0, sending);
     return workClock_() - startedAt + sending;
 }
 
 void RoomService::ChargeWork(PeerId peer, double seconds) {
     const auto found = clients_.find(peer);
     if (found == clients_.end()) return;
-    double& paidUntil = found->second.workPaidUntil;
+    Client& client = found->second;
+    double& paidUntil = client.workPaidUntil;
     paidUntil = std::max(paidUntil, now_) + seconds / limits_.work.perSecond;
     if ((paidUntil - now_) * limits_.work.perSecond > limits_.work.atOnce)
-        Drop(peer, DisconnectCause::Misbehaved, "took too much of the server's time");
+        return Drop(peer, DisconnectCause::Misbehaved, "took too much of the server's time");
+    if (!ChargeHost(client, seconds)) DropCostliestOf(client.origin);
+}
+
+double RoomService::HostShare(const Origin& origin) const {
+    return std::min(limits_.hostWork.perSecond + limits_.hostWorkPerClient * double(origin.clients.size()),
+                    limits_.hostWorkMost);
+}
+
+bool RoomService::ChargeHost(Client& client, double seconds) {
+    client.recentWork = Faded(client.recentWork, now_ - client.recentWorkAt) + seconds;
+    client.recentWorkAt = now_;
+    Origin& origin = origins_.at(client.origin);
+    const double share = HostShare(origin), atOnce = limits_.hostWork.atOnce;
+    // What it owes is held to half as much again as may come at once, so that its honest clients may come back soon
+    // after the costliest have gone.
+    double& paidUntil = origin.hostPaidUntil;
+    paidUntil = std::min(std::max(paidUntil, now_) + seconds / share, now_ + kMostOwed * atOnce / share);
+    return (paidUntil - now_) * share <= atOnce;
+}
+
+/// The costliest go first, and only as many as it takes for those left to cost less than the host's share lately; none
+/// that costs less than an even part of it goes, so that a flooder goes before its household.
+void RoomService::DropCostliestOf(const std::string& host) {
+    const Origin& origin = origins_.at(host);
+    std::vector<std::pair<double, PeerId>> costs;
+    double total = 0;
+    for (const PeerId peer : origin.clients) {
+        const Client& client = clients_.at(peer);
+        costs.emplace_back(Faded(client.recentWork, now_ - client.recentWorkAt), peer);
+        total += costs.back().first;
+    }
+    std::ranges::sort(costs, std::greater());
+    const double share = HostShare(origin) * kRecentTime, evenPart = share / double(costs.size());
+    for (const auto& [cost, peer] : costs) {
+        if (total <= share || cost <= evenPart) break;
+        total -= cost;
+        Drop(peer, DisconnectCause::Misbehaved, "cost most of a host that took too much of the server's time");
+    }
 }
 
 /// The same for a kind of message in a room, which costs the other members more than its bytes.
@@ -142,6 +263,8 @@ bool RoomService::ChargeStreamWork(Client& client) {
     const double work = limits_.streamed.perMessage * double(std::exchange(streamedMessages_, 0)) +
                         limits_.streamed.perByte * double(std::exchange(streamedBytes_, 0));
     client.streamWorkPaidUntil = std::max(client.streamWorkPaidUntil, now_) + work / share.perSecond;
+    NoteTransport(client.peer, 0, 0, work);
+    ChargeHost(client, work);
     return (client.streamWorkPaidUntil - now_) * share.perSecond <= share.atOnce;
 }
 
@@ -244,7 +367,9 @@ void RoomService::Log(const Client& client, const std::string& line) {
 void RoomService::ForgetOrigins() {
     std::erase_if(origins_, [&](const auto& entry) {
         const auto& [address, origin] = entry;
-        if (origin.clients > 0 || origin.workPaidUntil > now_ || origin.linesPaidUntil > now_) return false;
+        if (!origin.clients.empty() || origin.hostPaidUntil > now_ || origin.goneTransport + origin.goneQueued > 0 ||
+            origin.workPaidUntil > now_ || origin.linesPaidUntil > now_)
+            return false;
         if (origin.linesLeftOut > 0)
             outbox_.Log(fmt::format("{} lines about clients from {} left out", origin.linesLeftOut, address));
         return true;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <random>
+#include <set>
 
 #include "online/server/Room.h"
 
@@ -22,6 +23,11 @@ public:
     /// `why` is the transport's reason, if it closed the connection itself.
     void OnClosed(PeerId peer, const char* why = nullptr);
     void CloseAll();
+    /// The transport's work, in seconds of the server's time, since it was last told: what the notices of the clients'
+    /// requests took to send, and what their messages took to receive. Where that is more than the fixed costs that
+    /// `ServerLimits` gives and the clients were charged already, the rest is shared among them by those costs, so that
+    /// what a client is charged is what its requests cost whatever their pace.
+    void ChargeTransport(double seconds);
 
     size_t ClientCount() const { return clients_.size(); }
     size_t RoomCount() const { return rooms_.size(); }
@@ -30,8 +36,11 @@ private:
     /// A host that clients come from. What their requests cost, and lines about them in the log, are charged here too
     /// once they go, so that a client gains nothing by coming back on a new connection.
     struct Origin {
-        size_t clients = 0;
-        double workPaidUntil = 0;   ///< left by the clients that have gone
+        std::set<PeerId> clients;
+        double workPaidUntil = 0;  ///< left by the clients that have gone
+        double hostPaidUntil = 0;  ///< by all that its clients cost together
+        /// The fixed costs of the transport's work for its clients that have gone, now and in its next pass.
+        double goneTransport = 0, goneQueued = 0;
         double linesPaidUntil = 0;  ///< for the lines of the log about its clients
         size_t linesLeftOut = 0;    ///< since the last that was written
     };
@@ -58,13 +67,28 @@ private:
         std::map<PeerId, Portion> waitingFrom;
         /// A member to whom this one's request would have passed on more reliable messages than its share.
         std::optional<PeerId> swamped;
+        /// The fixed costs of the transport's work for it, by which its measured work is shared: what is to be sent or
+        /// was received by the transport's last pass, and what its requests have since given it to send.
+        double transportCost = 0, streamCost = 0, queuedCost = 0, queuedStreamCost = 0;
+        bool owesTransport = false;  ///< whether it is among `owingTransport_`
+        double recentWork = 0;       ///< of all kinds, fading by half in a little under a second
+        double recentWorkAt = 0;
     };
     enum class RateKind { Creates, Calls, Streams, PropertyWrites };
 
     void Receive(Client& client, std::span<const uint8_t> bytes);
     bool Charge(Client& client, size_t bytes) const;
     /// The server's time since `startedAt`, with the transport's for what was sent meanwhile; the count starts over.
-    double WorkSince(double startedAt);
+    double WorkSince(double startedAt, PeerId peer);
+    /// That much of the transport's fixed costs, now and in its next pass, of the client or, once it has gone, of
+    /// nobody.
+    void NoteTransport(PeerId peer, double now, double next = 0, double nextStreams = 0);
+    /// Of one core, by the clients that the host has.
+    double HostShare(const Origin& origin) const;
+    /// Counts what the client cost towards its host's share; false if the host is past it.
+    bool ChargeHost(Client& client, double seconds);
+    /// Drops the costliest client of a host past its share whose recent cost is above an even part of it.
+    void DropCostliestOf(const std::string& host);
     /// Drops the client once it is further ahead of its share of the server's time than `limits_.work` allows.
     void ChargeWork(PeerId peer, double seconds);
     /// A message that does not fit is not charged, so that a kind that sheds passes its rate on.
@@ -143,6 +167,9 @@ private:
     size_t streamedMessages_ = 0, streamedBytes_ = 0;  ///< unreliable, the same
     double (*const workClock_)();
     std::map<PeerId, Client> clients_;
+    std::vector<PeerId> owingTransport_;               ///< the clients with transport costs noted
+    std::vector<std::string> owingOrigins_;            ///< those with such costs of clients that have gone
+    double unownedTransport_ = 0, unownedQueued_ = 0;  ///< of messages whose client went while they were handled
     std::map<std::string, Origin> origins_;
     std::map<std::string, Room> rooms_;
     Bytes roomList_;  ///< empty while out of date

@@ -54,10 +54,11 @@ struct ServerLimits {
     // it goes is left to its host, so that one that comes back on a new connection still owes it.
     Rate work{0.05, 0.25};  ///< seconds of one core
     /// The transport's work on a message, which the service does not see: receiving each that a member sends, and
-    /// sending each notice that its requests cause. Measured under floods of pings, of hand-offs in a room of 31 and
-    /// of streams. With it, the master at density 2 through a stall of 9.5 s took 0.20 s in 47 s (0.4% of a core) and
-    /// owed 40 ms at most; a racer 0.02 s in 12 s. Without it, a master and an accomplice that handed an object to and
-    /// fro took 21% of a core and were never dropped.
+    /// sending each notice that its requests cause. These are charged at once; where the transport's measured work is
+    /// more, as for notices that go out in a datagram each, the rest is charged by them after its pass. Measured under
+    /// floods of pings, of hand-offs in a room of 31 and of streams. With it, the master at density 2 through a stall
+    /// of 9.5 s took 0.20 s in 47 s (0.4% of a core) and owed 40 ms at most; a racer 0.02 s in 12 s. Without it, a
+    /// master and an accomplice that handed an object to and fro took 21% of a core and were never dropped.
     struct Cost {
         double perMessage, perByte;  ///< seconds of one core
     };
@@ -70,6 +71,18 @@ struct ServerLimits {
     /// 1.1 KB a second, takes 68 ms a second, and 230 ms for the 1,000 batches that may come at once after a stall.
     Cost streamed{6e-6, 5e-9};
     Rate streamWork{0.1, 0.5};  ///< seconds of one core
+    /// All that the clients of one host cost together, over all their connections and of every kind, the transport's
+    /// work and streams among it. Past it, its costliest clients are dropped, as many as it takes for those left to fit
+    /// it but none that costs less than an even part of it, and no new connection of that host is taken until it has
+    /// paid. Measured: twelve players behind one address, with a master of 100 cars that streams 300 batches a second,
+    /// took 10% of a core (a share of 27%); 25 rooms of 8 from one address 45-49% (60%); twenty players of a heavy room
+    /// who all joined at one moment owed 0.56 s at once. Unbounded, thirty members each renaming itself 60 times a
+    /// second in a room of 31, within their own shares, took the server to a whole core and another room's ping to
+    /// 1-2.5 s.
+    Rate hostWork{0.25, 1};  ///< seconds of one core
+    /// More for each client that it has, up to a most, so that many players behind one address, as phones behind a
+    /// carrier's, are not held to what a household needs.
+    double hostWorkPerClient = 0.002, hostWorkMost = 0.6;  ///< of one core
     /// Lines in the log about the clients of one host. One that joins a room, leaves it and goes writes five.
     Rate logLines{0.2, 100};
 };

@@ -661,6 +661,61 @@ TEST_F(PublicPort, AFloodOfHandOffsIsDroppedForTheNoticesItCausesWhileAnHonestRa
     }
 }
 
+TEST_F(PublicPort, HandOffsPacedByTheirEchoAreChargedWhatTheirNoticesCostToSend) {
+    // Two members of a room of 30 hand an object to and fro, each as soon as the server's word that it holds it comes,
+    // so that each hand-off is told to the 29 others in a datagram of its own: that costs the server several times the
+    // fixed costs of its notices.
+    constexpr int kMembers = 30;
+    Transport crowd({.maxPeers = kMembers, .maxQueued = 64 << 20});
+    std::vector<PeerId> peers;
+    for (int i = 0; i < kMembers; ++i) peers.push_back(crowd.Connect(server->Address()));
+    const auto send = [&](int member, const Wire::Request& request) {
+        crowd.Send(peers[member], Wire::EncodeRequest(request), Delivery::Reliable);
+    };
+    const auto memberOf = [&](PeerId peer) { return int(std::ranges::find(peers, peer) - peers.begin()); };
+    const int view = Protocol::kViewsPerActor + 1;
+    int connected = 0, entered = 0, handed = 0;
+    std::map<int, DisconnectCause> closed;
+    std::vector<TransportEvent> events;
+    const bool over = Until(
+        [&] {
+            crowd.Flush();
+            events.clear();
+            crowd.Poll(events);
+            for (const TransportEvent& event : events) {
+                const int member = memberOf(event.peer);
+                if (event.kind == TransportEvent::Kind::Closed) closed[member] = event.cause;
+                if (event.kind == TransportEvent::Kind::Connected && ++connected == kMembers) {
+                    // One at a time, so that the first is master.
+                    send(0, Wire::Hello{"Player 0", 1});
+                    send(0, Wire::Enter{Wire::Enter::Mode::JoinOrCreate, "Room", {.maxPlayers = kMembers}});
+                }
+                if (event.kind != TransportEvent::Kind::Received) continue;
+                const auto notice = Wire::DecodeNotice(event.bytes);
+                if (notice && std::holds_alternative<Wire::Entered>(*notice) && ++entered < kMembers) {
+                    send(entered, Wire::Hello{fmt::format("Player {}", entered), uint64_t(entered + 1)});
+                    send(entered, Wire::Enter{Wire::Enter::Mode::JoinOrCreate, "Room", {.maxPlayers = kMembers}});
+                } else if (notice && std::holds_alternative<Wire::Entered>(*notice)) {
+                    send(0, Wire::Create{view, 1, true, "Player Vehicles/Hatchback"});
+                    send(0, Wire::SetOwner{view, 2});
+                }
+                const auto* owner = notice ? std::get_if<Wire::SetOwner>(&*notice) : nullptr;
+                if (owner && member < 2 && owner->owner == member + 1) {
+                    send(member, Wire::SetOwner{view, 2 - member});
+                    ++handed;
+                }
+            }
+            return closed.contains(0) || closed.contains(1);
+        },
+        60);
+    ASSERT_TRUE(over) << "after " << handed << " hand-offs";
+    for (const auto& [member, cause] : closed) {
+        EXPECT_LT(member, 2) << "only the two that hand it on";
+        EXPECT_EQ(cause, DisconnectCause::Misbehaved);
+    }
+    EXPECT_GT(handed, 1000) << "not before it has cost more than their share";
+}
+
 TEST_F(PublicPort, AMemberThatComesBackOnANewConnectionOwesWhatItDid) {
     // Each message sent costs 1 ms of the server's time; the bound is 10 ms a second, and 50 ms at once.
     Served served({.work = {0.01, 0.05}}, Served::Work);
@@ -680,6 +735,81 @@ TEST_F(PublicPort, AMemberThatComesBackOnANewConnectionOwesWhatItDid) {
     served.Join(5, "Eve", "10.0.0.2:5002");
     served.From(5, Wire::Call{1, "Chat", {}, To::Others});
     EXPECT_THAT(served.closed, ElementsAre(2, 3));
+}
+
+TEST_F(PublicPort, ClientsOfOneHostPastItsShareAreDroppedCostliestFirstWhileItsHouseholdStays) {
+    // Each message sent costs 1 ms of the server's time. A client may take 10 ms a second, and a host 30 whatever its
+    // number of clients.
+    Served served({.work = {0.01, 0.05}, .hostWork = {0.03, 0.1}, .hostWorkPerClient = 0}, Served::Work);
+    const auto greet = [&](PeerId peer, const std::string& host) {
+        served.service.OnConnected(peer, Protocol::kVersion, fmt::format("{}:{}", host, 5000 + peer));
+        served.From(peer, Wire::Hello{fmt::format("Player {}", peer), peer});
+    };
+    // Eight flooders behind one address, each within its own share and each costlier than the next, 62 ms a second
+    // together; a household of three beside them; and a player of another host who pings as often as the costliest.
+    std::map<PeerId, double> pingsPerSecond;
+    for (PeerId flooder = 1; flooder <= 8; ++flooder) pingsPerSecond[flooder] = 10 - 0.5 * double(flooder);
+    for (PeerId member = 9; member <= 11; ++member) pingsPerSecond[member] = 0.5;
+    pingsPerSecond[12] = 9.5;
+    for (const auto& [peer, rate] : pingsPerSecond) greet(peer, peer == 12 ? "10.0.0.2" : "10.0.0.1");
+    std::map<PeerId, int> pinged;
+    bool triedAgain = false;
+    for (double now = 0; now < 20; now += 0.01) {
+        served.service.Advance(now);
+        for (const auto& [peer, rate] : pingsPerSecond)
+            for (; !served.IsClosed(peer) && pinged[peer] < rate * now; ++pinged[peer]) served.From(peer, Wire::Ping{});
+        // While it owes, its new connections are turned away, and another host's are not.
+        if (!served.closed.empty() && !std::exchange(triedAgain, true)) {
+            greet(20, "10.0.0.1");
+            greet(21, "10.0.0.3");
+        }
+    }
+    EXPECT_TRUE(served.IsClosed(20));
+    EXPECT_THAT(served.Logged("client 20 dropped"), ElementsAre(HasSubstr("its host took too much")));
+    EXPECT_FALSE(served.IsClosed(21));
+
+    std::erase(served.closed, 20);
+    ASSERT_GE(served.closed.size(), 4u) << "the four costliest at least, which leave 28.5 ms a second";
+    EXPECT_THAT(std::vector(served.closed.begin(), served.closed.begin() + 4), ElementsAre(1, 2, 3, 4));
+    EXPECT_LE(served.closed.size(), 5u);
+    EXPECT_THAT(served.Logged("dropped"),
+                Contains(HasSubstr("cost most of a host that took too much")).Times(served.closed.size()));
+
+    // Once it has paid, it is welcome again.
+    greet(22, "10.0.0.1");
+    EXPECT_FALSE(served.IsClosed(22));
+}
+
+TEST_F(PublicPort, AHouseholdBehindOneAddressAtTheBusiestHonestRatesStays) {
+    // Twelve players behind one address in one room: a master of 100 cars sends ten cars' states to a batch 300 times
+    // a second, 60 calls and a property write twice a second; each other player streams its car 30 times a second,
+    // calls 8 times and writes its properties 8 times. Every few seconds a joiner is sent the states of 70 cars at
+    // once.
+    constexpr int kPlayers = 12;
+    std::vector<Peer*> household;
+    for (int i = 0; i < kPlayers; ++i) household.push_back(&Member(fmt::format("Player {}", i)));
+    Peer& master = *household[0];
+    for (Peer* player : household) player->Create(1);
+    const Wire::Streams batch{std::vector(10, Wire::StreamFrame{master.View(1), 0, Bytes(110)})};
+    int frames = 0;
+    const double start = SteadySeconds();
+    Until([&] {
+        for (const int frame = int((SteadySeconds() - start) * 60); frames < frame; ++frames) {
+            for (int n = 0; n < 5; ++n) master.SendToRoom(batch);
+            master.Call(1, "RPC_TriggerBustingRPC", To::All);
+            if (frames % 30 == 0) master.SetPlayerProperties({{"score", frames}});
+            if (frames % 240 == 0)
+                for (int car = 0; car < 70; ++car) master.Call(1, "RPC_State", To::Player, {std::string(400, 'x')}, 2);
+            for (Peer* player : household) {
+                if (player == &master) continue;
+                if (frames % 2 == 0) player->SendToRoom(Wire::Streams{{{player->View(1), 0, Bytes(400)}}});
+                if (frames % 8 == 0) player->Call(1, "RPC_Hit", To::Others);
+                if (frames % 8 == 4) player->SetPlayerProperties({{"lap", frames}});
+            }
+        }
+        return SteadySeconds() - start > 8;
+    });
+    for (Peer* player : household) EXPECT_TRUE(player->InRoom()) << player->LocalPlayer().nickname;
 }
 
 TEST_F(PublicPort, TheLogGrowsSlowlyWhateverStrangersSend) {
