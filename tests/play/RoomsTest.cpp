@@ -161,8 +161,9 @@ TEST(Rooms, AMasterAtTheDensestTrafficStaysThroughAStallOfItsLinkOrOfTheServer) 
 
     // Short of the time-out, after which what waited comes at once: more streams than their rate allows. Natively a
     // stall of 9.5 s ended within 0.1 s of its time and the games heard each other again; the rest of the margin is for
-    // a busy machine, and a slower build's frames and catching up take as many times longer.
-    const double stallSeconds = ServerLimits{}.timeout - 0.5 * Drive::Slowness();
+    // a busy machine, and a slower build's frames and catching up take as many times longer. Emulated, a stall of 7 s
+    // brought fewer streams than their rate allows at once; 8.5 s brought more.
+    const double stallSeconds = ServerLimits{}.timeout - 0.5 * std::min(Drive::Slowness(), 3.0);
     const std::function<void(bool)> stalls[] = {[&](bool stalled) { ann.Stall(stalled); },
                                                 [&](bool stalled) { party.PauseServer(stalled); }};
     for (const auto& stall : stalls) {
