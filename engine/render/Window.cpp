@@ -75,9 +75,11 @@ Status Window::Create(const std::string& title) {
     if (onScreen && LacksWayland()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen");
     videoStarted_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    if (!videoStarted_) return Fail("There is no display to open a window on ({}).", SDL_GetError());
+    // On a server, or over a plain remote shell, the player would not know what to do about a missing display.
+    const char* remedy = onScreen ? " The game needs a desktop: start it from one (X11 or Wayland)." : "";
+    if (!videoStarted_) return Fail("There is no display to open a window on ({}).{}", SDL_GetError(), remedy);
     if (onScreen && ShowsNothing(SDL_GetCurrentVideoDriver()) && !SDL_getenv("SDL_VIDEODRIVER"))
-        return Fail("There is no display to open a window on.");
+        return Fail("There is no display to open a window on.{}", remedy);
 
     RequestContext();
     const glm::ivec2 size = onScreen ? ScreenSize() : glm::ivec2(16);

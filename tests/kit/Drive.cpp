@@ -17,9 +17,15 @@ std::string Drive::Emulator() {
 }
 
 double Drive::Slowness() {
-    // A master at the densest traffic had all its cars after 72 s emulated, and after 19 s natively.
+    // A master at the densest traffic had all its cars after 72 s emulated, after 45 to 53 s under the sanitizers, and
+    // after 19 to 20 s natively.
     constexpr double kEmulated = 6;
-    return Emulator().empty() ? 1 : kEmulated;
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr double kBuilt = 3;
+#else
+    constexpr double kBuilt = 1;
+#endif
+    return Emulator().empty() ? kBuilt : kEmulated;
 }
 
 Drive::Drive(std::vector<std::string> flags) {

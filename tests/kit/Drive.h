@@ -20,7 +20,8 @@ public:
 
     /// What runs the project's programs in a cross build; otherwise empty.
     static std::string Emulator();
-    /// How many times as long a wait in real time lasts: emulated, the game runs several times slower.
+    /// How many times as long a wait in real time lasts: emulated, or under the sanitizers, the game runs several times
+    /// slower.
     static double Slowness();
 
     /// With a data folder of its own, unless `flags` has "--data".

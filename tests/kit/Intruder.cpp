@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "tests/kit/Drive.h"
+
 Intruder::Intruder(const NetAddress& server, std::string nickname) {
     settings->server = server.Text();
     SetNickname(std::move(nickname));
@@ -9,7 +11,7 @@ Intruder::Intruder(const NetAddress& server, std::string nickname) {
 
 void Intruder::Enter(const std::string& room) {
     const auto await = [this](const char* what, auto holds) {
-        for (const double end = SteadySeconds() + 10; !holds();) {
+        for (const double end = SteadySeconds() + 10 * Drive::Slowness(); !holds();) {
             if (SteadySeconds() > end) throw std::runtime_error(std::string("the intruder did not ") + what);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             Pump();

@@ -61,7 +61,7 @@ TEST(Programs, RefuseABadStartWithOneLineThatNamesTheFault) {
         {"ostrel-drive --set Motra_InputActions.colour=1", "'colour'"},
         {"ostrel-drive --set Motra_InputActions.inputActions={", "malformed JSON"},
         {"ostrel --turbo", "--turbo"},
-        {"ostrel", "display"},
+        {"ostrel", "There is no display to open a window on. The game needs a desktop"},
     };
     const TemporaryFolder folder;
     const auto messageFile = folder.Path() / "message";

@@ -118,19 +118,19 @@ TEST(BadData, NoFileOfTheWrongKindHoldsUpTheStart) {
         mode_t type;
         const char* told;  ///< on the screen, or in the log
     };
-    constexpr auto kPatience = 30s;
+    const auto patience = std::chrono::duration_cast<WallClock::duration>(30s * Drive::Slowness());
     for (const Case& test : {Case{kSave, S_IFIFO, "Saved game damaged"}, Case{kSave, S_IFDIR, "Saved game damaged"},
                              Case{"preferences.json", S_IFIFO, "preferences.json are ignored"}}) {
         SCOPED_TRACE(test.name + std::string(test.type == S_IFIFO ? " as a pipe" : " as a folder"));
         const TemporaryFolder data;
         const Files::Path path = data.Path() / test.name, aside = path.string() + ".damaged";
         ASSERT_EQ(test.type == S_IFIFO ? mkfifo(path.c_str(), 0644) : mkdir(path.c_str(), 0755), 0);
-        const PipeWatch watch(path, kPatience);
+        const PipeWatch watch(path, patience);
 
         const auto start = WallClock::now();
         Drive game(InTheCityWith(data.Path()));
         game.Step(0.5);
-        EXPECT_LT(WallClock::now() - start, kPatience);
+        EXPECT_LT(WallClock::now() - start, patience);
         EXPECT_TRUE(game.Shows(test.told) || game.Do({{"do", "log"}}).dump().find(test.told) != std::string::npos);
         ExpectPlayable(game);
         game.Step(6);  // the money that it earns is saved
@@ -333,7 +333,7 @@ public:
     /// Waits until nothing has landed for half a second, and forgets what had: the game writes in the background, so
     /// what it wrote before may land after the moment that a test looks from.
     void Settle() {
-        for (auto quietSince = WallClock::now(); WallClock::now() - quietSince < 500ms;)
+        for (auto quietSince = WallClock::now(); WallClock::now() - quietSince < 500ms * Drive::Slowness();)
             if (const std::size_t before = names_.size(); Take(), names_.size() != before)
                 quietSince = WallClock::now();
         names_.clear();
@@ -341,9 +341,9 @@ public:
 
     /// Waits for `name` to land, and a little longer for what may follow it.
     std::vector<std::string> Until(const std::string& name) {
-        for (const auto until = WallClock::now() + 10s; WallClock::now() < until && !std::ranges::count(names_, name);)
-            Take();
-        std::this_thread::sleep_for(300ms);
+        const auto until = WallClock::now() + std::chrono::duration_cast<WallClock::duration>(10s * Drive::Slowness());
+        while (WallClock::now() < until && !std::ranges::count(names_, name)) Take();
+        std::this_thread::sleep_for(300ms * Drive::Slowness());
         Take();
         return names_;
     }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "online/server/ServerLimits.h"
 #include "tests/kit/Party.h"
 
 using namespace testing;
@@ -158,12 +159,17 @@ TEST(Rooms, AMasterAtTheDensestTrafficStaysThroughAStallOfItsLinkOrOfTheServer) 
     party.QuickJoin(bob);
     ASSERT_TRUE(party.Until([&] { return ann->GetAll("Flox_CarController").size() == 50; }));
 
-    // Just short of the time-out, after which what waited comes at once: more streams than their rate allows.
+    // Short of the time-out, after which what waited comes at once: more streams than their rate allows. Natively a
+    // stall of 9.5 s ended within 0.1 s of its time and the games heard each other again; the rest of the margin is for
+    // a busy machine, and a slower build's frames and catching up take as many times longer. Emulated, a stall of 7 s
+    // brought fewer streams than their rate allows at once; 8.5 s brought more.
+    const double stallSeconds = ServerLimits{}.timeout - 0.5 * std::min(Drive::Slowness(), 3.0);
     const std::function<void(bool)> stalls[] = {[&](bool stalled) { ann.Stall(stalled); },
                                                 [&](bool stalled) { party.PauseServer(stalled); }};
     for (const auto& stall : stalls) {
         stall(true);
-        for (const double end = SteadySeconds() + 9.5; SteadySeconds() < end;) party.Step(0.1);
+        for (double end = SteadySeconds() + stallSeconds, left = stallSeconds; left > 0; left = end - SteadySeconds())
+            party.Step(std::min(0.1, left));
         stall(false);
         party.Step(2);
         EXPECT_TRUE(party.Until([&] { return SeesWhereItIs(ann, bob) && SeesWhereItIs(bob, ann); }));
