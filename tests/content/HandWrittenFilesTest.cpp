@@ -7,6 +7,7 @@
 #include "content/cars/CarShape.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
+#include "tests/content/ShippedCopy.h"
 #include "tests/kit/TestWorld.h"
 
 using namespace testing;
@@ -14,29 +15,6 @@ using namespace testing;
 namespace {
 
 using Node = nlohmann::json;
-
-/// A copy of the shipped assets, in which a test changes files before the content is registered.
-class ShippedCopy {
-public:
-    ShippedCopy() {
-        std::filesystem::copy(Files::AssetFolder(), assets_.Path(), std::filesystem::copy_options::recursive);
-    }
-    ~ShippedCopy() { Files::SetAssetFolder({}); }
-
-    Files::Path PathOf(std::string_view file) const { return assets_.Path() / fmt::format("{}.json", file); }
-    Node Read(std::string_view file) const { return Node::parse(*Files::Read(PathOf(file))); }
-    void Write(std::string_view file, std::string_view text) const { ASSERT_TRUE(Files::Write(PathOf(file), text)); }
-
-    /// What the start says, with every file as it now is.
-    std::string Start() const {
-        Files::SetAssetFolder(assets_.Path());
-        RegisterContent({});
-        return Resources::LoadAllData().Error();
-    }
-
-private:
-    TemporaryFolder assets_;
-};
 
 /// Each file that the recipe for a car or a mission invites people to write, with one value changed (or left out, for
 /// a value of none), and what the start then says.

@@ -7,6 +7,7 @@
 #include "content/city/City.h"
 #include "content/missions/Missions.h"
 #include "engine/storage/Files.h"
+#include "tests/content/ShippedCopy.h"
 #include "tests/kit/TestWorld.h"
 
 using namespace testing;
@@ -126,18 +127,9 @@ TEST(MissionFiles, AValueThatCannotMakeAMissionStopsTheStartWithTheFileAndTheFie
     };
     for (const auto& [file, pointer, value, error] : cases) {
         TestWorld world;
-        TemporaryFolder assets;
-        std::filesystem::copy(Files::AssetFolder(), assets.Path(), std::filesystem::copy_options::recursive);
-        const Files::Path path = assets.Path() / "Missions" / (file + ".json");
-        Json plan = Json::parse(*Files::Read(path));
-        plan[Json::json_pointer(pointer)] = value;
-        ASSERT_TRUE(Files::Write(path, plan.dump()));
-        Files::SetAssetFolder(assets.Path());
-        RegisterContent({});
-        EXPECT_THAT(Resources::LoadAllData().Error(),
-                    HasSubstr(fmt::format("assets/Missions/{}.json: {}", file, error)))
-            << pointer;
-        Files::SetAssetFolder({});
+        ShippedCopy assets;
+        assets.Change("Missions/" + file, pointer, value);
+        EXPECT_THAT(assets.Start(), HasSubstr(fmt::format("assets/Missions/{}.json: {}", file, error))) << pointer;
     }
 }
 
@@ -174,19 +166,12 @@ TEST(MissionFiles, APlaceOnItsCrossingOrBesideTheRouteIsTakenAsItStands) {
     };
     for (const auto& [file, pointer, value] : cases) {
         TestWorld world;
-        TemporaryFolder assets;
-        std::filesystem::copy(Files::AssetFolder(), assets.Path(), std::filesystem::copy_options::recursive);
-        const Files::Path path = assets.Path() / "Missions" / (file + ".json");
-        Json plan = Json::parse(*Files::Read(path));
-        plan[Json::json_pointer(pointer)] = value;
-        ASSERT_TRUE(Files::Write(path, plan.dump()));
-        Files::SetAssetFolder(assets.Path());
-        RegisterContent({});
-        EXPECT_EQ(Resources::LoadAllData().Error(), "") << file << pointer;
+        ShippedCopy assets;
+        assets.Change("Missions/" + file, pointer, value);
+        EXPECT_EQ(assets.Start(), "") << file << pointer;
         if (pointer.find("/roads/") != std::string::npos) {
             EXPECT_NEAR(lengths().at("Missions/" + file), shipped.at("Missions/" + file), 0.01f) << file << pointer;
         }
-        Files::SetAssetFolder({});
     }
 }
 
@@ -208,19 +193,12 @@ TEST(MissionFiles, AYardWhosePlaceIsNotBesideAStreetStopsTheStart) {
     };
     for (const auto& [place, error] : cases) {
         TestWorld world;
-        TemporaryFolder assets;
-        std::filesystem::copy(Files::AssetFolder(), assets.Path(), std::filesystem::copy_options::recursive);
-        const Files::Path path = assets.Path() / "CityLayout.json";
-        nlohmann::json layout = nlohmann::json::parse(*Files::Read(path));
-        layout["sites"]["missions"][0] = {place.x, place.y};
-        ASSERT_TRUE(Files::Write(path, layout.dump()));
-        Files::SetAssetFolder(assets.Path());
-        RegisterContent({});
+        ShippedCopy assets;
+        assets.Change("CityLayout", "/sites/missions/0", {place.x, place.y});
         if (error.empty())
-            EXPECT_EQ(Resources::LoadAllData().Error(), "") << place.x << ", " << place.y;
+            EXPECT_EQ(assets.Start(), "") << place.x << ", " << place.y;
         else
-            EXPECT_THAT(Resources::LoadAllData().Error(), HasSubstr(error));
-        Files::SetAssetFolder({});
+            EXPECT_THAT(assets.Start(), HasSubstr(error));
     }
 }
 
@@ -228,19 +206,14 @@ TEST(MissionFiles, AYardWhosePlaceIsNotBesideAStreetStopsTheStart) {
 TEST(MissionFiles, ARaceTakesTheRacersItsFileLists) {
     for (const size_t racers : {1u, 2u, 5u}) {
         TestWorld world;
-        TemporaryFolder assets;
-        std::filesystem::copy(Files::AssetFolder(), assets.Path(), std::filesystem::copy_options::recursive);
-        const Files::Path path = assets.Path() / "Missions" / "Race.json";
-        nlohmann::json plan = nlohmann::json::parse(*Files::Read(path));
+        ShippedCopy assets;
+        nlohmann::json plan = assets.Read("Missions/Race");
         plan["racers"].get_ref<nlohmann::json::array_t&>().resize(racers, plan["racers"][0]);
-        ASSERT_TRUE(Files::Write(path, plan.dump()));
-        Files::SetAssetFolder(assets.Path());
-        RegisterContent({});
-        ASSERT_EQ(Resources::LoadAllData().Error(), "");
+        assets.Write("Missions/Race", plan.dump());
+        ASSERT_EQ(assets.Start(), "");
         for (size_t racer = 1; racer <= racers + 1; ++racer)
             EXPECT_EQ(Resources::Find(fmt::format("AI Vehicles/Racer {}", racer)) != nullptr, racer <= racers)
                 << racer << " of " << racers;
-        Files::SetAssetFolder({});
     }
 }
 
