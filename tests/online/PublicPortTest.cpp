@@ -1,4 +1,5 @@
 #include "online/server/DrawnLetters.h"
+#include "tests/kit/Drive.h"
 #include "tests/kit/Intruder.h"
 #include "tests/online/OnlineTest.h"
 
@@ -12,11 +13,15 @@ using testing::ThrowsMessage;
 
 namespace {
 
+/// The server's time, as a release build would have spent it.
+double ReleaseSeconds() { return ThreadSeconds() / Drive::Slowness(); }
+
 /// A service without sockets, on a clock of the test's own, that notes what it passes on, whom it closes and what it
 /// logs.
 class Served : public Outbox {
 public:
-    explicit Served(const ServerLimits& limits, double (*workClock)() = ThreadSeconds)
+    /// By default its work is counted as a release build's would be, so that the bounds on it hold in a slower one.
+    explicit Served(const ServerLimits& limits, double (*workClock)() = ReleaseSeconds)
         : service(limits, *this, workClock) {}
 
     /// In the room "Room", as the next actor.
