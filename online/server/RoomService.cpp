@@ -148,7 +148,7 @@ void RoomService::OnClosed(PeerId peer, const char* why) {
     origin.workPaidUntil =
         std::max(origin.workPaidUntil, std::max(client.workPaidUntil, now_) + going / limits_.work.perSecond);
     origin.clients.erase(peer);
-    if (client.heldBytes > 0) std::erase_if(origin.held, [&](const Origin::Held& held) { return held.peer == peer; });
+    std::erase_if(origin.held, [&](const Origin::Held& held) { return held.peer == peer; });
     // The transport's work for it, its going among it, is still to be shared: its host pays for it.
     if (origin.goneTransport + origin.goneQueued == 0) owingOrigins_.push_back(client.origin);
     origin.goneTransport += client.transportCost + client.streamCost + limits_.received.perMessage;
@@ -261,7 +261,8 @@ double RoomService::HostShare(const Origin& origin) const {
 
 size_t RoomService::HeldCount() const {
     size_t count = 0;
-    for (const std::string& host : holding_) count += origins_.at(host).held.size();
+    for (const std::string& host : holding_)
+        if (const auto found = origins_.find(host); found != origins_.end()) count += found->second.held.size();
     return count;
 }
 

@@ -756,6 +756,10 @@ TEST_F(PublicPort, AHostPastItsShareIsHeldToItAtEveryMomentAndItsCostliestClient
     for (PeerId member = 9; member <= 11; ++member) pingsPerSecond[member] = 0.5;
     pingsPerSecond[12] = 9.5;
     for (const auto& [peer, rate] : pingsPerSecond) greet(peer, peer == 12 ? "10.0.0.2" : "10.0.0.1");
+    // Their greetings put the host past what it may owe: a client that goes takes what it held with it, however short.
+    served.service.OnConnected(13, Protocol::kVersion, "10.0.0.1:5013");
+    served.service.OnReceived(13, {});
+    served.service.OnClosed(13);
     std::map<PeerId, int> pinged;
     const auto answeredOnHost = [&] {
         int answers = 0;
