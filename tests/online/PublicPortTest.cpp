@@ -1,4 +1,5 @@
 #include "online/server/DrawnLetters.h"
+#include "online/server/Nicknames.h"
 #include "tests/kit/Intruder.h"
 #include "tests/online/OnlineTest.h"
 
@@ -16,8 +17,11 @@ namespace {
 /// logs.
 class Served : public Outbox {
 public:
+    /// The tables of names are made first, as a server does before it serves anyone.
     explicit Served(const ServerLimits& limits, double (*workClock)() = ThreadSeconds)
-        : service(limits, *this, workClock) {}
+        : service(limits, *this, workClock) {
+        Nicknames::Prepare();
+    }
 
     /// In the room "Room", as the next actor.
     void Join(PeerId peer, const std::string& name = "", const std::string& address = "local:0") {
