@@ -35,7 +35,7 @@ void RoomServer::Serve() {
     const double pollStarted = ThreadSeconds();
     transport_.Poll(events_, kIdleWait);
     const double polling = ThreadSeconds() - pollStarted;
-    service_.Advance(SteadySeconds() - startedAt_);
+    service_.Advance(SteadySeconds() - startedAt_, false);
     for (const TransportEvent& event : events_) {
         switch (event.kind) {
             case TransportEvent::Kind::Connected:
@@ -47,6 +47,7 @@ void RoomServer::Serve() {
                 break;
         }
     }
+    service_.ServeHeld();
     // What the pass received is known by now, and what it sent was queued by the requests before it.
     service_.ChargeTransport(polling);
 }

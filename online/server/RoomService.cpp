@@ -18,13 +18,38 @@ double Faded(double work, double since) { return work * std::exp(-since / kRecen
 
 }  // namespace
 
-void RoomService::Advance(double now) {
+void RoomService::Advance(double now, bool serveHeld) {
     now_ = now;
     if (lobbyBehind_ && now >= nextRoomList_) PublishRoomList();
     if (now >= nextSweep_) {
         nextSweep_ = now + 1;
         DropUngreeted();
         ForgetOrigins();
+    }
+    if (serveHeld) ServeHeld();
+}
+
+void RoomService::ServeHeld() {
+    for (const std::string& host : std::exchange(holding_, {})) {
+        const auto found = origins_.find(host);
+        if (found == origins_.end()) continue;
+        Origin& origin = found->second;
+        while (!origin.held.empty() && HostOwed(origin) <= limits_.hostHeldPast) {
+            Origin::Held next = std::move(origin.held.front());
+            origin.held.pop_front();
+            clients_.at(next.peer).heldBytes -= next.bytes.size();
+            Serve(next.peer, next.bytes);
+        }
+        // One a second, so that those who waited behind a flood may be served once it has gone.
+        constexpr double kDropsApart = 1;
+        if (!origin.held.empty() && now_ - origin.held.front().at > limits_.hostHeldLongest &&
+            now_ - origin.heldDropAt > kDropsApart) {
+            origin.heldDropAt = now_;
+            const auto most =
+                std::ranges::max_element(origin.clients, {}, [&](PeerId peer) { return clients_.at(peer).heldBytes; });
+            Drop(*most, DisconnectCause::Misbehaved, "sent the most of a host that took too much of the server's time");
+        }
+        if (!origin.held.empty()) holding_.push_back(host);
     }
 }
 
@@ -50,6 +75,23 @@ void RoomService::OnConnected(PeerId peer, uint32_t version, const std::string& 
 }
 
 void RoomService::OnReceived(PeerId peer, std::span<const uint8_t> bytes) {
+    const auto found = clients_.find(peer);
+    if (found == clients_.end()) return;
+    Client& client = found->second;
+    Origin& origin = origins_.at(client.origin);
+    // Once one of its requests is held, all are, so that each client's stay in order.
+    if (!origin.held.empty() || HostOwed(origin) > limits_.hostHeldPast) {
+        if (origin.held.empty()) holding_.push_back(client.origin);
+        origin.held.push_back({peer, Bytes(bytes.begin(), bytes.end()), now_});
+        client.heldBytes += bytes.size();
+        if (double(client.heldBytes) > limits_.bytesPerSecond * limits_.burst)
+            Drop(peer, DisconnectCause::Misbehaved, "flooded while its host was held");
+        return;
+    }
+    Serve(peer, bytes);
+}
+
+void RoomService::Serve(PeerId peer, std::span<const uint8_t> bytes) {
     const auto found = clients_.find(peer);
     if (found == clients_.end()) return;
     const double startedAt = workClock_();
@@ -106,6 +148,7 @@ void RoomService::OnClosed(PeerId peer, const char* why) {
     origin.workPaidUntil =
         std::max(origin.workPaidUntil, std::max(client.workPaidUntil, now_) + going / limits_.work.perSecond);
     origin.clients.erase(peer);
+    std::erase_if(origin.held, [&](const Origin::Held& held) { return held.peer == peer; });
     // The transport's work for it, its going among it, is still to be shared: its host pays for it.
     if (origin.goneTransport + origin.goneQueued == 0) owingOrigins_.push_back(client.origin);
     origin.goneTransport += client.transportCost + client.streamCost + limits_.received.perMessage;
@@ -174,7 +217,11 @@ void RoomService::NoteTransport(PeerId peer, double now, double next, double nex
 void RoomService::CloseAll() {
     for (const auto& [peer, client] : clients_) outbox_.Close(peer, DisconnectCause::ServerClosed);
     clients_.clear();
-    for (auto& [address, origin] : origins_) origin.clients.clear();
+    for (auto& [address, origin] : origins_) {
+        origin.clients.clear();
+        origin.held.clear();
+    }
+    holding_.clear();
     owingTransport_.clear();
     owingOrigins_.clear();
     rooms_.clear();
@@ -211,6 +258,15 @@ double RoomService::HostShare(const Origin& origin) const {
     return std::min(limits_.hostWork.perSecond + limits_.hostWorkPerClient * double(origin.clients.size()),
                     limits_.hostWorkMost);
 }
+
+size_t RoomService::HeldCount() const {
+    size_t count = 0;
+    for (const std::string& host : holding_)
+        if (const auto found = origins_.find(host); found != origins_.end()) count += found->second.held.size();
+    return count;
+}
+
+double RoomService::HostOwed(const Origin& origin) const { return (origin.hostPaidUntil - now_) * HostShare(origin); }
 
 bool RoomService::ChargeHost(Client& client, double seconds) {
     client.recentWork = Faded(client.recentWork, now_ - client.recentWorkAt) + seconds;

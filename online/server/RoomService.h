@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <random>
 #include <set>
 
@@ -15,8 +16,13 @@ public:
         : limits_(limits), outbox_(outbox), workClock_(workClock) {}
     RoomService(const RoomService&) = delete;
 
-    /// Sets the time for what follows, in seconds, and does what has come due.
-    void Advance(double now);
+    /// Sets the time for what follows, in seconds, and does what has come due; with `serveHeld`, that serves what hosts
+    /// that have paid enough hold too, as `ServeHeld` does.
+    void Advance(double now, bool serveHeld = true);
+    /// Serves the requests held for the hosts past `ServerLimits::hostHeldPast`, in the order that they came, for as
+    /// long as each host stays within it. A server calls it after the others' requests of its pass, so that those are
+    /// served first.
+    void ServeHeld();
     /// `address` is where it comes from, as "host:port"; the clients of one host share a budget for the log.
     void OnConnected(PeerId peer, uint32_t version, const std::string& address = "local:0");
     void OnReceived(PeerId peer, std::span<const uint8_t> bytes);
@@ -31,6 +37,8 @@ public:
 
     size_t ClientCount() const { return clients_.size(); }
     size_t RoomCount() const { return rooms_.size(); }
+    /// Of the requests held for hosts that owe.
+    size_t HeldCount() const;
 
 private:
     /// A host that clients come from. What their requests cost, and lines about them in the log, are charged here too
@@ -43,6 +51,14 @@ private:
         double goneTransport = 0, goneQueued = 0;
         double linesPaidUntil = 0;  ///< for the lines of the log about its clients
         size_t linesLeftOut = 0;    ///< since the last that was written
+        /// Its clients' requests that came while it owed, oldest first, and when each came.
+        struct Held {
+            PeerId peer;
+            Bytes bytes;
+            double at;
+        };
+        std::deque<Held> held;
+        double heldDropAt = -1e9;  ///< when its client with the most held was last dropped
     };
     struct Client {
         PeerId peer;
@@ -73,9 +89,12 @@ private:
         bool owesTransport = false;  ///< whether it is among `owingTransport_`
         double recentWork = 0;       ///< of all kinds, fading by half in a little under a second
         double recentWorkAt = 0;
+        size_t heldBytes = 0;  ///< of its requests among its host's held
     };
     enum class RateKind { Creates, Calls, Streams, PropertyWrites };
 
+    /// Serves the request at once, as `OnReceived` does unless its host holds it.
+    void Serve(PeerId peer, std::span<const uint8_t> bytes);
     void Receive(Client& client, std::span<const uint8_t> bytes);
     bool Charge(Client& client, size_t bytes) const;
     /// The server's time since `startedAt`, with the transport's for what was sent meanwhile; the count starts over.
@@ -85,6 +104,8 @@ private:
     void NoteTransport(PeerId peer, double now, double next = 0, double nextStreams = 0);
     /// Of one core, by the clients that the host has.
     double HostShare(const Origin& origin) const;
+    /// Seconds of one core that the host has taken beyond its share.
+    double HostOwed(const Origin& origin) const;
     /// Counts what the client cost towards its host's share; false if the host is past it.
     bool ChargeHost(Client& client, double seconds);
     /// Drops the costliest client of a host past its share whose recent cost is above an even part of it.
@@ -171,6 +192,7 @@ private:
     std::vector<std::string> owingOrigins_;            ///< those with such costs of clients that have gone
     double unownedTransport_ = 0, unownedQueued_ = 0;  ///< of messages whose client went while they were handled
     std::map<std::string, Origin> origins_;
+    std::vector<std::string> holding_;  ///< the hosts with requests held
     std::map<std::string, Room> rooms_;
     Bytes roomList_;  ///< empty while out of date
     bool lobbyBehind_ = false;

@@ -83,6 +83,14 @@ struct ServerLimits {
     /// More for each client that it has, up to a most, so that many players behind one address, as phones behind a
     /// carrier's, are not held to what a household needs.
     double hostWorkPerClient = 0.002, hostWorkMost = 0.6;  ///< of one core
+    /// While a host owes more than that, what its clients send is held, in order, and served as its share comes back,
+    /// after the other hosts' requests: so a flood never takes more than its share, nor a pass of the server much more
+    /// than that much of it, and an honest burst, as a room's worth of players who join at once, is only put off.
+    double hostHeldPast = 0.003;  ///< seconds of one core
+    /// While its oldest held request has waited that long, a host has its client with the most held dropped, one a
+    /// second; a client with more held than `burst` seconds of `bytesPerSecond` is dropped at once. The longest honest
+    /// wait measured, twenty players of a heavy room who all joined at one moment, was 2 s.
+    double hostHeldLongest = 10;  ///< seconds
     /// Lines in the log about the clients of one host. One that joins a room, leaves it and goes writes five.
     Rate logLines{0.2, 100};
 };

@@ -1,4 +1,5 @@
 #include "online/server/DrawnLetters.h"
+#include "online/server/Nicknames.h"
 #include "tests/kit/Drive.h"
 #include "tests/kit/Intruder.h"
 #include "tests/online/OnlineTest.h"
@@ -21,8 +22,11 @@ double ReleaseSeconds() { return ThreadSeconds() / Drive::Slowness(); }
 class Served : public Outbox {
 public:
     /// By default its work is counted as a release build's would be, so that the bounds on it hold in a slower one.
+    /// The tables of names are made first, as a server does before it serves anyone.
     explicit Served(const ServerLimits& limits, double (*workClock)() = ReleaseSeconds)
-        : service(limits, *this, workClock) {}
+        : service(limits, *this, workClock) {
+        Nicknames::Prepare();
+    }
 
     /// In the room "Room", as the next actor.
     void Join(PeerId peer, const std::string& name = "", const std::string& address = "local:0") {
@@ -555,6 +559,8 @@ TEST_F(PublicPort, StreamsThatCostMoreToPassOnThanTheBusiestHonestPlayAreShed) {
         }
         served.service.Advance(kSeconds + 10);
         for (int n = 0; n < atOnce; ++n) served.From(1, batch);
+        // What its host held meanwhile is served as its share comes back.
+        for (double now = kSeconds + 10; now < kSeconds + 15; now += 0.01) served.service.Advance(now);
         EXPECT_THAT(served.closed, IsEmpty()) << "nobody is dropped for streams";
         return served.streamsTo[2];
     };
@@ -722,8 +728,9 @@ TEST_F(PublicPort, HandOffsPacedByTheirEchoAreChargedWhatTheirNoticesCostToSend)
 }
 
 TEST_F(PublicPort, AMemberThatComesBackOnANewConnectionOwesWhatItDid) {
-    // Each message sent costs 1 ms of the server's time; the bound is 10 ms a second, and 50 ms at once.
-    Served served({.work = {0.01, 0.05}}, Served::Work);
+    // Each message sent costs 1 ms of the server's time; the bound is 10 ms a second, and 50 ms at once. Its host's
+    // requests are not held, so that its own bound is what is tried.
+    Served served({.work = {0.01, 0.05}, .hostHeldPast = 1}, Served::Work);
     served.Join(1, "Ann", "10.0.0.1:5000");
     served.Join(2, "Eve", "10.0.0.2:5000");
     for (int n = 0; n < 300 && !served.IsClosed(2); ++n)
@@ -742,10 +749,11 @@ TEST_F(PublicPort, AMemberThatComesBackOnANewConnectionOwesWhatItDid) {
     EXPECT_THAT(served.closed, ElementsAre(2, 3));
 }
 
-TEST_F(PublicPort, ClientsOfOneHostPastItsShareAreDroppedCostliestFirstWhileItsHouseholdStays) {
+TEST_F(PublicPort, AHostPastItsShareIsHeldToItAtEveryMomentAndItsCostliestClientsGoFirstWhileItsHouseholdStays) {
     // Each message sent costs 1 ms of the server's time. A client may take 10 ms a second, and a host 30 whatever its
     // number of clients.
-    Served served({.work = {0.01, 0.05}, .hostWork = {0.03, 0.1}, .hostWorkPerClient = 0}, Served::Work);
+    const ServerLimits limits{.work = {0.01, 0.05}, .hostWork = {0.03, 0.1}, .hostWorkPerClient = 0};
+    Served served(limits, Served::Work);
     const auto greet = [&](PeerId peer, const std::string& host) {
         served.service.OnConnected(peer, Protocol::kVersion, fmt::format("{}:{}", host, 5000 + peer));
         served.From(peer, Wire::Hello{fmt::format("Player {}", peer), peer});
@@ -757,32 +765,41 @@ TEST_F(PublicPort, ClientsOfOneHostPastItsShareAreDroppedCostliestFirstWhileItsH
     for (PeerId member = 9; member <= 11; ++member) pingsPerSecond[member] = 0.5;
     pingsPerSecond[12] = 9.5;
     for (const auto& [peer, rate] : pingsPerSecond) greet(peer, peer == 12 ? "10.0.0.2" : "10.0.0.1");
+    // Their greetings put the host past what it may owe: a client that goes takes what it held with it, however short.
+    served.service.OnConnected(13, Protocol::kVersion, "10.0.0.1:5013");
+    served.service.OnReceived(13, {});
+    served.service.OnClosed(13);
     std::map<PeerId, int> pinged;
-    bool triedAgain = false;
-    for (double now = 0; now < 20; now += 0.01) {
+    const auto answeredOnHost = [&] {
+        int answers = 0;
+        for (PeerId peer = 1; peer <= 11; ++peer) answers += served.streamsTo[peer];
+        return answers;
+    };
+    // Its greetings, and a pong of about 1 ms that may start while it owes a little less than it may.
+    const double atOnce = 11 + 1e3 * limits.hostHeldPast + 1;
+    for (double now = 0; now < 25; now += 0.01) {
         served.service.Advance(now);
         for (const auto& [peer, rate] : pingsPerSecond)
             for (; !served.IsClosed(peer) && pinged[peer] < rate * now; ++pinged[peer]) served.From(peer, Wire::Ping{});
-        // While it owes, its new connections are turned away, and another host's are not.
-        if (!served.closed.empty() && !std::exchange(triedAgain, true)) {
-            greet(20, "10.0.0.1");
-            greet(21, "10.0.0.3");
-        }
+        ASSERT_EQ(served.streamsTo[12], pinged[12]) << "another host's pings are answered at once, at " << now << " s";
+        ASSERT_LE(answeredOnHost(), 1e3 * limits.hostWork.perSecond * now + atOnce) << "at " << now << " s";
     }
-    EXPECT_TRUE(served.IsClosed(20));
-    EXPECT_THAT(served.Logged("client 20 dropped"), ElementsAre(HasSubstr("its host took too much")));
-    EXPECT_FALSE(served.IsClosed(21));
+    EXPECT_GT(answeredOnHost(), 25 * 30 * 0.9) << "the host's share is used";
 
-    std::erase(served.closed, 20);
+    // Once its oldest held request has waited long enough, the client with the most held goes, one a second.
     ASSERT_GE(served.closed.size(), 4u) << "the four costliest at least, which leave 28.5 ms a second";
     EXPECT_THAT(std::vector(served.closed.begin(), served.closed.begin() + 4), ElementsAre(1, 2, 3, 4));
-    EXPECT_LE(served.closed.size(), 5u);
+    EXPECT_THAT(served.closed, Each(testing::Le(8))) << "the household stays";
     EXPECT_THAT(served.Logged("dropped"),
-                Contains(HasSubstr("cost most of a host that took too much")).Times(served.closed.size()));
+                Each(HasSubstr("sent the most of a host that took too much of the server's time")));
+    EXPECT_THAT(served.Logged("dropped"), testing::SizeIs(served.closed.size()));
 
     // Once it has paid, it is welcome again.
+    for (double now = 25; now < 30; now += 0.01) served.service.Advance(now);
     greet(22, "10.0.0.1");
+    served.From(22, Wire::Ping{});
     EXPECT_FALSE(served.IsClosed(22));
+    EXPECT_EQ(served.streamsTo[22], 1);
 }
 
 TEST_F(PublicPort, AHouseholdBehindOneAddressAtTheBusiestHonestRatesStays) {
@@ -1013,18 +1030,31 @@ TEST_F(PublicPort, TheBusiestHonestPlayFitsTheBounds) {
         send(1, call);
     }
 
+    // So many joins at once take more than the host's share: they are put off, and served as it comes back, well
+    // before anyone is dropped for waiting (2 s measured, and 0.9 s for what came after the stall).
+    const auto waitForHeld = [&](double from) {
+        double now = from;
+        for (; service.HeldCount() > 0 && now < from + 60; now += 0.01) service.Advance(now);
+        return now - from;
+    };
+    const double longest = ServerLimits().hostHeldLongest / 2;
+    EXPECT_LT(waitForHeld(0), longest);
+    EXPECT_EQ(service.ClientCount(), kPlayers);
+
+    constexpr double kStart = 5;
     const Wire::Streams batch{std::vector(10, Wire::StreamFrame{Protocol::kViewsPerActor, 0, Bytes(110)})};
     outbox.messages = outbox.batches = 0;
     for (int frame = 0; frame < 60 * 30; ++frame) {
-        service.Advance(frame / 60.0);
+        service.Advance(kStart + frame / 60.0);
         send(1, Wire::Call{1, "RPC_TriggerBustingRPC"});
         if (frame % 30 == 0) send(1, Wire::SetProperties{1, statistics});
         for (int n = 0; n < 10 && frame % 2 == 0; ++n) send(1, batch);
     }
     // Then its link stalls for 9.5 s, and all that waited comes at once: as many batches as may, and a joiner's states.
-    service.Advance(39.5);
+    service.Advance(kStart + 39.5);
     for (int n = 0; n < ServerLimits().streams.atOnce; ++n) send(1, batch);
     for (int n = 0; n < 70; ++n) send(1, largest[0]);
+    EXPECT_LT(waitForHeld(kStart + 39.5), longest);
     EXPECT_EQ(service.ClientCount(), kPlayers);
     EXPECT_EQ(outbox.batches, 30 * 300 + ServerLimits().streams.atOnce) << "each batch reached each member";
     EXPECT_EQ(outbox.messages, 60 * 30 + 60 + 70);
