@@ -61,6 +61,10 @@ void RoomService::OnConnected(PeerId peer, uint32_t version, const std::string& 
     const std::string origin = address.substr(0, address.rfind(':'));
     Origin& from = origins_[origin];
     const bool hostOwes = (from.hostPaidUntil - now_) * HostShare(from) > limits_.hostWork.atOnce;
+    const ServerLimits::Rate& connections = limits_.hostConnections;
+    const double opened = std::max(from.connectionsPaidUntil, now_) + 1 / connections.perSecond;
+    const bool hostLoops = (opened - now_) * connections.perSecond > connections.atOnce + 0.5;
+    if (!hostLoops) from.connectionsPaidUntil = opened;
     Client& client = clients_.try_emplace(peer, Client{peer, now_, origin}).first->second;
     from.clients.insert(peer);
     client.workPaidUntil = from.workPaidUntil;
@@ -70,6 +74,7 @@ void RoomService::OnConnected(PeerId peer, uint32_t version, const std::string& 
     if (clients_.size() > limits_.clients) return Drop(peer, DisconnectCause::ServerFull, "the server is full");
     // Coming back on new connections in a loop costs as much as any request, and the host pays for it.
     if (hostOwes) return Drop(peer, DisconnectCause::ServerFull, "its host took too much of the server's time");
+    if (hostLoops) return Drop(peer, DisconnectCause::ServerFull, "its host opened connections too often");
     NoteTransport(peer, limits_.received.perMessage);
     ChargeWork(peer, WorkSince(startedAt, peer));
 }
@@ -424,7 +429,7 @@ void RoomService::ForgetOrigins() {
     std::erase_if(origins_, [&](const auto& entry) {
         const auto& [address, origin] = entry;
         if (!origin.clients.empty() || origin.hostPaidUntil > now_ || origin.goneTransport + origin.goneQueued > 0 ||
-            origin.workPaidUntil > now_ || origin.linesPaidUntil > now_)
+            origin.workPaidUntil > now_ || origin.linesPaidUntil > now_ || origin.connectionsPaidUntil > now_)
             return false;
         if (origin.linesLeftOut > 0)
             outbox_.Log(fmt::format("{} lines about clients from {} left out", origin.linesLeftOut, address));

@@ -45,8 +45,9 @@ private:
     /// once they go, so that a client gains nothing by coming back on a new connection.
     struct Origin {
         std::set<PeerId> clients;
-        double workPaidUntil = 0;  ///< left by the clients that have gone
-        double hostPaidUntil = 0;  ///< by all that its clients cost together
+        double workPaidUntil = 0;         ///< left by the clients that have gone
+        double hostPaidUntil = 0;         ///< by all that its clients cost together
+        double connectionsPaidUntil = 0;  ///< by the connections that its clients opened
         /// The fixed costs of the transport's work for its clients that have gone, now and in its next pass.
         double goneTransport = 0, goneQueued = 0;
         double linesPaidUntil = 0;  ///< for the lines of the log about its clients

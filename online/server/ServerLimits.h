@@ -93,4 +93,11 @@ struct ServerLimits {
     double hostHeldLongest = 10;  ///< seconds
     /// Lines in the log about the clients of one host. One that joins a room, leaves it and goes writes five.
     Rate logLines{0.2, 100};
+    /// Connections that the clients of one host open, whether they stay or not. A game holds one connection for as long
+    /// as it plays online, and opens one more after a time-out, so a household or a school that starts together stays
+    /// well within it. A loop of clients that connected, greeted, entered a room and went, over and over, took 35-51%
+    /// of a core at 3,800-5,400 loops a second, and was never turned away by the host's share of the server's time, for
+    /// the transport's work on making and closing a connection does not reach it in full. Past this, a host's new
+    /// connections are turned away at once, before they cost the rooms anything.
+    Rate hostConnections{2, 64};
 };

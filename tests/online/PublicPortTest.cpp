@@ -802,6 +802,47 @@ TEST_F(PublicPort, AHostPastItsShareIsHeldToItAtEveryMomentAndItsCostliestClient
     EXPECT_EQ(served.streamsTo[22], 1);
 }
 
+TEST_F(PublicPort, AHostThatOpensConnectionsInALoopIsTurnedAwayWhileASchoolThatStartsTogetherIsNot) {
+    Served served({});
+    const ServerLimits& limits = {};
+    PeerId peer = 0;
+    // A school whose games all start at once, and each comes back once after a time-out.
+    const auto join = [&](const std::string& host) {
+        ++peer;
+        served.Join(peer, "", fmt::format("{}:{}", host, peer));
+    };
+    // What a host past its share sends waits for the passes of the server that serve it.
+    double now = 0;
+    const auto runUntil = [&](double until) {
+        for (; now < until; now += 0.02) served.service.Advance(now);
+    };
+    for (int pupil = 0; pupil < 32; ++pupil) join("10.0.0.1");
+    runUntil(15);
+    for (PeerId pupil = 1; pupil <= 32; ++pupil) served.service.OnClosed(pupil);
+    for (int pupil = 0; pupil < 32; ++pupil) join("10.0.0.1");
+    runUntil(20);
+    EXPECT_THAT(served.closed, IsEmpty());
+    EXPECT_EQ(served.service.ClientCount(), 32u);
+
+    // A loop of connections that go at once, 1,000 in a second.
+    const PeerId firstLooped = peer + 1;
+    for (int loop = 0; loop < 1000; ++loop) {
+        served.service.Advance(now + loop / 1000.0);
+        ++peer;
+        served.service.OnConnected(peer, Protocol::kVersion, fmt::format("10.0.0.2:{}", peer));
+        served.service.OnClosed(peer);
+    }
+    const auto turnedAway = std::ranges::count_if(served.closed, [&](PeerId closed) { return closed >= firstLooped; });
+    EXPECT_NEAR(turnedAway, 1000 - limits.hostConnections.atOnce - limits.hostConnections.perSecond, 2);
+
+    // Another host is welcome meanwhile, and the looping one once its connections are paid for.
+    join("10.0.0.3");
+    EXPECT_FALSE(served.IsClosed(peer));
+    runUntil(60);
+    join("10.0.0.2");
+    EXPECT_FALSE(served.IsClosed(peer));
+}
+
 TEST_F(PublicPort, AHouseholdBehindOneAddressAtTheBusiestHonestRatesStays) {
     // Twelve players behind one address in one room: a master of 100 cars sends ten cars' states to a batch 300 times
     // a second, 60 calls and a property write twice a second; each other player streams its car 30 times a second,
