@@ -98,6 +98,7 @@ struct ServerLimits {
     /// well within it. A loop of clients that connected, greeted, entered a room and went, over and over, took 35-51%
     /// of a core at 3,800-5,400 loops a second, and was never turned away by the host's share of the server's time, for
     /// the transport's work on making and closing a connection does not reach it in full. Past this, a host's new
-    /// connections are turned away at once, before they cost the rooms anything.
-    Rate hostConnections{2, 64};
+    /// connections are turned away at once, before they cost the rooms anything. The most at once is what the server
+    /// bench opens from one address, 25 rooms of 8 players.
+    Rate hostConnections{2, 256};
 };
