@@ -81,8 +81,11 @@ struct ServerLimits {
     /// 1-2.5 s.
     Rate hostWork{0.25, 1};  ///< seconds of one core
     /// More for each client that it has, up to a most, so that many players behind one address, as phones behind a
-    /// carrier's, are not held to what a household needs.
-    double hostWorkPerClient = 0.002, hostWorkMost = 0.6;  ///< of one core
+    /// carrier's, are not held to what a household needs: each client's part is more than the heaviest honest member
+    /// measured takes (0.4%), so that honest players fit their host's share however many they are. The server bench's
+    /// 25 rooms of 8 from one address take 46-50% of a core, and were held, at 0.2% a client and 60% at most, to a
+    /// median delay of 414 ms with 7% of their streams shed; at these, all pass, 99% within 1.1 ms.
+    double hostWorkPerClient = 0.005, hostWorkMost = 1;  ///< of one core
     /// While a host owes more than that, what its clients send is held, in order, and served as its share comes back,
     /// after the other hosts' requests: so a flood never takes more than its share, nor a pass of the server much more
     /// than that much of it, and an honest burst, as a room's worth of players who join at once, is only put off.
