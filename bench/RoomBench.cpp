@@ -503,7 +503,6 @@ void MeasureHostFloods(Party& party, Guest& ann, Guest& bob) {
                              for (; writes[member] < 30 * elapsed; ++writes[member])
                                  crowd.Send(member, Wire::SetProperties{crowd.Actor(member), written});
                      });
-    MeasureReconnectLoop(party, ann, bob);
     // Ten members streaming, each 400 batches of 480 bytes a second, within its rate.
     std::vector<int> streamed(10);
     MeasureHostFlood(
@@ -519,6 +518,8 @@ void MeasureHostFloods(Party& party, Guest& ann, Guest& bob) {
                     crowd.Send(member, Wire::Streams{{Wire::StreamFrame{
                                            Protocol::kViewsPerActor * crowd.Actor(member) + 1, 0, Bytes(480)}}});
         });
+    // Last, for its host is turned away for a while after it.
+    MeasureReconnectLoop(party, ann, bob);
 }
 
 }  // namespace
