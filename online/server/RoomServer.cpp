@@ -6,6 +6,17 @@
 
 namespace {
 
+/// The server's time as a release build would spend it, for the bounds on it were measured so: a build with the
+/// sanitizers does the same work some three times slower, and would hold honest play to a third of its share.
+double ReleaseSeconds() {
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr double kSlowness = 3;
+#else
+    constexpr double kSlowness = 1;
+#endif
+    return ThreadSeconds() / kSlowness;
+}
+
 Transport::Settings TransportFor(const RoomServer::Settings& settings) {
     // Both bounds lie a little beyond the service's own, so that it can tell a client why it is turned away.
     return {.listenOn = settings.address,
@@ -17,7 +28,9 @@ Transport::Settings TransportFor(const RoomServer::Settings& settings) {
 }  // namespace
 
 RoomServer::RoomServer(Settings settings)
-    : settings_(std::move(settings)), transport_(TransportFor(settings_)), service_(settings_.limits, *this) {}
+    : settings_(std::move(settings)),
+      transport_(TransportFor(settings_)),
+      service_(settings_.limits, *this, ReleaseSeconds) {}
 
 void RoomServer::Run(const std::function<bool()>& shouldStop) {
     Nicknames::Prepare();  // before any member waits on it
@@ -32,9 +45,9 @@ void RoomServer::Run(const std::function<bool()>& shouldStop) {
 void RoomServer::Serve() {
     constexpr double kIdleWait = 0.02;
     events_.clear();
-    const double pollStarted = ThreadSeconds();
+    const double pollStarted = ReleaseSeconds();
     transport_.Poll(events_, kIdleWait);
-    const double polling = ThreadSeconds() - pollStarted;
+    const double polling = ReleaseSeconds() - pollStarted;
     service_.Advance(SteadySeconds() - startedAt_, false);
     for (const TransportEvent& event : events_) {
         switch (event.kind) {

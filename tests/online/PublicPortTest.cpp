@@ -203,7 +203,8 @@ TEST_F(PublicPort, AnObjectChangesHandsOnlyFromTheClientThatControlsIt) {
         std::vector<std::string> owners, refusals;
         std::vector<bool> byOwner;
     } outbox;
-    RoomService service({}, outbox);
+    // On a clock that stands still: what the requests cost is no part of this, and nothing is held.
+    RoomService service({}, outbox, [] { return 0.0; });
     const auto send = [&](PeerId peer, const Wire::Request& request) {
         service.OnReceived(peer, Wire::EncodeRequest(request));
     };
