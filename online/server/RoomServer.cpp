@@ -6,17 +6,6 @@
 
 namespace {
 
-/// The server's time as a release build would spend it, for the bounds on it were measured so: a build with the
-/// sanitizers does the same work some three times slower, and would hold honest play to a third of its share.
-double ReleaseSeconds() {
-#if defined(__SANITIZE_ADDRESS__)
-    constexpr double kSlowness = 3;
-#else
-    constexpr double kSlowness = 1;
-#endif
-    return ThreadSeconds() / kSlowness;
-}
-
 Transport::Settings TransportFor(const RoomServer::Settings& settings) {
     // Both bounds lie a little beyond the service's own, so that it can tell a client why it is turned away.
     return {.listenOn = settings.address,
@@ -28,9 +17,7 @@ Transport::Settings TransportFor(const RoomServer::Settings& settings) {
 }  // namespace
 
 RoomServer::RoomServer(Settings settings)
-    : settings_(std::move(settings)),
-      transport_(TransportFor(settings_)),
-      service_(settings_.limits, *this, ReleaseSeconds) {}
+    : settings_(std::move(settings)), transport_(TransportFor(settings_)), service_(settings_.limits, *this) {}
 
 void RoomServer::Run(const std::function<bool()>& shouldStop) {
     Nicknames::Prepare();  // before any member waits on it
@@ -45,9 +32,9 @@ void RoomServer::Run(const std::function<bool()>& shouldStop) {
 void RoomServer::Serve() {
     constexpr double kIdleWait = 0.02;
     events_.clear();
-    const double pollStarted = ReleaseSeconds();
+    const double pollStarted = ThreadSeconds();
     transport_.Poll(events_, kIdleWait);
-    const double polling = ReleaseSeconds() - pollStarted;
+    const double polling = ThreadSeconds() - pollStarted;
     service_.Advance(SteadySeconds() - startedAt_, false);
     for (const TransportEvent& event : events_) {
         switch (event.kind) {
