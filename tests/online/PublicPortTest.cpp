@@ -1000,6 +1000,8 @@ TEST_F(PublicPort, WhoeverSendsAMemberMoreThanItCanTakePaysAndTheOthersPassWhole
                     served.From(stranger, Wire::Call{view, "Chat", {std::string(limits.callBytes - 100, 'x')}});
             }
         }
+        // What the host of them all had to hold, as a slower build may, is served in the passes that follow.
+        for (double now = kSeconds; now < kSeconds + 5; now += 0.02) served.service.Advance(now);
         EXPECT_FALSE(served.IsClosed(kMaster) || served.IsClosed(kAnn));
         EXPECT_LE(served.bytesTo[kAnn],
                   kSeconds * limits.relayed.perSecond + limits.relayed.atOnce + (1 + kStrangers) * limits.callBytes);
