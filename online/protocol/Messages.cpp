@@ -274,6 +274,13 @@ Bytes EncodeNotice(const Notice& notice) { return Encoder::Encode(notice); }
 Bytes EncodeValues(const NetValues& values) { return Encoder::Encode(values); }
 
 std::optional<Request> DecodeRequest(std::span<const uint8_t> bytes) { return DecodeMessage<Request>(bytes); }
+std::optional<size_t> RequestIndexOf(std::span<const uint8_t> bytes) {
+    // An array of two, and its first item a number of seven bits.
+    constexpr uint8_t kPairHead = 0x92, kLargestSmallNumber = 0x7f;
+    static_assert(std::variant_size_v<Request> <= kLargestSmallNumber);
+    if (bytes.size() < 2 || bytes[0] != kPairHead || bytes[1] >= std::variant_size_v<Request>) return {};
+    return bytes[1];
+}
 std::optional<Notice> DecodeNotice(std::span<const uint8_t> bytes) { return DecodeMessage<Notice>(bytes); }
 bool DecodeValues(std::span<const uint8_t> bytes, NetValues& values) { return Decoder::Decode(bytes, values); }
 

@@ -158,6 +158,9 @@ Bytes EncodeValues(const NetValues& values);
 
 /// Any bytes are safe to decode. These give nothing unless the bytes are exactly one well-formed message.
 std::optional<Request> DecodeRequest(std::span<const uint8_t> bytes);
+/// The alternative of `Request` that the bytes name at their head, as `EncodeRequest` writes it, read without the
+/// rest: so the bytes may still be no message. Nothing if their head is not so written.
+std::optional<size_t> RequestIndexOf(std::span<const uint8_t> bytes);
 std::optional<Notice> DecodeNotice(std::span<const uint8_t> bytes);
 bool DecodeValues(std::span<const uint8_t> bytes, NetValues& values);
 

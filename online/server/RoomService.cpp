@@ -38,7 +38,7 @@ void RoomService::ServeHeld() {
             Origin::Held next = std::move(origin.held.front());
             origin.held.pop_front();
             clients_.at(next.peer).heldBytes -= next.bytes.size();
-            Serve(next.peer, next.bytes);
+            Serve(next.peer, next.bytes, next.withinRate);
         }
         // One a second, so that those who waited behind a flood may be served once it has gone.
         constexpr double kDropsApart = 1;
@@ -87,7 +87,12 @@ void RoomService::OnReceived(PeerId peer, std::span<const uint8_t> bytes) {
     // Once one of its requests is held, all are, so that each client's stay in order.
     if (!origin.held.empty() || HostOwed(origin) > limits_.hostHeldPast) {
         if (origin.held.empty()) holding_.push_back(client.origin);
-        origin.held.push_back({peer, Bytes(bytes.begin(), bytes.end()), now_});
+        // Counted as they came, so that a burst, as a stalled link delivers at once, is still past the rate however
+        // slowly its host is served: else the stale batches would all be passed on, as late as they were held.
+        static const size_t kStreams = Wire::Request(std::in_place_type<Wire::Streams>).index();
+        std::optional<bool> withinRate;
+        if (client.room && Wire::RequestIndexOf(bytes) == kStreams) withinRate = Charge(client, RateKind::Streams);
+        origin.held.push_back({peer, Bytes(bytes.begin(), bytes.end()), now_, withinRate});
         client.heldBytes += bytes.size();
         if (double(client.heldBytes) > limits_.bytesPerSecond * limits_.burst)
             Drop(peer, DisconnectCause::Misbehaved, "flooded while its host was held");
@@ -96,13 +101,13 @@ void RoomService::OnReceived(PeerId peer, std::span<const uint8_t> bytes) {
     Serve(peer, bytes);
 }
 
-void RoomService::Serve(PeerId peer, std::span<const uint8_t> bytes) {
+void RoomService::Serve(PeerId peer, std::span<const uint8_t> bytes, std::optional<bool> withinRate) {
     const auto found = clients_.find(peer);
     if (found == clients_.end()) return;
     const double startedAt = workClock_();
     sentMessages_ = sentBytes_ = streamedMessages_ = streamedBytes_ = 0;
     serving_ = &found->second;
-    Receive(found->second, bytes);
+    Receive(found->second, bytes, withinRate);
     serving_ = nullptr;
     // The transport took the message in before, and sends what it caused after.
     const double receiving = limits_.received.perMessage + limits_.received.perByte * bytes.size();
@@ -115,7 +120,7 @@ void RoomService::Serve(PeerId peer, std::span<const uint8_t> bytes) {
     Drop(peer, DisconnectCause::Misbehaved, reason.c_str());
 }
 
-void RoomService::Receive(Client& client, std::span<const uint8_t> bytes) {
+void RoomService::Receive(Client& client, std::span<const uint8_t> bytes, std::optional<bool> withinRate) {
     const PeerId peer = client.peer;
     if (bytes.size() > Protocol::kMaxRequest)
         return Drop(peer, DisconnectCause::Misbehaved, "sent an overlong message");
@@ -131,7 +136,7 @@ void RoomService::Receive(Client& client, std::span<const uint8_t> bytes) {
     std::visit(
         [&](auto& held) {
             if constexpr (requires { client.room->Handle(client.actor, held); })
-                HandleInRoom(client, held);
+                HandleInRoom(client, held, withinRate);
             else
                 Handle(client, held);
         },
@@ -570,7 +575,7 @@ void RoomService::LeaveRoom(Client& client) {
 }
 
 template <class Request>
-void RoomService::HandleInRoom(Client& client, Request& request) {
+void RoomService::HandleInRoom(Client& client, Request& request, std::optional<bool> withinRate) {
     if (!client.room) return;  // a stream may arrive after its sender's leaving
     constexpr std::optional<RateKind> kind = std::is_same_v<Request, Wire::Create>          ? RateKind::Creates
                                              : std::is_same_v<Request, Wire::Call>          ? RateKind::Calls
@@ -579,7 +584,7 @@ void RoomService::HandleInRoom(Client& client, Request& request) {
                                                                                             : std::optional<RateKind>();
     constexpr const char* kTooFast = "sent streams too fast; those past the rate are not passed on";
     if (kind == RateKind::Streams && !ChargeStreamWork(client)) return ShedStreams(client, kTooFast);
-    if (kind && !Charge(client, *kind)) {
+    if (kind && !(kind == RateKind::Streams && withinRate ? *withinRate : Charge(client, *kind))) {
         if (kind == RateKind::Streams) return ShedStreams(client, kTooFast);
         constexpr const char* kWhat[] = {"creates", "calls", "streams", "property writes"};
         const std::string reason = fmt::format("sent {} too fast", kWhat[static_cast<size_t>(*kind)]);

@@ -52,11 +52,13 @@ private:
         double goneTransport = 0, goneQueued = 0;
         double linesPaidUntil = 0;  ///< for the lines of the log about its clients
         size_t linesLeftOut = 0;    ///< since the last that was written
-        /// Its clients' requests that came while it owed, oldest first, and when each came.
+        /// Its clients' requests that came while it owed, oldest first, and when each came. A stream batch from a
+        /// member is held to its rate as it comes, not as it is served.
         struct Held {
             PeerId peer;
             Bytes bytes;
             double at;
+            std::optional<bool> withinRate;
         };
         std::deque<Held> held;
         double heldDropAt = -1e9;  ///< when its client with the most held was last dropped
@@ -94,9 +96,10 @@ private:
     };
     enum class RateKind { Creates, Calls, Streams, PropertyWrites };
 
-    /// Serves the request at once, as `OnReceived` does unless its host holds it.
-    void Serve(PeerId peer, std::span<const uint8_t> bytes);
-    void Receive(Client& client, std::span<const uint8_t> bytes);
+    /// Serves the request at once, as `OnReceived` does unless its host holds it. `withinRate` says, of a held stream
+    /// batch, whether it came within its rate.
+    void Serve(PeerId peer, std::span<const uint8_t> bytes, std::optional<bool> withinRate = {});
+    void Receive(Client& client, std::span<const uint8_t> bytes, std::optional<bool> withinRate);
     bool Charge(Client& client, size_t bytes) const;
     /// The server's time since `startedAt`, with the transport's for what was sent meanwhile; the count starts over.
     double WorkSince(double startedAt, PeerId peer);
@@ -130,7 +133,7 @@ private:
     void Handle(Client& client, const Wire::Enter& request);
     void Handle(Client& client, const Wire::Leave& request);
     template <class Request>
-    void HandleInRoom(Client& client, Request& request);
+    void HandleInRoom(Client& client, Request& request, std::optional<bool> withinRate);
 
     std::variant<Room*, RoomError> ChooseRoom(const Client& client, const Wire::Enter& request);
     std::variant<Room*, RoomError> OpenRoom(const Client& client, const Wire::Enter& request);

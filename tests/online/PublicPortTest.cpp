@@ -65,6 +65,9 @@ public:
     /// Of the messages sent; as a clock of the server's work, each takes 1 ms.
     static inline double sent = 0;
     static double Work() { return sent * 1e-3; }
+    /// A clock that stands still, for a test of something other than the server's time: so nothing is held, even where
+    /// the first requests are slow, as under an emulator that translates the code as it first runs.
+    static double Still() { return 0; }
 
 private:
     void Close(PeerId peer, DisconnectCause) override { closed.push_back(peer); }
@@ -440,7 +443,7 @@ TEST_F(PublicPort, ANameIsDrawnInLettersThatTheGameHasAndNoTwoAlike) {
 
 TEST_F(PublicPort, ARoomIsNamedOnlyInLettersThatTheGameDraws) {
     // The room list shows the name to every player: a client made by hand is refused what the game would not send.
-    Served served({});
+    Served served({}, Served::Still);
     const struct {
         std::string name;
         bool opened;
@@ -520,7 +523,7 @@ TEST_F(PublicPort, AMemberThatSendsCreationsCallsOrPropertyWritesTooFastIsDroppe
 }
 
 TEST_F(PublicPort, StreamsPastTheirRateAreNotPassedOnButCostTheMemberNothingElse) {
-    Served served({.streams = {10, 20}});
+    Served served({.streams = {10, 20}}, Served::Still);
     const PeerId ann = 1, eve = 2;
     served.Join(ann);
     served.Join(eve);
@@ -545,6 +548,27 @@ TEST_F(PublicPort, StreamsPastTheirRateAreNotPassedOnButCostTheMemberNothingElse
     EXPECT_THAT(served.Logged("streams"), ElementsAre(HasSubstr("(\"Player 2\") sent streams too fast"),
                                                       HasSubstr("(\"Player 2\") sent streams too fast")))
         << "one line a minute at most";
+}
+
+TEST_F(PublicPort, ABurstOfStreamsIsPastItsRateThoughItsHostIsServedAfterIt) {
+    // Each message sent costs 1 ms of the server's time, and the host's share is 20 ms a second: a burst of 40 batches
+    // is held behind its first few and served over some two seconds, in which the rate alone would let 18 more pass.
+    Served served({.streams = {10, 20}, .hostWork = {0.01, 1}}, Served::Work);
+    const PeerId ann = 1, eve = 2;
+    served.Join(ann);
+    served.Join(eve);
+    const int car = 2 * Protocol::kViewsPerActor;
+    served.From(eve, Wire::Create{car, 2});
+    for (double now = 0; now < 10; now += 0.01) served.service.Advance(now);
+    ASSERT_EQ(served.service.HeldCount(), 0u);
+
+    for (int n = 0; n < 40; ++n) served.From(eve, Wire::Streams{{{car}}});
+    EXPECT_GT(served.service.HeldCount(), 30u);
+    for (double now = 10; now < 15; now += 0.01) served.service.Advance(now);
+    EXPECT_EQ(served.service.HeldCount(), 0u);
+    EXPECT_EQ(served.streamsTo[ann], 20) << "as many as may come at once, of those that came at once";
+    EXPECT_THAT(served.closed, IsEmpty());
+    EXPECT_THAT(served.Logged("streams"), ElementsAre(HasSubstr("(\"Player 2\") sent streams too fast")));
 }
 
 TEST_F(PublicPort, StreamsThatCostMoreToPassOnThanTheBusiestHonestPlayAreShed) {
