@@ -749,7 +749,9 @@ TEST_F(PublicPort, HandOffsPacedByTheirEchoAreChargedWhatTheirNoticesCostToSend)
         EXPECT_LT(member, 2) << "only the two that hand it on";
         EXPECT_EQ(cause, DisconnectCause::Misbehaved);
     }
-    EXPECT_GT(handed, 1000) << "not before it has cost more than their share";
+    // Natively 1,700-2,300 hand-offs come before; each costs the server as many times more in a slower build, and
+    // under the emulator 900 came.
+    EXPECT_GT(handed, 1000 / Drive::Slowness()) << "not before it has cost more than their share";
 }
 
 TEST_F(PublicPort, AMemberThatComesBackOnANewConnectionOwesWhatItDid) {
