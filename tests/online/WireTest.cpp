@@ -36,6 +36,25 @@ TEST(Wire, OnlyExactlyOneWholeMessageDecodes) {
     EXPECT_FALSE(Wire::DecodeRequest(Bytes(30'000, 0x91)));  // arrays within arrays
 }
 
+template <size_t... I>
+std::vector<Wire::Request> EachRequest(std::index_sequence<I...>) {
+    return {Wire::Request(std::in_place_index<I>)...};
+}
+/// A request of each kind, in the order of their indices.
+std::vector<Wire::Request> EachRequest() {
+    return EachRequest(std::make_index_sequence<std::variant_size_v<Wire::Request>>());
+}
+
+TEST(Wire, TheKindOfARequestIsReadFromItsHeadAlone) {
+    for (const Wire::Request& request : EachRequest()) {
+        const Bytes bytes = Wire::EncodeRequest(request);
+        EXPECT_EQ(Wire::RequestIndexOf(bytes), request.index());
+        EXPECT_EQ(Wire::RequestIndexOf({bytes.data(), 2}), request.index()) << "whatever follows";
+    }
+    const Bytes notRequests[] = {{}, {0x92}, {0x92, 14}, {0x92, 0xff}, {0x91, 8}, {0x93, 8}};
+    for (const Bytes& bytes : notRequests) EXPECT_FALSE(Wire::RequestIndexOf(bytes));
+}
+
 TEST(Wire, AMemberAddedAtTheEndOfARecordIsLeftOffAtItsDefaultAndMayBeMissing) {
     // A room made as a game of the first version asks: [Enter, [Create, "R", [0, true, true, {}, []]]].
     const Bytes older{0x92, 0x04, 0x93, 0x00, 0xA1, 'R', 0x95, 0x00, 0xC3, 0xC3, 0x80, 0x90};
