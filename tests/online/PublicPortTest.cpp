@@ -1009,8 +1009,9 @@ TEST_F(PublicPort, WhoeverSendsAMemberMoreThanItCanTakePaysAndTheOthersPassWhole
     for (const bool streams : {false, true}) {
         SCOPED_TRACE(streams ? "streams" : "calls");
         Served served(limits);
+        // Each stranger from a host of its own, so that what a slower build holds of their floods is theirs alone.
         for (PeerId peer = 1; peer <= 2 + kStrangers; ++peer) {
-            served.Join(peer);
+            served.Join(peer, "", peer > kAnn ? fmt::format("10.0.0.{}:5000", peer) : "local:0");
             served.From(peer, Wire::Create{int(peer) * Protocol::kViewsPerActor, int(peer)});
         }
         const Wire::Streams batch{{{Protocol::kViewsPerActor, 0, Bytes(1100)}}};
@@ -1026,7 +1027,7 @@ TEST_F(PublicPort, WhoeverSendsAMemberMoreThanItCanTakePaysAndTheOthersPassWhole
                     served.From(stranger, Wire::Call{view, "Chat", {std::string(limits.callBytes - 100, 'x')}});
             }
         }
-        // What the host of them all had to hold, as a slower build may, is served in the passes that follow.
+        // What their hosts had to hold, as in a slower build, is served in the passes that follow.
         for (double now = kSeconds; now < kSeconds + 5; now += 0.02) served.service.Advance(now);
         EXPECT_FALSE(served.IsClosed(kMaster) || served.IsClosed(kAnn));
         EXPECT_LE(served.bytesTo[kAnn],
