@@ -1009,14 +1009,19 @@ TEST_F(PublicPort, WhoeverSendsAMemberMoreThanItCanTakePaysAndTheOthersPassWhole
     for (const bool streams : {false, true}) {
         SCOPED_TRACE(streams ? "streams" : "calls");
         Served served(limits);
-        // Each stranger from a host of its own, so that what a slower build holds of their floods is theirs alone.
+        // Each stranger from a host of its own, so that what a slower build holds of their floods is theirs alone. Each
+        // is in before the next comes, though a slower build held it, so that it is the actor of its number.
+        double now = 0;
         for (PeerId peer = 1; peer <= 2 + kStrangers; ++peer) {
             served.Join(peer, "", peer > kAnn ? fmt::format("10.0.0.{}:5000", peer) : "local:0");
             served.From(peer, Wire::Create{int(peer) * Protocol::kViewsPerActor, int(peer)});
+            for (const double end = now + 1; served.service.HeldCount() > 0 && now < end; now += 0.02)
+                served.service.Advance(now);
         }
         const Wire::Streams batch{{{Protocol::kViewsPerActor, 0, Bytes(1100)}}};
+        const double start = now;
         for (int frame = 0; frame < kSeconds * 60; ++frame) {
-            served.service.Advance(frame / 60.0);
+            served.service.Advance(start + frame / 60.0);
             for (int n = 0; n < 3; ++n) served.From(kMaster, batch);
             served.From(kMaster, Wire::Call{1, "RPC_Hit", {}, To::Others});
             for (PeerId stranger = 3; stranger <= 2 + kStrangers; ++stranger) {
@@ -1028,7 +1033,7 @@ TEST_F(PublicPort, WhoeverSendsAMemberMoreThanItCanTakePaysAndTheOthersPassWhole
             }
         }
         // What their hosts had to hold, as in a slower build, is served in the passes that follow.
-        for (double now = kSeconds; now < kSeconds + 5; now += 0.02) served.service.Advance(now);
+        for (now = start + kSeconds; now < start + kSeconds + 5; now += 0.02) served.service.Advance(now);
         EXPECT_FALSE(served.IsClosed(kMaster) || served.IsClosed(kAnn));
         EXPECT_LE(served.bytesTo[kAnn],
                   kSeconds * limits.relayed.perSecond + limits.relayed.atOnce + (1 + kStrangers) * limits.callBytes);
