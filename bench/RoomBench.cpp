@@ -214,46 +214,83 @@ std::string Figures(const FrameTimes& times) {
     return fmt::format("{:.2f} / {:.2f} / {:.2f}", times.Mean(), times.Percentile(0.99), times.Percentile(1));
 }
 
+/// What each flood is measured against: a crowd of that many members, prepared, and a prober, after the host of the
+/// last flood has paid for it, and what the two honest games and the prober saw for 5 s before the flood.
+struct FloodStage {
+    static constexpr double kSeconds = 5;
+
+    FloodStage(Party& party, Guest& ann, Guest& bob, const char* what, int members,
+               const std::function<void(Crowd&)>& prepare)
+        : party(party),
+          ann(ann),
+          bob(bob),
+          prober(Wait(party.ServerAddress())),
+          crowd(party.ServerAddress(), what, members) {
+        if (!crowd.IsFull()) return;
+        prepare(crowd);
+        for (const double end = SteadySeconds() + 1; SteadySeconds() < end;) Pump();
+        const double cpu = party.ServerCpuSeconds();
+        calm = TimeFrames({&ann, &bob}, kSeconds, [&](double) { Pump(); });
+        calmCpu = party.ServerCpuSeconds() - cpu;
+        calmPing = std::exchange(prober.roundTrips, {});
+    }
+    void Pump() { crowd.Pump(), prober.Pump(); }
+    /// Frame by frame for as long as the calm, with `flood` before each pump; and the server's processor time then.
+    std::pair<std::vector<FrameTimes>, double> Flood(const std::function<void(double)>& flood) {
+        const double cpu = party.ServerCpuSeconds();
+        auto attacked = TimeFrames({&ann, &bob}, kSeconds, [&](double elapsed) {
+            flood(elapsed);
+            Pump();
+        });
+        return {std::move(attacked), party.ServerCpuSeconds() - cpu};
+    }
+    void PrintPings(const std::vector<FrameTimes>& attacked) const {
+        fmt::print("  ping of another room {} ms, with {} ms; Ann {} ms, with {} ms; Bob {} ms, with {} ms\n",
+                   Figures(calmPing), Figures(prober.roundTrips), Figures(calm[0]), Figures(attacked[0]),
+                   Figures(calm[1]), Figures(attacked[1]));
+    }
+
+    Party& party;
+    Guest &ann, &bob;
+    Prober prober;
+    Crowd crowd;
+    std::vector<FrameTimes> calm;
+    double calmCpu = 0;
+    FrameTimes calmPing;
+
+private:
+    /// The crowd comes from the host of the last flood, which pays for it after it goes.
+    static const NetAddress& Wait(const NetAddress& server) {
+        std::this_thread::sleep_for(std::chrono::seconds(6));
+        return server;
+    }
+};
+
 /// A flood of one kind of request from the master of a room of 31 with long names, at the most that a client may send
 /// (2,000 messages a second, or its bytes), while two honest games play in another room and a prober pings from a
 /// third. `Flood` is given the crowd and how many to send now.
 void MeasureFlood(Party& party, Guest& ann, Guest& bob, const char* what,
                   const std::function<void(Crowd&, int)>& prepare, const std::function<void(Crowd&, int)>& flood) {
-    constexpr double kSeconds = 5, kMessagesPerSecond = 2000;
-    // The crowd comes from the host of the last flood, which pays for it after it goes: wait for that.
-    std::this_thread::sleep_for(std::chrono::seconds(6));
-    Prober prober(party.ServerAddress());
-    Crowd crowd(party.ServerAddress(), what, 31);
+    constexpr double kMessagesPerSecond = 2000, kSeconds = FloodStage::kSeconds;
+    FloodStage stage(party, ann, bob, what, 31, [&](Crowd& crowd) { prepare(crowd, 0); });
+    Crowd& crowd = stage.crowd;
     if (!crowd.IsFull()) return fmt::print("{}: the crowd did not fill its room\n", what);
-    prepare(crowd, 0);
-    for (const double end = SteadySeconds() + 1; SteadySeconds() < end;) crowd.Pump(), prober.Pump();
-
-    const auto pump = [&](double) { crowd.Pump(), prober.Pump(); };
-    double cpu = party.ServerCpuSeconds();
-    const auto calm = TimeFrames({&ann, &bob}, kSeconds, pump);
-    const double calmCpu = party.ServerCpuSeconds() - cpu;
-    const FrameTimes calmPing = std::exchange(prober.roundTrips, {});
 
     int sent = 0;
     double droppedAfter = 0;
-    cpu = party.ServerCpuSeconds();
-    const auto attacked = TimeFrames({&ann, &bob}, kSeconds, [&](double elapsed) {
+    const auto [attacked, floodCpu] = stage.Flood([&](double elapsed) {
         if (!crowd.ClosedFor(0)) {
             const int due = int(kMessagesPerSecond * elapsed) - sent;
             flood(crowd, due);
             sent += due;
         } else if (!droppedAfter)
             droppedAfter = elapsed;
-        pump(elapsed);
     });
-    const double floodCpu = party.ServerCpuSeconds() - cpu;
     fmt::print("{}: server {:.0f}% of a core ({:.0f}% without); flooder {} after {:.2f} s, {} sent\n", what,
-               100 * floodCpu / kSeconds, 100 * calmCpu / kSeconds,
+               100 * floodCpu / kSeconds, 100 * stage.calmCpu / kSeconds,
                crowd.ClosedFor(0) ? "dropped as " + EnumName(*crowd.ClosedFor(0)) : std::string("never dropped"),
                droppedAfter, sent);
-    fmt::print("  ping of another room {} ms, with {} ms; Ann {} ms, with {} ms; Bob {} ms, with {} ms\n",
-               Figures(calmPing), Figures(prober.roundTrips), Figures(calm[0]), Figures(attacked[0]), Figures(calm[1]),
-               Figures(attacked[1]));
+    stage.PrintPings(attacked);
 }
 
 void MeasureDearFloods(Party& party, Guest& ann, Guest& bob) {
@@ -375,41 +412,25 @@ void MeasureRelayedFlood(Party& party, Guest& ann, Guest& bob, size_t size, To t
 /// in another room and a prober pings from a third. `flood` is given the crowd and the seconds gone.
 void MeasureHostFlood(Party& party, Guest& ann, Guest& bob, const char* what, int members,
                       const std::function<void(Crowd&)>& prepare, const std::function<void(Crowd&, double)>& flood) {
-    constexpr double kSeconds = 5;
-    std::this_thread::sleep_for(std::chrono::seconds(6));  // for the host to pay for the last flood
-    Prober prober(party.ServerAddress());
-    Crowd crowd(party.ServerAddress(), what, members);
+    constexpr double kSeconds = FloodStage::kSeconds;
+    FloodStage stage(party, ann, bob, what, members, prepare);
+    Crowd& crowd = stage.crowd;
     if (!crowd.IsFull()) return fmt::print("{}: the crowd did not fill its room\n", what);
-    prepare(crowd);
-    for (const double end = SteadySeconds() + 1; SteadySeconds() < end;) crowd.Pump(), prober.Pump();
 
-    const auto pump = [&](double) { crowd.Pump(), prober.Pump(); };
-    double cpu = party.ServerCpuSeconds();
-    const auto calm = TimeFrames({&ann, &bob}, kSeconds, pump);
-    const double calmCpu = party.ServerCpuSeconds() - cpu;
-    const FrameTimes calmPing = std::exchange(prober.roundTrips, {});
-
-    cpu = party.ServerCpuSeconds();
     const double start = SteadySeconds();
-    const auto attacked = TimeFrames({&ann, &bob}, kSeconds, [&](double elapsed) {
-        flood(crowd, elapsed);
-        pump(elapsed);
-    });
-    const double floodCpu = party.ServerCpuSeconds() - cpu;
+    const auto [attacked, floodCpu] = stage.Flood([&](double elapsed) { flood(crowd, elapsed); });
     // What the flood left behind for the server to do.
-    cpu = party.ServerCpuSeconds();
-    const auto after = TimeFrames({&ann, &bob}, 2, pump);
+    const double cpu = party.ServerCpuSeconds();
+    TimeFrames({&ann, &bob}, 2, [&](double) { stage.Pump(); });
     const double afterCpu = party.ServerCpuSeconds() - cpu;
     const std::string when =
         crowd.closedAt.empty()
             ? std::string()
             : fmt::format(", after {:.2f} to {:.2f} s", crowd.closedAt[0] - start, crowd.closedAt.back() - start);
     fmt::print("{}: server {:.0f}% of a core ({:.0f}% without, {:.0f}% in the 2 s after); {} of {} dropped{}\n", what,
-               100 * floodCpu / kSeconds, 100 * calmCpu / kSeconds, 100 * afterCpu / 2, crowd.ClosedCount(), members,
-               when);
-    fmt::print("  ping of another room {} ms, with {} ms; Ann {} ms, with {} ms; Bob {} ms, with {} ms\n",
-               Figures(calmPing), Figures(prober.roundTrips), Figures(calm[0]), Figures(attacked[0]), Figures(calm[1]),
-               Figures(attacked[1]));
+               100 * floodCpu / kSeconds, 100 * stage.calmCpu / kSeconds, 100 * afterCpu / 2, crowd.ClosedCount(),
+               members, when);
+    stage.PrintPings(attacked);
 }
 
 void MeasureReconnectLoop(Party& party, Guest& ann, Guest& bob) {
