@@ -14,6 +14,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Event.h"
+#include "engine/core/FieldRules.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -96,7 +97,8 @@ struct ValueType {
     std::string_view name;
     // Record
     void (*listFields)(void*, FieldList&) = nullptr;
-    std::string_view required;  ///< the names in its REQUIRED, separated by commas
+    std::string_view required;                        ///< the names in its REQUIRED, separated by commas
+    std::span<const FieldRule> (*rules)() = nullptr;  ///< its RULES, for hand-written text
     // List and Optional; `resize` fills with defaults, and is false if the size is fixed and another
     size_t (*size)(const void*) = nullptr;
     AnyValue (*at)(void*, size_t) = nullptr;
@@ -167,6 +169,7 @@ ValueType Describe(T*) {
     ValueType type{.kind = Kind::Record,
                    .listFields = [](void* record, FieldList& list) { static_cast<T*>(record)->ListFields(list); }};
     if constexpr (requires { T::kRequiredFields; }) type.required = T::kRequiredFields;
+    if constexpr (requires { T::FieldRuleTable(); }) type.rules = &T::FieldRuleTable;
     return type;
 }
 

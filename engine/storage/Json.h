@@ -17,6 +17,13 @@ enum class Style {
     Inspection,  ///< enums as names, vectors and colours as arrays, on one line
 };
 
+/// A text of hand-written text that names something of a kind (`FieldRule::names`), to be looked up once all is read.
+struct NameUse {
+    std::string kind;  ///< as the rule gives it
+    std::string path;  ///< of the member, as in "mission.racers.0.car"
+    std::string name;
+};
+
 /// A value of stored text that did not fit its field.
 struct Misfit {
     std::string description;  ///< names the value, as in "'seat.y' is left out: expected a number"
@@ -34,6 +41,11 @@ struct ReadOptions {
     bool finiteOnly = false;
     /// Bytes of the longest text that a member may hold, for hand-written text: what is longer is a mistake.
     size_t longestText = SIZE_MAX;
+    /// Also for hand-written text: each member of a record that declares RULES is held to its rule, a list by its
+    /// length before any of it is read, and a record's required members are those of its rules as well as its REQUIRED.
+    bool ruled = false;
+    /// Where the texts that rules say name something are noted, if anywhere.
+    std::vector<NameUse>* names = nullptr;
     /// For stored text, where one bad value must not lose the rest. When set, a value that does not fit its field no
     /// longer fails the read: a member's number beyond the field's range is clamped to it, a member's fraction for a
     /// whole number is rounded (halves away from zero), and anything else is left out (a member keeps its value, an

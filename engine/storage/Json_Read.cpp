@@ -11,6 +11,7 @@ namespace {
 
 using Kind = ValueType::Kind;
 using Node = nlohmann::json;
+using RuleSpan = std::span<const FieldRule>;
 
 FieldList FieldsOf(AnyValue record) {
     FieldList fields;
@@ -110,7 +111,8 @@ private:
             case Kind::String: *static_cast<std::string*>(address) = node.is_null() ? "" : FreeText(node); return;
             case Kind::Enum: return type.setInteger(address, Enum(node, *type.enumNames));
             case Kind::Floats: return Floats(node, static_cast<float*>(address), type.name);
-            case Kind::Record: return Record(node, FieldsOf(value), type.required);
+            case Kind::Record:
+                return Record(node, FieldsOf(value), type.required, type.rules ? type.rules() : RuleSpan{});
             case Kind::List: return List(node, value);
             case Kind::Optional:
                 type.resize(address, !node.is_null());
@@ -124,12 +126,16 @@ private:
     }
 
     /// Reads a member, or an entry of a list or map. False if the reading is lenient and the value did not fit: it is
-    /// then as it was.
-    bool Member(std::string_view name, const Node& node, AnyValue value, bool isEntry = false) {
+    /// then as it was. A member of a record with rules is held to its own, `rule`, and its components to theirs among
+    /// `rules`.
+    bool Member(std::string_view name, const Node& node, AnyValue value, bool isEntry = false,
+                const FieldRule* rule = nullptr, RuleSpan rules = {}) {
         const size_t outer = path_.size();
         path_.append(outer ? "." : "").append(name);
         if (!options_.misfits) {
+            if (rule) HoldLength(*rule, node);
             Value(node, value);
+            if (rule) Hold(*rule, rules, value);
             path_.resize(outer);  // only here: a failure names where it happened
             return true;
         }
@@ -169,7 +175,9 @@ private:
     }
 
     double Number(const Node& node) const {
-        if (node.is_string() && options_.finiteOnly) throw Fail("expected a finite number");
+        const bool infinite = node == "NaN" || node == "Infinity" || node == "-Infinity";
+        if (node.is_string() && options_.finiteOnly)
+            throw Fail("expected {}", infinite ? "a finite number" : "a number");
         if (node == "NaN") return std::numeric_limits<double>::quiet_NaN();
         if (node == "Infinity") return std::numeric_limits<double>::infinity();
         if (node == "-Infinity") return -std::numeric_limits<double>::infinity();
@@ -241,21 +249,91 @@ private:
         for (int i = 0; i < 4; ++i) values[i] = (bits >> (24 - 8 * i) & 255) / 255.f;
     }
 
-    void Record(const Node& node, const FieldList& fields, std::string_view required) {
+    void Record(const Node& node, const FieldList& fields, std::string_view required, RuleSpan rules) {
         Expect(node.is_object(), "an object");
+        if (!options_.ruled) rules = {};
+        const auto missing = [&](std::string_view name) {
+            path_.append(path_.empty() ? "" : ".").append(name);
+            throw Fail("missing; it has no default");
+        };
         if (options_.requireListed)
             for (std::string_view name : Text::Split(required, ',')) {
                 name = Text::Trim(name);
                 if (name.ends_with('_')) name.remove_suffix(1);
-                if (name.empty() || node.contains(name)) continue;
-                path_.append(path_.empty() ? "" : ".").append(name);
-                throw Fail("missing; it has no default");
+                if (!name.empty() && !node.contains(name)) missing(name);
             }
+        for (const FieldRule& rule : rules)
+            if (rule.required && !node.contains(rule.field)) missing(rule.field);
         for (const auto& [name, member] : node.items()) {
             if (const Field* field = fields.Find(name))
-                Member(name, member, field->value);
+                Member(name, member, field->value, false, FieldRules::Find(rules, name), rules);
             else
                 Unknown(name);
+        }
+    }
+
+    /// A list is refused by its length before it is read, so that a long one costs no memory.
+    void HoldLength(const FieldRule& rule, const Node& node) const {
+        if (node.is_array() && node.size() > rule.longest)
+            throw Fail("{} entries; {}", node.size(), FieldRules::Length(rule, "entries"));
+    }
+
+    /// Every number, text and list inside a member that was read, against the member's rule, and each component of a
+    /// vector against its own if it has one.
+    void Hold(const FieldRule& rule, RuleSpan rules, AnyValue value) {
+        const ValueType& type = *value.type;
+        const auto number = [&](double read, const FieldRule& by) {
+            if (by.HasRange() && !by.Admits(read))
+                throw Fail("{}{}{}; it is {}", read, by.unit.empty() ? "" : " ", by.unit, FieldRules::Range(by));
+        };
+        switch (type.kind) {
+            case Kind::Integer: return number(double(type.getInteger(value.address)), rule);
+            case Kind::Float: return number(*static_cast<const float*>(value.address), rule);
+            case Kind::Double: return number(*static_cast<const double*>(value.address), rule);
+            case Kind::String: {
+                const std::string& text = *static_cast<const std::string*>(value.address);
+                if (text.empty() && rule.shortest > 0) throw Fail("empty; it is {}", FieldRules::Length(rule, "bytes"));
+                if (text.size() < rule.shortest || text.size() > rule.longest)
+                    throw Fail("{} bytes; it is {}", text.size(), FieldRules::Length(rule, "bytes"));
+                if (!rule.names.empty() && !text.empty() && options_.names)
+                    options_.names->push_back({std::string(rule.names), path_, text});
+                return;
+            }
+            case Kind::Floats: {
+                const auto* components = static_cast<const float*>(value.address);
+                for (size_t i = 0; i < type.name.size(); ++i) {
+                    const std::string component = fmt::format("{}.{}", rule.field, type.name[i]);
+                    const FieldRule* own = FieldRules::Find(rules, component);
+                    const FieldRule& by = own ? *own : rule;
+                    if (by.HasRange() && !by.Admits(components[i]))
+                        throw Fail("{} is {}{}{}; it is {}", type.name[i], components[i], by.unit.empty() ? "" : " ",
+                                   by.unit, FieldRules::Range(by));
+                }
+                return;
+            }
+            case Kind::List:
+            case Kind::Optional: {
+                const size_t size = type.size(value.address);
+                if (type.kind == Kind::List && (size < rule.shortest || size > rule.longest))
+                    throw Fail("{} entries; {}", size, FieldRules::Length(rule, "entries"));
+                for (size_t i = 0; i < size; ++i) {
+                    const size_t outer = path_.size();
+                    path_.append(".").append(std::to_string(i));
+                    Hold(rule, rules, type.at(value.address, i));
+                    path_.resize(outer);
+                }
+                return;
+            }
+            case Kind::Map: {
+                type.visitEntries(value.address, [&](const std::string& key, AnyValue entry) {
+                    const size_t outer = path_.size();
+                    path_.append(".").append(key);
+                    Hold(rule, rules, entry);
+                    path_.resize(outer);
+                });
+                return;
+            }
+            default: return;  // a record holds its own rules
         }
     }
 

@@ -18,11 +18,13 @@ struct Entry {
     Shared<Asset> asset;
     std::string failure;  ///< why it cannot be made at all
     bool loading = false;
+    std::vector<Json::NameUse> names;  ///< that its text gives, to be looked up once all is read
 };
 
 struct Store {
     std::map<std::string, Entry, std::less<>> entries;
-    std::vector<std::string> names;  ///< in the order added
+    std::vector<std::string> names;                                                       ///< in the order added
+    std::map<std::string, std::function<std::vector<std::string>()>, std::less<>> kinds;  ///< of names, by `AddNames`
 
     void Add(std::string name, Entry entry) {
         if (entries.insert_or_assign(name, std::move(entry)).second) names.push_back(std::move(name));
@@ -33,12 +35,14 @@ struct Store {
     }
 };
 
-Result<Shared<Asset>> ReadData(std::string_view name, const DataKind& kind) {
+Result<Shared<Asset>> ReadData(std::string_view name, const DataKind& kind, std::vector<Json::NameUse>& names) {
     const auto text = Files::Read(Files::AssetFolder() / fmt::format("{}.json", name), kLargestFile);
     if (!text) return Failure{text.Error()};
     Shared<Asset> asset = kind.create();
     const AnyValue record = kind.asRecord(*asset);
-    Status read = Json::ReadValue(*text, record, HandWritten());
+    Json::ReadOptions options = HandWritten();
+    options.names = &names;
+    Status read = Json::ReadValue(*text, record, options);
     if (read && kind.check) read = kind.check(record);
     if (!read) return Fail("assets/{}.json: {}", name, read.Error());
     return asset;
@@ -49,7 +53,8 @@ Status EnsureLoaded(std::string_view name, Entry& entry) {
     if (!entry.failure.empty()) return Failure{entry.failure};
     if (entry.loading) return Fail("Resource '{}' is needed to make itself.", name);
     entry.loading = true;
-    const auto made = entry.data ? ReadData(name, *entry.data) : Result<Shared<Asset>>(entry.build());
+    entry.names.clear();
+    const auto made = entry.data ? ReadData(name, *entry.data, entry.names) : Result<Shared<Asset>>(entry.build());
     entry.loading = false;
     if (!made) return made;
     entry.asset = *made;
@@ -60,7 +65,8 @@ Status EnsureLoaded(std::string_view name, Entry& entry) {
 }  // namespace
 
 Json::ReadOptions HandWritten() {
-    return {.rejectUnknown = true, .requireListed = true, .finiteOnly = true, .longestText = kLongestText};
+    return {
+        .rejectUnknown = true, .requireListed = true, .finiteOnly = true, .longestText = kLongestText, .ruled = true};
 }
 
 void Add(std::string name, std::function<Shared<Asset>()> build) {
@@ -112,12 +118,42 @@ void ReleaseUnused(bool (*isOfKind)(const Asset&)) {
         if (!entry.data && entry.asset.use_count() == 1 && isOfKind(*entry.asset)) entry.asset.reset();
 }
 
+namespace {
+
+/// Whether each name that the file's text gives is one of its kind.
+Status CheckNames(std::string_view file, const std::vector<Json::NameUse>& uses) {
+    std::map<std::string, std::vector<std::string>, std::less<>> known;
+    for (const Json::NameUse& use : uses) {
+        auto found = known.find(use.kind);
+        if (found == known.end()) found = known.emplace(use.kind, NamesOf(use.kind)).first;
+        const std::vector<std::string>& names = found->second;
+        if (std::ranges::find(names, use.name) != names.end()) continue;
+        return Fail("assets/{}.json: '{}': '{}' is no {}; {}", file, use.path, use.name, use.kind,
+                    names.empty() ? "there is none" : fmt::format("it is one of {}", fmt::join(names, ", ")));
+    }
+    return {};
+}
+
+}  // namespace
+
 Status LoadAllData() {
     for (auto& [name, entry] : Service<Store>().entries) {
         if (!entry.data && entry.failure.empty()) continue;
         if (Status loaded = EnsureLoaded(name, entry); !loaded) return loaded;
     }
+    for (const auto& [name, entry] : Service<Store>().entries)
+        if (Status named = CheckNames(name, entry.names); !named) return named;
     return {};
+}
+
+void AddNames(std::string kind, std::function<std::vector<std::string>()> names) {
+    Service<Store>().kinds.insert_or_assign(std::move(kind), std::move(names));
+}
+
+std::vector<std::string> NamesOf(std::string_view kind) {
+    const auto& kinds = Service<Store>().kinds;
+    const auto found = kinds.find(kind);
+    return found == kinds.end() ? std::vector<std::string>{} : found->second();
 }
 
 Status Override(std::string_view assignment) {

@@ -88,8 +88,16 @@ void AddData(std::string name) {
 void AddDataFolder(std::string_view folder,
                    const std::function<Result<DataKind>(const std::string& name, std::string_view text)>& choose);
 
-/// Reads every data asset now, so that a mistake in a file stops the start and not the play.
+/// Reads every data asset now, so that a mistake in a file stops the start and not the play. Then each text that a rule
+/// says names something (`FieldRule::names`) is looked up among the names of its kind, naming the file and the field of
+/// one that is not there.
 Status LoadAllData();
+
+/// The names of a kind that a rule may ask a text to be (`FieldRule::names`), such as "car to race": what `names` gives
+/// once every data asset is read.
+void AddNames(std::string kind, std::function<std::vector<std::string>()> names);
+/// Those of a kind; none for a kind that was never added.
+std::vector<std::string> NamesOf(std::string_view kind);
 /// Overrides one field of a data asset: "Asset.field=JSON". A value that its `Check()` refuses changes nothing.
 Status Override(std::string_view assignment);
 

@@ -42,6 +42,66 @@ struct Bridge {
     REQUIRED(name)
 };
 
+/// A record whose hand-written text is held to rules.
+struct Pier {
+    std::string name;
+    float height = 10;  ///< m
+    Vec2 foot{0, 1};    ///< x, then a width above 0
+    std::vector<float> loads{1};
+    std::string builder;
+    FIELDS(name, height, foot, loads, builder)
+    RULES({.field = "name", .shortest = 1, .longest = 6, .required = true},
+          {.field = "height", .unit = "m", .least = 0, .most = 50, .aboveLeast = true},
+          {.field = "foot", .least = -10, .most = 10}, {.field = "foot.y", .least = 0, .most = 3, .aboveLeast = true},
+          {.field = "loads", .least = 0, .most = 100, .shortest = 1, .longest = 3},
+          {.field = "builder", .names = "builder"})
+};
+
+TEST(Json, HandWrittenTextIsHeldToItsRecordsRules) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({})", "'name': missing"},
+        {R"({"name": ""})", "'name': empty"},
+        {R"({"name": "Longer than six"})", "'name': 15 bytes; it is 1 to 6 bytes"},
+        {R"({"name": "A", "height": 0})", "'height': 0 m; it is more than 0, and 50 m at most"},
+        {R"({"name": "A", "height": 1e9})", "'height': 1000000000 m"},
+        {R"({"name": "A", "height": "120"})", "'height': expected a number"},
+        {R"({"name": "A", "foot": [11, 1]})", "'foot': x is 11; it is from -10 to 10"},
+        {R"({"name": "A", "foot": [1, 0]})", "'foot': y is 0; it is more than 0, and 3 at most"},
+        {R"({"name": "A", "loads": []})", "'loads': 0 entries; 1 to 3 entries"},
+        {R"({"name": "A", "loads": [1, 2, 3, 4]})", "'loads': 4 entries; 1 to 3 entries"},
+        {R"({"name": "A", "loads": [1, -2]})", "'loads.1': -2; it is from 0 to 100"},
+    };
+    Json::ReadOptions handWritten{.rejectUnknown = true, .requireListed = true, .finiteOnly = true, .ruled = true};
+    for (const auto& [text, error] : cases) {
+        Pier pier{.name = "Kept"};
+        EXPECT_THAT(Json::Read(text, pier, handWritten).Error(), testing::HasSubstr(error)) << text;
+        EXPECT_EQ(pier.name, "Kept");
+    }
+    // A list past its bound is refused before a single entry of it is made.
+    Pier pier;
+    const std::string many =
+        fmt::format(R"({{"name": "A", "loads": [{}]}})", fmt::join(std::vector<std::string>(1000000, "1e9"), ","));
+    EXPECT_THAT(Json::Read(many, pier, handWritten).Error(), testing::HasSubstr("'loads': 1000000 entries"));
+
+    // At its bounds a value is taken, and the texts that name something are noted by their paths.
+    std::vector<Json::NameUse> names;
+    handWritten.names = &names;
+    ASSERT_EQ(
+        Json::Read(R"({"name": "Six ch", "height": 50, "foot": [-10, 3], "loads": [0, 100, 0], "builder": "Ada"})",
+                   pier, handWritten)
+            .Error(),
+        "");
+    EXPECT_EQ(pier.height, 50);
+    ASSERT_EQ(names.size(), 2u);  // once for the trial, and once for the reading
+    EXPECT_EQ(names[0].kind, "builder");
+    EXPECT_EQ(names[0].path, "builder");
+    EXPECT_EQ(names[0].name, "Ada");
+
+    // Stored text is not held to them.
+    Pier stored;
+    EXPECT_EQ(Json::Read(R"({"height": 1e9})", stored).Error(), "");
+}
+
 TEST(Json, WritesDeclarationOrderAndShortestFloats) {
     EXPECT_EQ(Json::Write(Car()),
               R"({"name":"Wren","mass":10,"owned":false,"drive":1,"seat":{"x":0.1,"y":-2.5},)"
