@@ -139,6 +139,7 @@ bool TextField::Allows(const std::u32string& codes) const {
 
 void TextField::Show() {
     blinkStart_ = Clock::RealTime();
+    drawnFor_ = std::string::npos;
     if (label) label->SetText(Drawn(text_, label->Style().bold));
     if (placeholder) placeholder->SetEnabled(text_.empty());
     if (focusMark) focusMark->SetEnabled(IsFocused());
@@ -148,7 +149,8 @@ void TextField::Show() {
 
 void TextField::ShowCaret() {
     if (!label || !caret || !IsFocused()) return;
-    const float x = WidthOfFirst(DrawnBefore(caretAt_));
+    if (std::exchange(drawnFor_, caretAt_) != caretAt_) drawnCaretAt_ = DrawnBefore(caretAt_);
+    const float x = WidthOfFirst(drawnCaretAt_);
     caret->SetEnabled(std::fmod(Clock::RealTime() - blinkStart_, kBlinkSeconds) < kBlinkSeconds / 2);
     caret->GetWidget().SetPosition({x, 0});
 

@@ -68,5 +68,7 @@ private:
     static inline Ref<TextField> focused_;
     std::string text_;
     size_t caretAt_ = 0;  ///< in characters typed
+    // Where the caret stands in the drawn text, for the text and caret of the last frame: spelling costs.
+    size_t drawnFor_ = std::string::npos, drawnCaretAt_ = 0;
     double blinkStart_ = 0;
 };
