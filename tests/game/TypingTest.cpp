@@ -2,16 +2,20 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TextField.h"
 #include "game/Data/Ostrel_Settings.h"
+#include "game/Scripts/Debug/Ostrel_DebugConsole.h"
+#include "game/Scripts/Ostrel.h"
 #include "tests/game/GameTest.h"
 
 using namespace testing;
 
 namespace {
 
-/// With the developer's tools, which have fields of their own.
+/// With the developer's tools, which have fields of their own, and the console, which quotes what is logged.
 class Typing : public GameTest {
 protected:
-    Typing() { Ostrel_Settings::Instance()->enableDebugPanel = true; }
+    Typing() {
+        Ostrel_Settings::Instance()->enableDebugPanel = Ostrel_Settings::Instance()->enableDebugMessages = true;
+    }
 };
 
 /// The letters of the label that the typeface lacks, which it would draw as boxes.
@@ -59,4 +63,16 @@ TEST_F(Typing, EveryFieldOfEveryScreenDrawsWhatIsTypedInLettersThatTheGameHas) {
                               "Lobby/Main/Card/Join/RoomName", "Room/Chat/Input/Field",
                               "Ostrel_DebugPanel/Overlay/Card/Pages/Multiplayer/Controls/Content/Line#3/Room name",
                               "Gallery/Options/Name/Field"}));
+}
+
+// The developer's console quotes chat, names and room names as they came.
+TEST_F(Typing, TheConsoleQuotesATypedTextAsTheFieldDrewIt) {
+    Scenes::LoadNow(Scenes::IndexOf("Ostrel_City"));
+    Frame();
+    Ostrel_DebugConsole& console = *Scenes::Find<Ostrel_DebugConsole>(Search::InactiveToo);
+    console.SetVisibility(true);
+    Ostrel::DebugLog("Ostrel Chat Manager: Message from Rex: 你好");
+    Frame();
+    EXPECT_THAT(console.consoleText->PlainText(), HasSubstr("Message from Rex: n\u01d0 h\u01ceo"));
+    EXPECT_THAT(Boxes(*console.consoleText), IsEmpty());
 }
