@@ -90,10 +90,16 @@ void TextField::OnUsed(const PointerEvent& event) {
     Focus();
     if (!label) return;
     const float x = label->GetWidget().FromScreen(event.position).x - label->GetWidget().LocalRect().min.x;
-    // Between the two characters typed whose places in the drawn text are nearest.
-    const size_t count = Utf8::Decode(text_).size();
+    // Between the two characters typed whose places in the drawn text are nearest. Places grow along the text, and
+    // each costs a spelling of the text before it, so they are searched by halves.
     const auto place = [&](size_t caretAt) { return WidthOfFirst(DrawnBefore(caretAt)); };
-    for (caretAt_ = 0; caretAt_ < count && place(caretAt_) + place(caretAt_ + 1) < 2 * x;) ++caretAt_;
+    size_t low = 0, high = Utf8::Decode(text_).size();
+    while (low < high)
+        if (const size_t middle = (low + high) / 2; place(middle) + place(middle + 1) < 2 * x)
+            low = middle + 1;
+        else
+            high = middle;
+    caretAt_ = low;
 }
 
 void TextField::Apply(const TypingEvent& event) {
