@@ -48,8 +48,7 @@ std::string GetPlayerName() {
 void SetPlayerName(const std::string& typed) {
     // The name is taken as the server will show it to others, so that the player reads it in letters that the game
     // draws, and is long enough when that is: "张伟" is "zhāng wěi", and "   " would be nobody.
-    if (!Nicknames::IsLongEnough(typed))
-        return DebugLogWarning("Player name must be at least {} letters long.", Nicknames::kShortestName);
+    if (!Nicknames::IsLongEnough(typed)) return DebugLogWarning("Player name must be at least 3 characters long.");
     const std::string playerName = Nicknames::Cleaned(typed);
 
     Record().firstGameplay = false;

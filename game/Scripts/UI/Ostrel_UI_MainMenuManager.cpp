@@ -105,12 +105,14 @@ void Menu::SetPanelTitleText(const std::string& title) { SetText(panelTitleText,
 void Menu::SetPlayerNameText(const std::string& name) { SetText(playerNameText, name); }
 void Menu::ShowMoney() { SetText(moneyText, fmt::format("$ {}", Ostrel::GetMoney())); }
 
+// The warnings give the figure as it stands.
+static_assert(Nicknames::kShortestName == 3);
+
 void Menu::SetPlayerName(const TextField* inputField) {
     // The player reads their name as others will, in letters that the game draws.
     const std::string_view typed = inputField->GetText();
     if (!Nicknames::IsLongEnough(typed))
-        return Ostrel_UI_Informer::Show(
-            "Name too short!", fmt::format("Player name must be at least {} letters.", Nicknames::kShortestName));
+        return Ostrel_UI_Informer::Show("Name too short!", "Player name must be at least 3 characters.");
     const std::string name = Nicknames::Cleaned(typed);
 
     if (playerNameInputField) playerNameInputField->SetTextSilently(name);
