@@ -20,11 +20,14 @@
 #include "content/traffic/TrafficDemo.h"
 #include "content/ui/WidgetGallery.h"
 #include "content/vehicles/Vehicles.h"
+#include "engine/core/Services.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Resources.h"
+#include "engine/ui/TextField.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager.h"
 #include "game/Scripts/Player/Ostrel_Player.h"
 #include "online/client/Network.h"
+#include "online/server/Nicknames.h"
 #include "vehicle/Scripts/Manager/Motra_SceneManager.h"
 #include "vehicle/Scripts/Vehicle/Motra_CarController.h"
 
@@ -49,9 +52,15 @@ void RegisterOnlineSettings(const LaunchOptions& options) {
     if (!options.server.empty()) Net().settings->server = options.server;
 }
 
+/// A text field writes what the typeface lacks as a member's name is written for the others, by sound in Latin letters.
+std::string SpelledAsNames(std::string_view lacked) {
+    return Nicknames::Drawable(lacked, std::numeric_limits<size_t>::max());
+}
+
 }  // namespace
 
 void RegisterContent(const LaunchOptions& options) {
+    Service<TextField::Spelling>().spell = SpelledAsNames;
     RegisterOnlineSettings(options);
     DefineLayers();
     RegisterSounds();

@@ -27,7 +27,9 @@ public:
     Ref<Light> sun;
 
     void Report(const std::string& what) { status->SetText(what); }
-    void Greet(const std::string& name) { Report(fmt::format("Hello, <b>{}</b>", Markup::Escape(name))); }
+    void Greet(const std::string& name) {
+        Report(fmt::format("Hello, <b>{}</b>", Markup::Escape(TextField::Drawn(name, true))));
+    }
     void ShowDialog(bool shown) { dialog->SetActive(shown); }
     void SetShadows(bool on) { sun->shadowStrength = on; }
     void SetTimeOfDay(int index) { sun->Object().SetEuler({index == 1 ? 70 : 52, 80 - 80 * index, 0}); }

@@ -1,5 +1,7 @@
 #include "engine/ui/TextField.h"
 
+#include "engine/core/Services.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Utf8.h"
 
@@ -15,6 +17,25 @@ std::u32string Printable(std::string_view text) {
 }
 
 }  // namespace
+
+std::string TextField::Drawn(std::string_view text, bool bold) {
+    Fonts& fonts = Service<Fonts>();
+    const auto spell = Service<Spelling>().spell;
+    const auto lacks = [&](char32_t code) { return fonts.Find(code, bold).index == 0; };
+    const std::u32string codes = Utf8::Decode(text);
+    std::u32string drawn;
+    for (size_t at = 0; at < codes.size();) {
+        const size_t end = std::ranges::find_if(codes.begin() + at, codes.end(), lacks) - codes.begin();
+        drawn.append(codes, at, end - at);
+        at = std::find_if_not(codes.begin() + end, codes.end(), lacks) - codes.begin();
+        if (at == end || !spell) continue;
+        // What the spelling still leaves undrawn is left out, so that whatever it writes no letter is a box.
+        std::u32string spelled = Utf8::Decode(spell(Utf8::Encode(std::u32string_view(codes).substr(end, at - end))));
+        std::erase_if(spelled, lacks);
+        drawn += spelled;
+    }
+    return Utf8::Encode(drawn);
+}
 
 void TextField::SetText(std::string_view text) {
     const std::string before = text_;
@@ -69,8 +90,16 @@ void TextField::OnUsed(const PointerEvent& event) {
     Focus();
     if (!label) return;
     const float x = label->GetWidget().FromScreen(event.position).x - label->GetWidget().LocalRect().min.x;
-    const size_t count = label->Block().Letters().size();
-    for (caretAt_ = 0; caretAt_ < count && WidthOfFirst(caretAt_) + WidthOfFirst(caretAt_ + 1) < 2 * x;) ++caretAt_;
+    // Between the two characters typed whose places in the drawn text are nearest. Places grow along the text, and
+    // each costs a spelling of the text before it, so they are searched by halves.
+    const auto place = [&](size_t caretAt) { return WidthOfFirst(DrawnBefore(caretAt)); };
+    size_t low = 0, high = Utf8::Decode(text_).size();
+    while (low < high)
+        if (const size_t middle = (low + high) / 2; place(middle) + place(middle + 1) < 2 * x)
+            low = middle + 1;
+        else
+            high = middle;
+    caretAt_ = low;
 }
 
 void TextField::Apply(const TypingEvent& event) {
@@ -116,7 +145,8 @@ bool TextField::Allows(const std::u32string& codes) const {
 
 void TextField::Show() {
     blinkStart_ = Clock::RealTime();
-    if (label) label->SetText(text_);
+    drawnFor_ = std::string::npos;
+    if (label) label->SetText(Drawn(text_, label->Style().bold));
     if (placeholder) placeholder->SetEnabled(text_.empty());
     if (focusMark) focusMark->SetEnabled(IsFocused());
     if (caret) caret->SetEnabled(IsFocused());
@@ -125,7 +155,8 @@ void TextField::Show() {
 
 void TextField::ShowCaret() {
     if (!label || !caret || !IsFocused()) return;
-    const float x = WidthOfFirst(caretAt_);
+    if (std::exchange(drawnFor_, caretAt_) != caretAt_) drawnCaretAt_ = DrawnBefore(caretAt_);
+    const float x = WidthOfFirst(drawnCaretAt_);
     caret->SetEnabled(std::fmod(Clock::RealTime() - blinkStart_, kBlinkSeconds) < kBlinkSeconds / 2);
     caret->GetWidget().SetPosition({x, 0});
 
@@ -141,4 +172,11 @@ float TextField::WidthOfFirst(size_t count) const {
     float ems = 0;
     for (size_t i = 0; i < std::min(count, block.Letters().size()); ++i) ems += block.Letters()[i].advance;
     return ems * block.FontSize();
+}
+
+size_t TextField::DrawnBefore(size_t caretAt) const {
+    if (caretAt >= Utf8::Decode(text_).size()) return label->Block().Letters().size();
+    const std::u32string typed = Utf8::Decode(text_).substr(0, caretAt);
+    return std::min(Utf8::Decode(Drawn(Utf8::Encode(typed), label->Style().bold)).size(),
+                    label->Block().Letters().size());
 }

@@ -4,11 +4,23 @@
 
 class Label;
 
-/// One line of text to edit. While it has the focus, the keyboard reaches nothing else.
+/// One line of text to edit. While it has the focus, the keyboard reaches nothing else. It draws the text as typed,
+/// but for the letters that the typeface lacks, which it draws as the game spells them (`Spelling`): so no letter is a
+/// box, and a name typed in a script that the game cannot draw reads as others will see it ("张伟" as "zhāng wěi").
+/// Editing goes by what was typed: Backspace takes the last character typed, and the caret stands after what is drawn
+/// of the text before it.
 class TextField : public Interactive {
     COMPONENT(TextField, Interactive)
 public:
     enum class Accepts { Anything, WholeNumber, Number };
+
+    /// How every field writes a run of characters that the typeface lacks, in letters that it has or as nothing. A
+    /// service: until the game gives the rule, what the typeface lacks is not drawn.
+    struct Spelling {
+        std::string (*spell)(std::string_view lacked) = nullptr;
+    };
+    /// `text` as a field draws it, in the typeface's regular or bold weight.
+    static std::string Drawn(std::string_view text, bool bold = false);
 
     Event<const std::string&> onChanged;
     Event<const std::string&> onSubmit;   ///< Return; the field has lost the focus by then
@@ -51,9 +63,12 @@ private:
     void Show();
     void ShowCaret();
     float WidthOfFirst(size_t count) const;
+    size_t DrawnBefore(size_t caretAt) const;
 
     static inline Ref<TextField> focused_;
     std::string text_;
-    size_t caretAt_ = 0;  ///< in characters
+    size_t caretAt_ = 0;  ///< in characters typed
+    // Where the caret stands in the drawn text, for the text and caret of the last frame: spelling costs.
+    size_t drawnFor_ = std::string::npos, drawnCaretAt_ = 0;
     double blinkStart_ = 0;
 };

@@ -13,8 +13,6 @@
 namespace Ostrel {
 namespace {
 
-constexpr int kShortestName = 3;
-
 Ostrel_SaveData& Record() { return Ostrel_SaveGameManager::LoadedData(); }
 
 void Commit() {
@@ -26,10 +24,6 @@ template <class T>
 void Store(T Ostrel_SaveData::*field, T value) {
     Record().*field = std::move(value);
     Commit();
-}
-
-int CountCharacters(std::string_view utf8) {
-    return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xc0) != 0x80; });
 }
 
 void ForEachVehicle(void (*change)(int), std::string_view operation) {
@@ -53,11 +47,9 @@ std::string GetPlayerName() {
 
 void SetPlayerName(const std::string& typed) {
     // The name is taken as the server will show it to others, so that the player reads it in letters that the game
-    // draws: spaces at the ends are no part of it, and "   " would be nobody.
-    const std::string_view trimmed = Text::Trim(typed);
-    const std::string playerName = Nicknames::Cleaned(trimmed);
-    if (CountCharacters(trimmed) < kShortestName || CountCharacters(playerName) < kShortestName)
-        return DebugLogWarning("Player name must be at least 3 characters long.");
+    // draws, and is long enough when that is: "张伟" is "zhāng wěi", and "   " would be nobody.
+    if (!Nicknames::IsLongEnough(typed)) return DebugLogWarning("Player name must be at least 3 characters long.");
+    const std::string playerName = Nicknames::Cleaned(typed);
 
     Record().firstGameplay = false;
     Store(&Ostrel_SaveData::playerName, playerName);

@@ -238,13 +238,41 @@ const icu::UnicodeSet& Visible() {
     return visible;
 }
 
+/// Where a reader's letters begin and end, an accent with its letter; null where ICU lacks the rules.
+std::unique_ptr<icu::BreakIterator> LetterBreaks() {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> letters(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    return U_SUCCESS(status) ? std::move(letters) : nullptr;
+}
+
+/// The name as members are shown it, empty where nothing of it is left.
+std::string Shown(std::string_view name) {
+    std::string shown = Written(name, NameCharacters());
+    Nicknames::Cut(shown, Protocol::kMaxNickname);
+    return shown;
+}
+
 }  // namespace
 
 std::string Nicknames::Cleaned(std::string_view name) {
-    std::string cleaned = Written(name, NameCharacters());
-    Cut(cleaned, Protocol::kMaxNickname);
+    std::string cleaned = Shown(name);
     return cleaned.empty() ? std::string(kDefault) : cleaned;
 }
+
+size_t Nicknames::LetterCount(std::string_view name) {
+    const icu::UnicodeString text = Decoded(Shown(name));
+    size_t count = 0;
+    if (const std::unique_ptr<icu::BreakIterator> letters = LetterBreaks()) {
+        letters->setText(text);
+        for (int32_t start = 0, end = letters->next(); end != icu::BreakIterator::DONE;
+             start = end, end = letters->next())
+            count += !u_isUWhiteSpace(text.char32At(start));
+    }
+    return count;
+}
+
+bool Nicknames::IsLongEnough(std::string_view name) { return LetterCount(name) >= kShortestName; }
 
 std::string Nicknames::Drawable(std::string_view text, size_t size) {
     std::string drawable = Written(text, Visible());
@@ -262,10 +290,8 @@ std::string Nicknames::Likeness(std::string_view name) {
 void Nicknames::Cut(std::string& name, size_t size) {
     if (name.size() <= size) return;
     const icu::UnicodeString text = Decoded(name);
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<icu::BreakIterator> letters(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status)) {
+    const std::unique_ptr<icu::BreakIterator> letters = LetterBreaks();
+    if (!letters) {
         Protocol::CutText(name, size);
     } else {
         letters->setText(text);

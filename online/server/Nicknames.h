@@ -9,6 +9,9 @@ namespace Nicknames {
 /// For a name that holds nothing to show.
 inline constexpr std::string_view kDefault = "Player";
 
+/// The fewest letters of a name that a player may choose, as others will see it.
+inline constexpr size_t kShortestName = 3;
+
 /// The name as members are shown it: valid UTF-8 in composed form, of words of letters, accents, digits and the signs
 /// that names use (those of a keyboard, and a few more such as a middle dot), with one plain space where it had a run
 /// of any kind of spaces and none at its ends, and at most `Protocol::kMaxNickname` bytes. It holds only what the
@@ -24,6 +27,14 @@ std::string Cleaned(std::string_view name);
 /// letters that the typeface lacks written as in a name, what it still cannot draw and the control and invisible
 /// characters left out, one plain space for each run of spaces, and at most `size` bytes.
 std::string Drawable(std::string_view text, size_t size);
+
+/// The letters of the name that members are shown for `name`, as a reader counts them: a letter and its accents are
+/// one, a space none, and nothing left (`kDefault` in its stead) is none. "张伟", which they read "zhāng wěi", has 8.
+size_t LetterCount(std::string_view name);
+
+/// Whether a player may choose `name`: what the others will see of it has `kShortestName` letters or more. "张伟"
+/// and "민준" ("minjun") may be chosen, "ab", "李" ("lǐ") and three spaces not.
+bool IsLongEnough(std::string_view name);
 
 /// What a reader makes of a cleaned name: equal for two names that differ only in case or in letters that look alike,
 /// whatever their scripts, such as a Latin and a Cyrillic "A".

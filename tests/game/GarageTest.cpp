@@ -76,20 +76,36 @@ TEST_F(GarageTest, TheSceneIsSoundAndTheCatalogueMatchesTheCars) {
         EXPECT_THAT(*list, AllOf(SizeIs(count), Each(testing::Field(&Catalogue::Offer::price, Gt(0)))));
 }
 
-TEST_F(GarageTest, ANameNeedsThreeCharacters) {
-    Ostrel::ResetGame();
-    Frame();
-    Advance(0.4);
-    Ostrel_UI_MainMenuManager& menu = *Ostrel_UI_MainMenuManager::Instance();
-    for (const char* name : {"Zé", "   ", " Zé "}) {
-        menu.playerNameInputField->SetText(name);
+// A name is as long as what the others will see of it, counted as a reader does: "张伟" is "zhāng wěi", and "é" is one
+// letter however it is typed.
+TEST_F(GarageTest, ANameNeedsThreeLettersAsTheOthersWillSeeIt) {
+    const auto menu = [] { return Ostrel_UI_MainMenuManager::Instance(); };
+    const auto choose = [&](const std::string& name) {
+        Ostrel::ResetGame();
+        Frame();
+        Advance(0.4);
+        menu()->playerNameInputField->SetText("");
+        menu()->playerNameInputField->Focus();
+        SimulatedInput::Type(name);
+        Frame();
         Click({"Continue"});
-        EXPECT_EQ(Toast(), "Name too short!") << testing::PrintToString(name);
+    };
+    for (const char* name : {"Zé", "   ", " Zé ", "ab", "李", "e\u0301x", "\ua188\ua320\ua259"}) {
+        SCOPED_TRACE(testing::PrintToString(name));
+        choose(name);
+        EXPECT_EQ(Toast(), "Name too short!");
+        EXPECT_TRUE(menu()->welcomePanel->IsActive());
+        Ostrel::SetPlayerName(name);
+        EXPECT_TRUE(Ostrel::IsFirstGameplay()) << "the save takes no name that the menu refuses";
     }
-    menu.playerNameInputField->SetText("<b>");
-    Click({"Continue"});
-    EXPECT_FALSE(menu.welcomePanel->IsActive());
-    EXPECT_EQ(Ostrel_UI_Informer::Instance()->infoText->PlainText(), "Welcome <b>!");
+    for (const auto& [typed, shown] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"张伟", "zh\u0101ng w\u011bi"}, {"민준", "minjun"}, {"ゆき", "yuki"}, {"Zoë", "Zoë"}, {"<b>", "<b>"}}) {
+        SCOPED_TRACE(testing::PrintToString(typed));
+        choose(typed);
+        EXPECT_FALSE(menu()->welcomePanel->IsActive());
+        EXPECT_EQ(Ostrel_UI_Informer::Instance()->infoText->PlainText(), fmt::format("Welcome {}!", shown));
+        EXPECT_EQ(Ostrel::GetPlayerName(), shown);
+    }
 }
 
 TEST_F(GarageTest, BrowsingWrapsAndOnlyAnOwnedCarCanBeChosen) {

@@ -365,6 +365,37 @@ TEST_F(Lobby, EveryNameIsDrawnInLettersThatTheGameHas) {
     }
 }
 
+// What repeats a typed room name shows the room as the room list does, and a member's chat line reads as their field
+// drew it: never a box.
+TEST_F(Lobby, ATypedRoomNameAndChatLineAreShownInLettersThatTheGameHas) {
+    OpenByMarker();
+    Enter();
+    Tap(*Panel().createRoomButton);
+    Panel().roomNameInput->SetText("");
+    Tap(*Panel().roomNameInput);
+    SimulatedInput::Type("张伟's Room");
+    Frame();
+    const std::string room = "zh\u0101ng w\u011bi's Room";
+    EXPECT_EQ(Panel().roomNameInput->label->GetText(), room);
+    Tap(*Panel().confirmCreateButton);
+    EXPECT_EQ(Panel().loadingText->GetText(), "Creating room: " + room);
+    Until([] { return Net().InRoom(); });
+    EXPECT_EQ(Net().CurrentRoom()->name, room);
+    EXPECT_THAT(Toasts(), HasSubstr("Creating room: " + room));
+
+    StrangerEnters(room);
+    Until([] { return !Chat().activeMessages.empty(); });
+    const int view = Ostrel_ChatManager::Instance()->NetViewComp()->ViewId();
+    const NetValues arguments{std::string("Rex"), std::string("你好, 张伟"), 1.f, 1.f, 1.f};
+    stranger.SendToRoom(Wire::Call{view, "RPC_ReceiveChatMessage", arguments, To::Others, 0, stranger.RoomTime()});
+    Until([] { return Chat().activeMessages.size() == 2; });
+    EXPECT_THAT(TextsUnder(*Chat().messageContainer), Contains("<b>Rex: n\u01d0 h\u01ceo, zh\u0101ng w\u011bi"));
+    for (Label* label : Scenes::FindAll<Label>()) {
+        SCOPED_TRACE(label->GetText());
+        for (const TextBlock::Letter& letter : label->Block().Letters()) EXPECT_NE(letter.glyph.index, 0);
+    }
+}
+
 TEST_F(Lobby, EscapeDropsALineWithoutPausingAndTheSendButtonSendsOne) {
     MeetStranger();
     Advance(3);

@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/WidgetGroup.h"
 #include "game/Scripts/Debug/Ostrel_DebugControls.h"
 #include "game/Scripts/Ostrel.h"
@@ -25,7 +26,8 @@ void Ostrel_DebugConsole::OnFrame() {
 }
 
 void Ostrel_DebugConsole::OnDebugLogReceived(const std::string& message, LogLevel logType) {
-    messages.push_back({Text::LocalTime("%H:%M:%S"), message, logType});
+    // A line may quote what a player typed, in letters that the typeface lacks: it reads as the field drew them.
+    messages.push_back({Text::LocalTime("%H:%M:%S"), TextField::Drawn(message), logType});
     if (std::ssize(messages) > maxMessages) messages.erase(messages.begin());
     needsRefresh_ = true;
 }

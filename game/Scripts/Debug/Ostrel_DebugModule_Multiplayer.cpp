@@ -195,7 +195,9 @@ void Ostrel_DebugModule_Multiplayer::BindBadLink() {
     });
 }
 
-std::string Ostrel_DebugModule_Multiplayer::RoomName() const { return roomNameInput ? roomNameInput->GetText() : ""; }
+std::string Ostrel_DebugModule_Multiplayer::RoomName() const {
+    return roomNameInput ? Ostrel_NetworkManager::RoomNameOf(roomNameInput->GetText()) : "";
+}
 
 // Commands
 

@@ -45,6 +45,7 @@ private:
     void BindRoomOptions();
     void BindBadLink();
 
+    /// The room that the field names, as the room list will show it.
     std::string RoomName() const;
     void KickAll();
     void AdoptTestCars();

@@ -39,7 +39,7 @@ void Ostrel_LobbyActions::QuickJoin() {
 }
 
 void Ostrel_LobbyActions::CreateRoom(const std::string& roomName, int maxPlayers, bool isPrivate) const {
-    if (roomName.empty()) return Toast::Show("Please enter a room name!");
+    if (Ostrel_NetworkManager::RoomNameOf(roomName).empty()) return Toast::Show("Please enter a room name!");
     Ostrel_NetworkManager* manager = Manager();
     if (!manager) return Toast::Show("Failed to create room - NetworkManager not found!", kManagerMissing);
 
@@ -54,15 +54,17 @@ void Ostrel_LobbyActions::CreateRoom(const std::string& roomName, int maxPlayers
                                              {"missionType", missionType}},
                               .lobbyKeys = lobbyKeys};
     manager->CreateRoomWithOptions(roomName, options);
-    Toast::Show("Creating room: " + Markup::Escape(roomName), "Other players can now find and join.");
+    Toast::Show("Creating room: " + Markup::Escape(Ostrel_NetworkManager::RoomNameOf(roomName)),
+                "Other players can now find and join.");
 }
 
 void Ostrel_LobbyActions::JoinRoom(const std::string& roomName) const {
-    if (roomName.empty()) return Toast::Show("Invalid room name!");
+    if (Ostrel_NetworkManager::RoomNameOf(roomName).empty()) return Toast::Show("Invalid room name!");
     Ostrel_NetworkManager* manager = Manager();
     if (!manager) return Toast::Show("Failed to join room - NetworkManager not found!", kManagerMissing);
     manager->JoinRoom(roomName);
-    Toast::Show("Joining room: " + Markup::Escape(roomName), "Syncing with room data...");
+    Toast::Show("Joining room: " + Markup::Escape(Ostrel_NetworkManager::RoomNameOf(roomName)),
+                "Syncing with room data...");
 }
 
 void Ostrel_LobbyActions::LoadRoomList() const {

@@ -73,6 +73,9 @@ public:
     static std::string GetSceneDisplayName(int sceneIndex);
     /// "Ann's Room 4711", and "Player's Room 4711" for an owner with a blank name.
     static std::string MakeUpRoomName(const std::string& owner);
+    /// The room that a typed name stands for, as the room list shows it to all, in letters that the game draws:
+    /// "张伟's Room" is "zhāng wěi's Room". What repeats a typed room name shows this.
+    static std::string RoomNameOf(std::string_view typed);
 
     // Markers. Each client speaks for its own player, and learns of a change when the service reports it back.
 

@@ -56,20 +56,24 @@ void Ostrel_NetworkManager::CreateRoom(const std::string& name) {
     if (MayCreate()) CreateRoomWithOptions(name.empty() ? MakeUpRoomName(playerName) : name, OwnRoomOptions());
 }
 
-void Ostrel_NetworkManager::CreateRoomWithOptions(const std::string& name, const RoomOptions& options) {
+std::string Ostrel_NetworkManager::RoomNameOf(std::string_view typed) {
     // The room list shows the name to others, so it is written in letters that the game draws, as a member's is.
-    if (MayCreate()) Net().CreateRoom(roomName = Nicknames::Drawable(name, Protocol::kMaxName), OpenToMembers(options));
+    return Nicknames::Drawable(typed, Protocol::kMaxName);
+}
+
+void Ostrel_NetworkManager::CreateRoomWithOptions(const std::string& name, const RoomOptions& options) {
+    if (MayCreate()) Net().CreateRoom(roomName = RoomNameOf(name), OpenToMembers(options));
 }
 
 void Ostrel_NetworkManager::JoinRoom(const std::string& name) {
     // Rooms are named as the game draws them, so a name typed in letters that it lacks finds its room too.
-    if (MayJoin("join room")) Net().JoinRoom(roomName = Nicknames::Drawable(name, Protocol::kMaxName));
+    if (MayJoin("join room")) Net().JoinRoom(roomName = RoomNameOf(name));
 }
 
 void Ostrel_NetworkManager::JoinOrCreateRoom(const std::string& name) {
     if (!MayJoin("join or create room")) return;
     if (name.empty()) return DebugLogError("Ostrel Network Manager: Room name is required for JoinOrCreateRoom.");
-    Net().JoinOrCreateRoom(roomName = Nicknames::Drawable(name, Protocol::kMaxName), OpenToMembers(OwnRoomOptions()));
+    Net().JoinOrCreateRoom(roomName = RoomNameOf(name), OpenToMembers(OwnRoomOptions()));
 }
 
 void Ostrel_NetworkManager::JoinRandomRoom() {

@@ -99,11 +99,13 @@ void Ostrel_UI_ChatPanel::OnChatMessageReceived(const std::string& playerName, c
 
     const Ostrel_ChatManager* chat = Ostrel_ChatManager::Instance();
     SceneObject& line = chatMessagePrefab->Instantiate({.parent = messageContainer});
-    // The game's own lines are markup, which a cut could break, and hold a name that is short already.
+    // The game's own lines are markup, which a cut could break, and hold a name that is short already. A member's
+    // line reads as their field drew it while they typed it, whatever client sent it.
     const bool ofGame = Ostrel_ChatManager::IsGamesOwn(playerName, playerColor);
+    const std::string said = ofGame ? message : TextField::Drawn(OneLine(message, maxMessageLength));
     if (auto* text = line.Get<Ostrel_UI_ChatMessage>())
-        text->Initialize(OneLine(playerName, maxMessageLength), ofGame ? message : OneLine(message, maxMessageLength),
-                         playerColor, chat ? chat->messageFadeTime : Ostrel_ChatManager::kLineSeconds);
+        text->Initialize(OneLine(playerName, maxMessageLength), said, playerColor,
+                         chat ? chat->messageFadeTime : Ostrel_ChatManager::kLineSeconds);
     activeMessages.push_back(&line);
     DropOldLines(chat ? chat->maxMessagesDisplayed : Ostrel_ChatManager::kMostLines);
     if (visibilityMode == ChatVisibilityMode::ShowOnNewMessages) ShowChatTemporarily();

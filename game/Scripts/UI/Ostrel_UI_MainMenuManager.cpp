@@ -1,13 +1,11 @@
 #include "game/Scripts/UI/Ostrel_UI_MainMenuManager.h"
 
-#include "engine/core/Text.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
-#include "engine/ui/Utf8.h"
 #include "game/Scripts/Managers/Ostrel_MainMenuManager.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Ostrel_Events.h"
@@ -27,8 +25,6 @@ namespace {
 using Garage = Ostrel_MainMenuManager;
 using Menu = Ostrel_UI_MainMenuManager;
 using TutorialID = Ostrel_TutorialData::TutorialID;
-
-constexpr size_t kShortestName = 3;
 
 float EngineShare(float torque) { return (torque + 400) / 1200; }
 float HandlingShare(float steerHelp) { return steerHelp / 0.3f; }
@@ -109,12 +105,15 @@ void Menu::SetPanelTitleText(const std::string& title) { SetText(panelTitleText,
 void Menu::SetPlayerNameText(const std::string& name) { SetText(playerNameText, name); }
 void Menu::ShowMoney() { SetText(moneyText, fmt::format("$ {}", Ostrel::GetMoney())); }
 
+// The warnings give the figure as it stands.
+static_assert(Nicknames::kShortestName == 3);
+
 void Menu::SetPlayerName(const TextField* inputField) {
     // The player reads their name as others will, in letters that the game draws.
-    const std::string_view typed = Text::Trim(inputField->GetText());
-    const std::string name = Nicknames::Cleaned(typed);
-    if (Utf8::Decode(typed).size() < kShortestName || Utf8::Decode(name).size() < kShortestName)
+    const std::string_view typed = inputField->GetText();
+    if (!Nicknames::IsLongEnough(typed))
         return Ostrel_UI_Informer::Show("Name too short!", "Player name must be at least 3 characters.");
+    const std::string name = Nicknames::Cleaned(typed);
 
     if (playerNameInputField) playerNameInputField->SetTextSilently(name);
     Ostrel::SetPlayerName(name);

@@ -22,7 +22,8 @@ using Tutorial = Ostrel_TutorialData::TutorialID;
 
 constexpr float kQuickJoinSeconds = 15;
 
-std::string TypedIn(const TextField* field) { return field ? std::string(Text::Trim(field->GetText())) : ""; }
+/// The room that the field names, as the room list will show it.
+std::string TypedIn(const TextField* field) { return field ? Ostrel_NetworkManager::RoomNameOf(field->GetText()) : ""; }
 
 bool CheckConnected() {
     if (!Net().IsReady()) Toast::Show("Not connected to network!");

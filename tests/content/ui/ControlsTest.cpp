@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "content/ui/Kit.h"
+#include "engine/core/Services.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Widgets.h"
+#include "online/server/Nicknames.h"
 #include "tests/kit/WidgetWorld.h"
 
 using testing::ElementsAre;
@@ -159,6 +161,40 @@ TEST_F(ControlsTest, CaretStaysInViewAndGoesWhereTheTextIsTapped) {
     Tap({18 + 13, 28});
     Type("!");
     EXPECT_THAT(field.GetText(), testing::StartsWith("A! line"));
+}
+
+// The field draws "张伟" as "zhāng wěi", but edits what was typed: a key or a tap moves between typed characters.
+TEST_F(ControlsTest, TextFieldDrawsWhatTheTypefaceLacksAsSpelledAndEditsWhatWasTyped) {
+    TextField& field = Ui::AddTextField(canvas, "Field", "", Box(0, 0, 400, 56));
+    field.Focus();
+    Type("Li 张");
+    EXPECT_EQ(field.label->GetText(), "Li ") << "until the game gives a spelling, what the typeface lacks is not drawn";
+    Service<TextField::Spelling>().spell = [](std::string_view lacked) { return Nicknames::Drawable(lacked, 64); };
+    Type("伟");
+    EXPECT_EQ(field.GetText(), "Li 张伟");
+    EXPECT_EQ(field.label->GetText(), "Li zh\u0101ng w\u011bi");
+    Press("Backspace");
+    EXPECT_EQ(field.GetText(), "Li 张");
+    EXPECT_EQ(field.label->GetText(), "Li zh\u0101ng");
+
+    // The caret stands after what is drawn of the text before it.
+    const auto caretAt = [&] { return Middle(*field.caret).x; };
+    const TextBlock& block = field.label->Block();
+    const auto width = [&](size_t first, size_t end) {
+        float ems = 0;
+        for (size_t i = first; i < end; ++i) ems += block.Letters()[i].advance;
+        return ems * block.FontSize();
+    };
+    const float afterHan = caretAt();
+    for (const char* key : {"Home", "Right", "Right", "Right"}) Press(key);
+    const float beforeHan = caretAt();
+    EXPECT_NEAR(afterHan - beforeHan, width(3, 8), 0.5f);
+    Tap({afterHan - 3, 28});
+    Type("X");
+    Tap({beforeHan + 3, 28});
+    Type("Y");
+    EXPECT_EQ(field.GetText(), "Li Y张X");
+    EXPECT_EQ(field.label->GetText(), "Li Yzh\u0101ngX");
 }
 
 TEST_F(ControlsTest, EachCloneOfATemplateWorksItsOwnWidgets) {
