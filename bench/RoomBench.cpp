@@ -6,6 +6,7 @@
 #include "engine/core/Enum.h"
 #include "online/protocol/Messages.h"
 #include "online/protocol/Transport.h"
+#include "tests/kit/Crowd.h"
 #include "tests/kit/Intruder.h"
 #include "tests/kit/Party.h"
 
@@ -108,71 +109,6 @@ int CarsOf(Guest& game, int actor) {
 /// Each flood comes from an address of its own, and the prober from another, as the games do from a third.
 const NetAddress kCrowdHost{"127.0.0.2", 0};
 
-/// Members of a room over bare connections on one socket, which take in what comes and do nothing else unless told;
-/// the first, which is the room's master, does whatever it is told, and so may a second, its accomplice. Their names
-/// are of 60 letters that differ only in case.
-class Crowd {
-public:
-    Crowd(const NetAddress& server, const std::string& room, int members)
-        : transport_({.listenOn = kCrowdHost, .maxPeers = size_t(members), .maxQueued = 256 << 20}), room_(room) {
-        for (int i = 0; i < members; ++i) peers_.push_back(transport_.Connect(server));
-        for (const double end = SteadySeconds() + 5; connected_ < members && SteadySeconds() < end;) Pump();
-        // One at a time, so that the first is master.
-        for (size_t entered = 0; entered < peers_.size(); ++entered) {
-            Send(int(entered), Wire::Hello{Name(int(entered)), entered + 1});
-            Send(int(entered), Wire::Enter{Wire::Enter::Mode::JoinOrCreate, room_, {.maxPlayers = members}});
-            for (const double end = SteadySeconds() + 5; joined_.size() <= entered && SteadySeconds() < end;) Pump();
-        }
-    }
-
-    static std::string Name(int n) {
-        std::string name(60, 'a');
-        for (int bit = 0; bit < 8; ++bit)
-            if (n & (1 << bit)) name[bit] = 'A';
-        return name;
-    }
-    bool IsFull() const { return joined_.size() == peers_.size() && closed_.empty(); }
-    void Send(int member, const Wire::Request& request) {
-        transport_.Send(peers_[member], Wire::EncodeRequest(request), Delivery::Reliable);
-    }
-    int Actor(int member) const { return member + 1; }
-    void Pump() {
-        transport_.Flush();
-        events_.clear();
-        transport_.Poll(events_);
-        for (const TransportEvent& event : events_) {
-            if (event.kind == TransportEvent::Kind::Connected) ++connected_;
-            if (event.kind == TransportEvent::Kind::Closed) {
-                closed_[event.peer] = event.cause;
-                closedAt.push_back(SteadySeconds());
-            }
-            if (event.kind != TransportEvent::Kind::Received) continue;
-            const auto notice = Wire::DecodeNotice(event.bytes);
-            if (notice && std::holds_alternative<Wire::Entered>(*notice)) joined_.insert(event.peer);
-            if (notice && heard) heard(int(std::ranges::find(peers_, event.peer) - peers_.begin()), *notice);
-        }
-    }
-    size_t ClosedCount() const { return closed_.size(); }
-    std::vector<double> closedAt;  ///< when each was closed, in order
-
-    /// Told each notice that reaches a member, by its number.
-    std::function<void(int, const Wire::Notice&)> heard;
-    /// Why the server closed that member's connection, if it has.
-    std::optional<DisconnectCause> ClosedFor(int member) const {
-        const auto found = closed_.find(peers_[member]);
-        return found == closed_.end() ? std::nullopt : std::optional(found->second);
-    }
-
-private:
-    Transport transport_;
-    std::string room_;
-    std::vector<PeerId> peers_;
-    std::set<PeerId> joined_;
-    std::map<PeerId, DisconnectCause> closed_;
-    std::vector<TransportEvent> events_;
-    int connected_ = 0;
-};
-
 /// Alone in a room of its own, pings the server every 20 ms and notes each round trip.
 class Prober {
 public:
@@ -225,7 +161,7 @@ struct FloodStage {
           ann(ann),
           bob(bob),
           prober(Wait(party.ServerAddress())),
-          crowd(party.ServerAddress(), what, members) {
+          crowd(party.ServerAddress(), kCrowdHost, what, members) {
         if (!crowd.IsFull()) return;
         prepare(crowd);
         for (const double end = SteadySeconds() + 1; SteadySeconds() < end;) Pump();

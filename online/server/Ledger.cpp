@@ -9,6 +9,9 @@ namespace {
 
 constexpr double kRecentTime = 1;  ///< seconds over which a client's recent cost fades to a third
 constexpr double kMostOwed = 1.5;  ///< of what a host may owe at once
+/// Of the server's time, in seconds, that a client with requests held may cost at each of its turns. Small beside the
+/// host's share of a pass, so that its clients take turns often; a dearer request takes the turns that it cost.
+constexpr double kQuantum = 0.2e-3;
 
 double Faded(double work, double since) { return work * std::exp(-since / kRecentTime); }
 
@@ -48,7 +51,9 @@ void Ledger::Close(PeerId peer, double seconds) {
     host.workPaidUntil =
         std::max(host.workPaidUntil, std::max(account.workPaidUntil, now_) + going / limits_.work.perSecond);
     host.clients.erase(peer);
-    std::erase_if(host.held, [&](const Host::Waiting& waiting) { return waiting.request.peer == peer; });
+    host.held -= account.held.size();
+    std::erase(host.fresh, peer);
+    std::erase(host.rounds, peer);
     // The transport's work for it, its going among it, is still to be shared: its host pays for it.
     if (host.goneTransport + host.goneQueued == 0) owingHosts_.push_back(account.host);
     host.goneTransport += account.transportCost + account.streamCost + limits_.received.perMessage;
@@ -60,7 +65,9 @@ void Ledger::CloseAll() {
     accounts_.clear();
     for (auto& [address, host] : hosts_) {
         host.clients.clear();
-        host.held.clear();
+        host.fresh.clear();
+        host.rounds.clear();
+        host.held = 0;
     }
     holding_.clear();
     owingTransport_.clear();
@@ -186,16 +193,40 @@ Ledger::Passage Ledger::Relay(PeerId from, PeerId to, size_t bytes, Delivery del
 bool Ledger::Holds(PeerId peer) const {
     const Host& host = hosts_.at(accounts_.at(peer).host);
     // Once one of its requests is held, all are, so that each client's stay in order.
-    return !host.held.empty() || Owed(host) > limits_.hostHeldPast;
+    return host.held > 0 || Owed(host) > limits_.hostHeldPast;
 }
 
 bool Ledger::Hold(PeerId peer, std::span<const uint8_t> bytes, std::optional<bool> withinRate) {
     Account& account = accounts_.at(peer);
     Host& host = hosts_.at(account.host);
-    if (host.held.empty()) holding_.push_back(account.host);
-    host.held.push_back({{peer, Bytes(bytes.begin(), bytes.end()), withinRate}, now_});
+    if (host.held++ == 0) holding_.push_back(account.host);
+    account.held.push_back({{peer, Bytes(bytes.begin(), bytes.end()), withinRate}, now_});
     account.heldBytes += bytes.size();
+    if (account.turn == Account::Turn::None) {
+        account.turn = Account::Turn::Fresh;
+        account.deficit = kQuantum;
+        host.fresh.push_back(peer);
+    }
     return double(account.heldBytes) <= limits_.bytesPerSecond * limits_.burst;
+}
+
+/// A client that had nothing held waits only for the others that had none: it has a turn before those in the rounds,
+/// and then joins them, so that it is fresh again only once its turn in the rounds has come and found nothing held.
+Ledger::Account* Ledger::NextOf(Host& host) {
+    for (;;) {
+        std::deque<PeerId>& turns = host.fresh.empty() ? host.rounds : host.fresh;
+        if (turns.empty()) return nullptr;
+        Account& account = accounts_.at(turns.front());
+        if (account.deficit > 0 && !account.held.empty()) return &account;
+        turns.pop_front();
+        if (account.held.empty() && account.turn == Account::Turn::InRounds) {
+            account.turn = Account::Turn::None;
+            continue;
+        }
+        if (account.deficit <= 0) account.deficit += kQuantum;
+        account.turn = Account::Turn::InRounds;
+        host.rounds.push_back(account.peer);
+    }
 }
 
 void Ledger::ServeHeld(const std::function<void(Held&)>& serve) {
@@ -203,29 +234,37 @@ void Ledger::ServeHeld(const std::function<void(Held&)>& serve) {
         const auto found = hosts_.find(address);
         if (found == hosts_.end()) continue;
         Host& host = found->second;
-        while (!host.held.empty() && Owed(host) <= limits_.hostHeldPast) {
-            Held next = std::move(host.held.front().request);
-            host.held.pop_front();
-            accounts_.at(next.peer).heldBytes -= next.bytes.size();
+        while (host.held > 0 && Owed(host) <= limits_.hostHeldPast) {
+            Account* account = NextOf(host);
+            if (!account) break;
+            Held next = std::move(account->held.front().request);
+            account->held.pop_front();
+            account->heldBytes -= next.bytes.size();
+            --host.held;
             serve(next);
         }
         // One a second, so that those who waited behind a flood may be served once it has gone.
         constexpr double kDropsApart = 1;
-        if (!host.held.empty() && now_ - host.held.front().at > limits_.hostHeldLongest &&
-            now_ - host.heldDropAt > kDropsApart) {
-            host.heldDropAt = now_;
-            const auto most =
-                std::ranges::max_element(host.clients, {}, [&](PeerId peer) { return accounts_.at(peer).heldBytes; });
-            expel_(*most, "sent the most of a host that took too much of the server's time");
+        if (host.held > 0 && now_ - host.heldDropAt > kDropsApart) {
+            const Account* longest = nullptr;
+            for (const PeerId peer : host.clients)
+                if (const Account& account = accounts_.at(peer);
+                    !account.held.empty() && (!longest || account.held.front().at < longest->held.front().at))
+                    longest = &account;
+            if (longest && now_ - longest->held.front().at > limits_.hostHeldLongest) {
+                host.heldDropAt = now_;
+                expel_(longest->peer,
+                       "asked furthest beyond its part of a host that took too much of the server's time");
+            }
         }
-        if (!host.held.empty()) holding_.push_back(address);
+        if (host.held > 0) holding_.push_back(address);
     }
 }
 
 size_t Ledger::HeldCount() const {
     size_t count = 0;
     for (const std::string& address : holding_)
-        if (const auto found = hosts_.find(address); found != hosts_.end()) count += found->second.held.size();
+        if (const auto found = hosts_.find(address); found != hosts_.end()) count += found->second.held;
     return count;
 }
 
@@ -308,6 +347,7 @@ double Ledger::Owed(const Host& host) const { return (host.hostPaidUntil - now_)
 bool Ledger::ChargeHost(Account& account, double seconds) {
     account.recentWork = Faded(account.recentWork, now_ - account.recentWorkAt) + seconds;
     account.recentWorkAt = now_;
+    if (account.turn != Account::Turn::None) account.deficit -= seconds;
     Host& host = hosts_.at(account.host);
     const double share = Share(host), atOnce = limits_.hostWork.atOnce;
     // What it owes is held to half as much again as may come at once, so that its honest clients may come back soon

@@ -77,8 +77,10 @@ public:
     bool Holds(PeerId peer) const;
     /// Keeps the request for later; false if the client has held too much, and is to be dropped.
     bool Hold(PeerId peer, std::span<const uint8_t> bytes, std::optional<bool> withinRate);
-    /// Serves what hosts hold for as long as each stays within `ServerLimits::hostHeldPast`, and drops a client whose
-    /// host has held its requests too long.
+    /// Serves what hosts hold for as long as each stays within `ServerLimits::hostHeldPast`, each client's in the order
+    /// that it came and the clients of a host fairly by what they cost (see `NextOf`). Of a host whose requests have
+    /// waited too long, it drops the client whose oldest has waited longest: all that have requests held are served
+    /// alike, so that is the one that asks furthest beyond its part.
     void ServeHeld(const std::function<void(Held&)>& serve);
     size_t HeldCount() const;
 
@@ -110,13 +112,11 @@ private:
         double goneTransport = 0, goneQueued = 0;
         double linesPaidUntil = 0;  ///< for the lines of the log about its clients
         size_t linesLeftOut = 0;    ///< since the last that was written
-        /// Its clients' requests that came while it owed, oldest first, and when each came.
-        struct Waiting {
-            Held request;
-            double at;
-        };
-        std::deque<Waiting> held;
-        double heldDropAt = -1e9;  ///< when its client with the most held was last dropped
+        /// Its clients with requests held, in the order of their turns: those that had none held before theirs came,
+        /// and so ask less than the others, first; then the others, each as its turn comes round.
+        std::deque<PeerId> fresh, rounds;
+        size_t held = 0;           ///< requests, of all its clients
+        double heldDropAt = -1e9;  ///< when a client of it was last dropped for what it held
     };
     struct Account {
         PeerId peer;
@@ -142,7 +142,17 @@ private:
         bool owesTransport = false;  ///< whether it is among `owingTransport_`
         double recentWork = 0;       ///< of all kinds, fading by half in a little under a second
         double recentWorkAt = 0;
-        size_t heldBytes = 0;  ///< of its requests among its host's held
+        /// Its requests that came while its host owed, oldest first, and when each came.
+        struct Waiting {
+            Held request;
+            double at;
+        };
+        std::deque<Waiting> held;
+        size_t heldBytes = 0;
+        /// Where it is among its host's clients with requests held, and what it may still cost before the next has a
+        /// turn, in seconds of one core.
+        enum class Turn { None, Fresh, InRounds } turn = Turn::None;
+        double deficit = 0;
     };
 
     /// The transport's fixed costs of what was sent since the count started over, which starts over.
@@ -154,6 +164,9 @@ private:
     double Share(const Host& host) const;
     /// Seconds of one core that the host has taken beyond its share.
     double Owed(const Host& host) const;
+    /// Whose held request its host serves next, by a deficit round robin over its clients with requests held, on what
+    /// each has cost: so each is served an even part of the host's share, and one that asks less is served at once.
+    Account* NextOf(Host& host);
     /// Drops the client once it is further ahead of its share of the server's time than `limits_.work` allows.
     void ChargeWork(PeerId peer, double seconds);
     /// Counts what the client cost towards its host's share; false if the host is past it.
