@@ -30,10 +30,20 @@ const char* Ledger::Open(PeerId peer, const std::string& host) {
     from.clients.insert(peer);
     account.workPaidUntil = from.workPaidUntil;
     account.recentWorkAt = now_;
+    // The transport made it before the service heard of it, and so works on it whether it is taken or not.
+    NoteTransport(peer, limits_.connection);
+    ChargeHost(account, limits_.connection);
     // Coming back on new connections in a loop costs as much as any request, and the host pays for it.
     if (owes) return "its host took too much of the server's time";
     if (loops) return "its host opened connections too often";
     return nullptr;
+}
+
+double Ledger::TurnedAwayFor(const std::string& address) const {
+    const Host& host = hosts_.at(address);
+    const ServerLimits::Rate& connections = limits_.hostConnections;
+    const double opening = host.connectionsPaidUntil - now_ - (connections.atOnce - 0.5) / connections.perSecond;
+    return std::max({0.0, opening, (Owed(host) - limits_.hostWork.atOnce) / Share(host)});
 }
 
 void Ledger::Opened(PeerId peer, double seconds) {

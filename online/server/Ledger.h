@@ -44,6 +44,9 @@ public:
     /// Opens the client's account with its host's, and charges the host for the connection; says why the client is
     /// to be turned away, if it is.
     const char* Open(PeerId peer, const std::string& host);
+    /// How long the host's new connections are to be turned away: until it has paid for what it owes beyond what may
+    /// come at once, and for the connections that it opened beyond theirs.
+    double TurnedAwayFor(const std::string& host) const;
     /// The server's time that the connection took beyond its greeting; what its requests sent is counted too.
     void Opened(PeerId peer, double seconds);
     /// What the client owes stays with its host, with `seconds` for its going, so that one that comes back on a new

@@ -30,12 +30,18 @@ void RoomService::ServeHeld() {
 void RoomService::OnConnected(PeerId peer, uint32_t version, const std::string& address) {
     const double startedAt = workClock_();
     ledger_.Begin();
-    const char* turnedAway = ledger_.Open(peer, address.substr(0, address.rfind(':')));
+    const std::string host = address.substr(0, address.rfind(':'));
+    const char* turnedAway = ledger_.Open(peer, host);
     Client& client = clients_.try_emplace(peer, Client{peer, now_}).first->second;
     Log(client, fmt::format("client {} connected from {}", peer, address));
     if (version != Protocol::kVersion) return Drop(peer, DisconnectCause::WrongVersion, "speaks another version");
     if (clients_.size() > limits_.clients) return Drop(peer, DisconnectCause::ServerFull, "the server is full");
-    if (turnedAway) return Drop(peer, DisconnectCause::ServerFull, turnedAway);
+    if (turnedAway) {
+        // The transport makes each connection before it is turned away here: so that a loop of them costs little,
+        // those that come before the host may connect again are not made.
+        outbox_.TurnAway(host, ledger_.TurnedAwayFor(host));
+        return Drop(peer, DisconnectCause::ServerFull, turnedAway);
+    }
     ledger_.Opened(peer, workClock_() - startedAt);
 }
 

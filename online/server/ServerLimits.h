@@ -64,6 +64,13 @@ struct ServerLimits {
     };
     Cost received{17e-6, 5e-9};
     Cost sent{2.3e-6, 5e-9};
+    /// The transport's work on a connection that its host's clients open, whether it is taken or turned away, and
+    /// close: the handshakes and the upkeep of a peer, beside its messages. Measured under a loop of 24 clients that
+    /// connect, greet, enter a room and go, some 4,900 connections a second of which all but 266 were turned away: the
+    /// server took 34% of a core, of which their host was charged some 5% by the costs of their messages alone, some
+    /// 35 µs of each connection left out. Past the bounds, a host's new connections are not even made for a while
+    /// (`Transport::TurnAway`), and the same loop takes 2%.
+    double connection = 35e-6;  ///< seconds of one core
     /// The transport's work on passing a member's streams on, as unreliable notices cost it: past it they are shed,
     /// as past their rate, and the member stays. Measured under a flood of 2,000 batches of 480 bytes a second to a
     /// room of 31, of which the rate let 500 pass: that took 17% of a core beyond the calm, with 15,000 notices sent on

@@ -1070,6 +1070,36 @@ TEST_F(PublicPort, APeerThatReadsNothingIsClosedBeforeItsQueueGrowsWithoutEnd) {
     EXPECT_TRUE(events.back().kind == TransportEvent::Kind::Closed && events.back().fellBehind) << "which it says";
 }
 
+TEST_F(PublicPort, AHostThatIsTurnedAwayIsNotAnsweredForAWhileButItsConnectionsStay) {
+    // Turning a connection away after the transport has made it costs as much as making it: a loop of them took a
+    // third of a core. So the datagrams that would open one are dropped as they come, for a while.
+    Transport listener({.listenOn = NetAddress{"127.0.0.1", 0}, .maxPeers = 4}), member({}), newcomer({});
+    const NetAddress address{"127.0.0.1", listener.Port()};
+    member.Connect(address);
+    std::vector<TransportEvent> heard, ignored;
+    const auto pump = [&] {
+        member.Poll(ignored);
+        newcomer.Poll(ignored);
+        listener.Poll(heard);
+    };
+    Until([&] { return pump(), !heard.empty(); });
+    ASSERT_EQ(heard.at(0).kind, TransportEvent::Kind::Connected);
+    const PeerId staying = heard.at(0).peer;
+    heard.clear();
+
+    constexpr double kTurnedAway = 1;
+    listener.TurnAway("127.0.0.1", kTurnedAway);
+    const double start = SteadySeconds();
+    newcomer.Connect(address);
+    member.Send(1, Bytes{42}, Delivery::Reliable);
+    Until([&] { return pump(), SteadySeconds() > start + 0.8 * kTurnedAway; });
+    ASSERT_THAT(heard, ElementsAre(testing::Field(&TransportEvent::peer, staying))) << "only what its member sent";
+    EXPECT_EQ(heard.at(0).kind, TransportEvent::Kind::Received);
+    // Then the newcomer's next try to connect is answered.
+    EXPECT_TRUE(Until([&] { return pump(), heard.back().kind == TransportEvent::Kind::Connected; }, 5));
+    EXPECT_GT(SteadySeconds() - start, kTurnedAway);
+}
+
 constexpr PeerId kPlayers = 20;
 
 TEST_F(PublicPort, TheBusiestHonestPlayFitsTheBounds) {
