@@ -106,10 +106,15 @@ double Ledger::Sending(PeerId peer) {
     return sending;
 }
 
-void Ledger::Served(PeerId peer, double seconds, size_t bytes) {
-    // The transport took the message in before, and sends what it caused after.
+double Ledger::Receiving(PeerId peer, size_t bytes) {
     const double receiving = limits_.received.perMessage + limits_.received.perByte * double(bytes);
     NoteTransport(peer, receiving);
+    return receiving;
+}
+
+void Ledger::Served(PeerId peer, double seconds, size_t bytes, bool held) {
+    // The transport took the message in before, and sends what it caused after.
+    const double receiving = held ? 0 : Receiving(peer, bytes);
     ChargeWork(peer, seconds + Sending(peer) + receiving);
     // Dropped only now, for the room was still passing its request on.
     const auto sender = accounts_.find(peer);
@@ -206,7 +211,7 @@ bool Ledger::Holds(PeerId peer) const {
     return host.held > 0 || Owed(host) > limits_.hostHeldPast;
 }
 
-bool Ledger::Hold(PeerId peer, std::span<const uint8_t> bytes, std::optional<bool> withinRate) {
+bool Ledger::Hold(PeerId peer, std::span<const uint8_t> bytes, std::optional<bool> withinRate, double seconds) {
     Account& account = accounts_.at(peer);
     Host& host = hosts_.at(account.host);
     if (host.held++ == 0) holding_.push_back(account.host);
@@ -217,7 +222,10 @@ bool Ledger::Hold(PeerId peer, std::span<const uint8_t> bytes, std::optional<boo
         account.deficit = kQuantum;
         host.fresh.push_back(peer);
     }
-    return double(account.heldBytes) <= limits_.bytesPerSecond * limits_.burst;
+    if (double(account.heldBytes) > limits_.bytesPerSecond * limits_.burst) return false;
+    // Taken in now, whether it is served or not: else a flood that is never served would cost its host nothing.
+    ChargeWork(peer, seconds + Receiving(peer, bytes.size()));
+    return true;
 }
 
 /// A client that had nothing held waits only for the others that had none: it has a turn before those in the rounds,

@@ -61,8 +61,9 @@ public:
     void Begin() { sentMessages_ = sentBytes_ = streamedMessages_ = streamedBytes_ = 0; }
     void NoteSent(size_t bytes, Delivery delivery);
     /// Charges the request of that many bytes that took the server that long, with what the transport takes to
-    /// receive it and to send what it caused; then drops its sender if it passed on more than a member could take.
-    void Served(PeerId peer, double seconds, size_t bytes);
+    /// receive it unless it was held (and charged for it then), and to send what it caused; then drops its sender if it
+    /// passed on more than a member could take.
+    void Served(PeerId peer, double seconds, size_t bytes, bool held = false);
     /// False once the client is further ahead of its rates of messages and bytes than a burst allows.
     bool ChargeBytes(PeerId peer, size_t bytes);
     /// A message that does not fit its rate is not charged, so that a kind that sheds passes its rate on.
@@ -78,8 +79,9 @@ public:
 
     /// Whether what the client sends now waits for its host's share.
     bool Holds(PeerId peer) const;
-    /// Keeps the request for later; false if the client has held too much, and is to be dropped.
-    bool Hold(PeerId peer, std::span<const uint8_t> bytes, std::optional<bool> withinRate);
+    /// Keeps the request for later, and charges what the transport took to receive it, with the `seconds` that the
+    /// server took to hold it; false if the client has held too much, and is to be dropped.
+    bool Hold(PeerId peer, std::span<const uint8_t> bytes, std::optional<bool> withinRate, double seconds = 0);
     /// Serves what hosts hold for as long as each stays within `ServerLimits::hostHeldPast`, each client's in the order
     /// that it came and the clients of a host fairly by what they cost (see `NextOf`). Of a host whose requests have
     /// waited too long, it drops the client whose oldest has waited longest: all that have requests held are served
@@ -158,6 +160,8 @@ private:
         double deficit = 0;
     };
 
+    /// The transport's fixed cost of receiving a message of that many bytes, noted for the client.
+    double Receiving(PeerId peer, size_t bytes);
     /// The transport's fixed costs of what was sent since the count started over, which starts over.
     double Sending(PeerId peer);
     /// That much of the transport's fixed costs, now and in its next pass, of the client or, once it has gone, of

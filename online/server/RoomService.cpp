@@ -22,7 +22,7 @@ void RoomService::Advance(double now, bool serveHeld) {
 }
 
 void RoomService::ServeHeld() {
-    ledger_.ServeHeld([&](Ledger::Held& held) { Serve(held.peer, held.bytes, held.withinRate); });
+    ledger_.ServeHeld([&](Ledger::Held& held) { Serve(held.peer, held.bytes, held.withinRate, true); });
 }
 
 // Connections
@@ -49,17 +49,18 @@ void RoomService::OnReceived(PeerId peer, std::span<const uint8_t> bytes) {
     const auto found = clients_.find(peer);
     if (found == clients_.end()) return;
     if (!ledger_.Holds(peer)) return Serve(peer, bytes);
+    const double startedAt = workClock_();
     // Counted as they came, so that a burst, as a stalled link delivers at once, is still past the rate however slowly
     // its host is served: else the stale batches would all be passed on, as late as they were held.
     static const size_t kStreams = Wire::Request(std::in_place_type<Wire::Streams>).index();
     std::optional<bool> withinRate;
     if (found->second.room && Wire::RequestIndexOf(bytes) == kStreams)
         withinRate = ledger_.ChargeRate(peer, Ledger::Rate::Streams);
-    if (!ledger_.Hold(peer, bytes, withinRate))
+    if (!ledger_.Hold(peer, bytes, withinRate, workClock_() - startedAt))
         Drop(peer, DisconnectCause::Misbehaved, "flooded while its host was held");
 }
 
-void RoomService::Serve(PeerId peer, std::span<const uint8_t> bytes, std::optional<bool> withinRate) {
+void RoomService::Serve(PeerId peer, std::span<const uint8_t> bytes, std::optional<bool> withinRate, bool held) {
     const auto found = clients_.find(peer);
     if (found == clients_.end()) return;
     const double startedAt = workClock_();
@@ -67,7 +68,7 @@ void RoomService::Serve(PeerId peer, std::span<const uint8_t> bytes, std::option
     serving_ = &found->second;
     Receive(found->second, bytes, withinRate);
     serving_ = nullptr;
-    ledger_.Served(peer, workClock_() - startedAt, bytes.size());
+    ledger_.Served(peer, workClock_() - startedAt, bytes.size(), held);
 }
 
 void RoomService::Receive(Client& client, std::span<const uint8_t> bytes, std::optional<bool> withinRate) {

@@ -52,8 +52,8 @@ private:
     };
 
     /// Serves the request at once, as `OnReceived` does unless its host holds it. `withinRate` says, of a held stream
-    /// batch, whether it came within its rate.
-    void Serve(PeerId peer, std::span<const uint8_t> bytes, std::optional<bool> withinRate = {});
+    /// batch, whether it came within its rate; a held request was charged for its receiving as it came.
+    void Serve(PeerId peer, std::span<const uint8_t> bytes, std::optional<bool> withinRate = {}, bool held = false);
     void Receive(Client& client, std::span<const uint8_t> bytes, std::optional<bool> withinRate);
     void ShedStreams(const Client& client, const char* why);
     void Handle(Client& client, const Wire::Hello& request);

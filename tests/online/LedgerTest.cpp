@@ -63,12 +63,13 @@ TEST(Ledger, AHostPastItsShareServesItsClientsAlikeByWhatTheyCostAndOneThatAsksL
     for (int n = 0; n < 60; ++n) books.Send(cheap, 5);
     books.served.clear();
     books.Run(1);
-    // They shared the host's 30 ms a second alike by cost, each within a request of the other: four of the dear for
-    // each sixteen of the cheap.
+    // They shared the host's 30 ms a second alike by cost, four of the dear for each sixteen of the cheap: each within
+    // a dear request of the other, and what taking in its held requests cost as they came (17 µs each, 1 ms for the
+    // cheap's 60).
     const auto cost = [&](PeerId peer) {
         return (peer == dear ? 2.0 : 0.5) * double(std::ranges::count(books.served, peer));
     };
-    EXPECT_NEAR(cost(dear), cost(cheap), 2.5);
+    EXPECT_NEAR(cost(dear), cost(cheap), 3.5);
     EXPECT_GT(cost(dear) + cost(cheap), 15) << "ms: most of the host's share is used, once it has paid what it owed";
 
     // The household's one request waits only for the host to pay for what it served last: the flooders, which have
