@@ -40,7 +40,9 @@ const char* Ledger::Open(PeerId peer, const std::string& host) {
 }
 
 double Ledger::TurnedAwayFor(const std::string& address) const {
-    const Host& host = hosts_.at(address);
+    const auto found = hosts_.find(address);
+    if (found == hosts_.end()) return 0;
+    const Host& host = found->second;
     const ServerLimits::Rate& connections = limits_.hostConnections;
     const double opening = host.connectionsPaidUntil - now_ - (connections.atOnce - 0.5) / connections.perSecond;
     return std::max({0.0, opening, (Owed(host) - limits_.hostWork.atOnce) / Share(host)});

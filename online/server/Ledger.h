@@ -47,7 +47,7 @@ public:
     /// How long the host's new connections are to be turned away: until it has paid for what it owes beyond what may
     /// come at once, and for the connections that it opened beyond theirs.
     double TurnedAwayFor(const std::string& host) const;
-    /// The server's time that the connection took beyond its greeting; what its requests sent is counted too.
+    /// Charges the server's time that taking the connection took, and what it sent meanwhile.
     void Opened(PeerId peer, double seconds);
     /// What the client owes stays with its host, with `seconds` for its going, so that one that comes back on a new
     /// connection owes it still; what it held is gone.

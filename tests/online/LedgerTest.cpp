@@ -121,3 +121,33 @@ TEST(Ledger, AClientThatGoesTakesWhatItHeldAndItsTurns) {
     EXPECT_EQ(books.served.size(), 20u);
     EXPECT_THAT(books.ledger.Forget(), testing::IsEmpty()) << "its clients are still there";
 }
+
+TEST(Ledger, AHostIsTurnedAwayForAsLongAsItTakesToPayForWhatItOpenedOrOwes) {
+    Books books{ServerLimits{}};
+    const ServerLimits::Rate& connections = ServerLimits{}.hostConnections;
+    PeerId peer = 0;
+    // All that may open at once, and then one too many.
+    for (; peer < PeerId(connections.atOnce); ++peer) books.Open(peer + 1);
+    ASSERT_STREQ(books.ledger.Open(++peer, "10.0.0.1"), "its host opened connections too often");
+    books.ledger.Close(peer, 0);
+    const double turnedAway = books.ledger.TurnedAwayFor("10.0.0.1");
+    EXPECT_NEAR(turnedAway, 0.5 / connections.perSecond, 1e-9)
+        << "the time for one more to be paid for, to the half of one that the count rounds";
+    books.ledger.SetTime(0.99 * turnedAway);
+    EXPECT_NE(books.ledger.Open(++peer, "10.0.0.1"), nullptr);
+    books.ledger.Close(peer, 0);
+    books.ledger.SetTime(turnedAway);
+    EXPECT_EQ(books.ledger.Open(++peer, "10.0.0.1"), nullptr);
+    EXPECT_EQ(books.ledger.TurnedAwayFor("10.0.0.2"), 0) << "of another host";
+
+    // A host that owes more than may come at once, as for a loop of clients that each cost much, until it has paid.
+    Books owing;
+    owing.Open(1, "10.0.0.3");
+    owing.ledger.Served(1, 0.2, 0);
+    ASSERT_STREQ(owing.ledger.Open(2, "10.0.0.3"), "its host took too much of the server's time");
+    const double owed = owing.ledger.TurnedAwayFor("10.0.0.3");
+    EXPECT_GT(owed, 0);
+    owing.ledger.Close(2, 0);
+    owing.ledger.SetTime(owed + 0.01);
+    EXPECT_EQ(owing.ledger.Open(3, "10.0.0.3"), nullptr);
+}
