@@ -263,9 +263,11 @@ void Ledger::ServeHeld(const std::function<void(Held&)>& serve) {
             --host.held;
             serve(next);
         }
-        // One a second, so that those who waited behind a flood may be served once it has gone.
-        constexpr double kDropsApart = 1;
-        if (host.held > 0 && now_ - host.heldDropAt > kDropsApart) {
+        // One a second, so that those who waited behind a flood may be served once it has gone; and its clients are
+        // looked over ten times a second at most, for a server's passes come by the thousand.
+        constexpr double kDropsApart = 1, kLookedOverApart = 0.1;
+        if (host.held > 0 && now_ - host.heldDropAt > kDropsApart && now_ - host.lookedOverAt >= kLookedOverApart) {
+            host.lookedOverAt = now_;
             const Account* longest = nullptr;
             for (const PeerId peer : host.clients)
                 if (const Account& account = accounts_.at(peer);

@@ -120,8 +120,9 @@ private:
         /// Its clients with requests held, in the order of their turns: those that had none held before theirs came,
         /// and so ask less than the others, first; then the others, each as its turn comes round.
         std::deque<PeerId> fresh, rounds;
-        size_t held = 0;           ///< requests, of all its clients
-        double heldDropAt = -1e9;  ///< when a client of it was last dropped for what it held
+        size_t held = 0;             ///< requests, of all its clients
+        double heldDropAt = -1e9;    ///< when a client of it was last dropped for what it held
+        double lookedOverAt = -1e9;  ///< when its clients were last looked over for one to drop
     };
     struct Account {
         PeerId peer;

@@ -20,9 +20,9 @@ public:
     /// Sets the time for what follows, in seconds, and does what has come due; with `serveHeld`, that serves what hosts
     /// that have paid enough hold too, as `ServeHeld` does.
     void Advance(double now, bool serveHeld = true);
-    /// Serves the requests held for the hosts past `ServerLimits::hostHeldPast`, in the order that they came, for as
-    /// long as each host stays within it. A server calls it after the others' requests of its pass, so that those are
-    /// served first.
+    /// Serves the requests held for the hosts past `ServerLimits::hostHeldPast`, for as long as each host stays within
+    /// it: each client's in the order that they came, and a host's clients in turn by what they cost (`Ledger`). A
+    /// server calls it after the others' requests of its pass, so that those are served first.
     void ServeHeld();
     /// `address` is where it comes from, as "host:port"; the clients of one host share a budget for the log.
     void OnConnected(PeerId peer, uint32_t version, const std::string& address = "local:0");

@@ -1103,14 +1103,18 @@ TEST_F(PublicPort, AHostThatIsTurnedAwayIsNotAnsweredForAWhileButItsConnectionsS
 constexpr PeerId kPlayers = 20;
 
 TEST_F(PublicPort, TheBusiestHonestPlayFitsTheBounds) {
-    /// Counts what reaches the last player.
+    /// Counts what reaches the last player, and notes its actor: the joins of one host are served in turn among its
+    /// clients, not in the order that they came.
     struct Counted : Outbox {
-        void Send(PeerId peer, const Bytes&, Delivery delivery) override {
-            if (peer == kPlayers) ++(delivery == Delivery::Reliable ? messages : batches);
+        void Send(PeerId peer, const Bytes& bytes, Delivery delivery) override {
+            if (peer != kPlayers) return;
+            ++(delivery == Delivery::Reliable ? messages : batches);
+            if (const auto notice = Wire::DecodeNotice(bytes); notice && std::holds_alternative<Wire::Entered>(*notice))
+                actor = std::get<Wire::Entered>(*notice).players.back().actor;
         }
         void Close(PeerId, DisconnectCause) override {}
         void Log(const std::string&) override {}
-        int messages = 0, batches = 0;
+        int messages = 0, batches = 0, actor = 0;
     } outbox;
     RoomService service({}, outbox);
     const auto send = [&](PeerId peer, const Wire::Request& request) {
@@ -1170,7 +1174,9 @@ TEST_F(PublicPort, TheBusiestHonestPlayFitsTheBounds) {
     // Then its link stalls for 9.5 s, and all that waited comes at once: as many batches as may, and a joiner's states.
     service.Advance(kStart + 39.5);
     for (int n = 0; n < ServerLimits().streams.atOnce; ++n) send(1, batch);
-    for (int n = 0; n < 70; ++n) send(1, largest[0]);
+    Wire::Call states = largest[0];
+    states.actor = outbox.actor;
+    for (int n = 0; n < 70; ++n) send(1, states);
     EXPECT_LT(waitForHeld(kStart + 39.5), longest);
     EXPECT_EQ(service.ClientCount(), kPlayers);
     EXPECT_EQ(outbox.batches, 30 * 300 + ServerLimits().streams.atOnce) << "each batch reached each member";
