@@ -6,6 +6,8 @@
 #include "engine/core/Enum.h"
 #include "online/protocol/Messages.h"
 #include "online/protocol/Transport.h"
+#include "online/server/ServerLimits.h"
+#include "tests/kit/Crowd.h"
 #include "tests/kit/Intruder.h"
 #include "tests/kit/Party.h"
 
@@ -108,71 +110,6 @@ int CarsOf(Guest& game, int actor) {
 /// Each flood comes from an address of its own, and the prober from another, as the games do from a third.
 const NetAddress kCrowdHost{"127.0.0.2", 0};
 
-/// Members of a room over bare connections on one socket, which take in what comes and do nothing else unless told;
-/// the first, which is the room's master, does whatever it is told, and so may a second, its accomplice. Their names
-/// are of 60 letters that differ only in case.
-class Crowd {
-public:
-    Crowd(const NetAddress& server, const std::string& room, int members)
-        : transport_({.listenOn = kCrowdHost, .maxPeers = size_t(members), .maxQueued = 256 << 20}), room_(room) {
-        for (int i = 0; i < members; ++i) peers_.push_back(transport_.Connect(server));
-        for (const double end = SteadySeconds() + 5; connected_ < members && SteadySeconds() < end;) Pump();
-        // One at a time, so that the first is master.
-        for (size_t entered = 0; entered < peers_.size(); ++entered) {
-            Send(int(entered), Wire::Hello{Name(int(entered)), entered + 1});
-            Send(int(entered), Wire::Enter{Wire::Enter::Mode::JoinOrCreate, room_, {.maxPlayers = members}});
-            for (const double end = SteadySeconds() + 5; joined_.size() <= entered && SteadySeconds() < end;) Pump();
-        }
-    }
-
-    static std::string Name(int n) {
-        std::string name(60, 'a');
-        for (int bit = 0; bit < 8; ++bit)
-            if (n & (1 << bit)) name[bit] = 'A';
-        return name;
-    }
-    bool IsFull() const { return joined_.size() == peers_.size() && closed_.empty(); }
-    void Send(int member, const Wire::Request& request) {
-        transport_.Send(peers_[member], Wire::EncodeRequest(request), Delivery::Reliable);
-    }
-    int Actor(int member) const { return member + 1; }
-    void Pump() {
-        transport_.Flush();
-        events_.clear();
-        transport_.Poll(events_);
-        for (const TransportEvent& event : events_) {
-            if (event.kind == TransportEvent::Kind::Connected) ++connected_;
-            if (event.kind == TransportEvent::Kind::Closed) {
-                closed_[event.peer] = event.cause;
-                closedAt.push_back(SteadySeconds());
-            }
-            if (event.kind != TransportEvent::Kind::Received) continue;
-            const auto notice = Wire::DecodeNotice(event.bytes);
-            if (notice && std::holds_alternative<Wire::Entered>(*notice)) joined_.insert(event.peer);
-            if (notice && heard) heard(int(std::ranges::find(peers_, event.peer) - peers_.begin()), *notice);
-        }
-    }
-    size_t ClosedCount() const { return closed_.size(); }
-    std::vector<double> closedAt;  ///< when each was closed, in order
-
-    /// Told each notice that reaches a member, by its number.
-    std::function<void(int, const Wire::Notice&)> heard;
-    /// Why the server closed that member's connection, if it has.
-    std::optional<DisconnectCause> ClosedFor(int member) const {
-        const auto found = closed_.find(peers_[member]);
-        return found == closed_.end() ? std::nullopt : std::optional(found->second);
-    }
-
-private:
-    Transport transport_;
-    std::string room_;
-    std::vector<PeerId> peers_;
-    std::set<PeerId> joined_;
-    std::map<PeerId, DisconnectCause> closed_;
-    std::vector<TransportEvent> events_;
-    int connected_ = 0;
-};
-
 /// Alone in a room of its own, pings the server every 20 ms and notes each round trip.
 class Prober {
 public:
@@ -210,6 +147,17 @@ private:
     double nextPing_ = 0;
 };
 
+/// What the server took under a flood from a host of that many clients, in % of a core, beside that host's share: the
+/// process's own time is to stay within it and a tenth more, the others' calm among it.
+std::string BesideShare(double seconds, double calmSeconds, double flooded, int clients) {
+    const ServerLimits limits;
+    const double share = std::min(limits.hostWork.perSecond + limits.hostWorkPerClient * clients, limits.hostWorkMost);
+    const double taken = seconds / flooded;
+    const std::string calm = calmSeconds < 0 ? "" : fmt::format("{:.0f}% without; ", 100 * calmSeconds / flooded);
+    return fmt::format("server {:.0f}% of a core ({}the host's share {:.0f}%, {})", 100 * taken, calm, 100 * share,
+                       taken <= 1.1 * share ? "within it and a tenth" : "BEYOND it and a tenth");
+}
+
 std::string Figures(const FrameTimes& times) {
     return fmt::format("{:.2f} / {:.2f} / {:.2f}", times.Mean(), times.Percentile(0.99), times.Percentile(1));
 }
@@ -225,7 +173,7 @@ struct FloodStage {
           ann(ann),
           bob(bob),
           prober(Wait(party.ServerAddress())),
-          crowd(party.ServerAddress(), what, members) {
+          crowd(party.ServerAddress(), kCrowdHost, what, members) {
         if (!crowd.IsFull()) return;
         prepare(crowd);
         for (const double end = SteadySeconds() + 1; SteadySeconds() < end;) Pump();
@@ -286,8 +234,7 @@ void MeasureFlood(Party& party, Guest& ann, Guest& bob, const char* what,
         } else if (!droppedAfter)
             droppedAfter = elapsed;
     });
-    fmt::print("{}: server {:.0f}% of a core ({:.0f}% without); flooder {} after {:.2f} s, {} sent\n", what,
-               100 * floodCpu / kSeconds, 100 * stage.calmCpu / kSeconds,
+    fmt::print("{}: {}; flooder {} after {:.2f} s, {} sent\n", what, BesideShare(floodCpu, stage.calmCpu, kSeconds, 31),
                crowd.ClosedFor(0) ? "dropped as " + EnumName(*crowd.ClosedFor(0)) : std::string("never dropped"),
                droppedAfter, sent);
     stage.PrintPings(attacked);
@@ -393,15 +340,16 @@ void MeasureRelayedFlood(Party& party, Guest& ann, Guest& bob, size_t size, To t
         }
         pace(elapsed);
     });
-    const double share = (party.ServerCpuSeconds() - cpu) / kSeconds;
+    const double cpuSeconds = party.ServerCpuSeconds() - cpu;
     const auto dropped = std::ranges::count_if(
         flooders, [](const Intruder& flooder) { return flooder.LastDisconnectCause() == DisconnectCause::Misbehaved; });
     const auto stayed = [&](Guest& game, int was) { return was && actorOf(game) == was ? "stayed" : "was dropped"; };
     fmt::print(
-        "{} calls of {:.0f} kB, {:.0f} a second from each of {}: server {:.0f}% of a core; {} of them dropped, "
-        "having sent {} calls; Ann {}, Bob {}\n",
-        target == To::Player ? "to Bob" : "to all", size / 1e3, callsPerSecond, kFlooders, 100 * share, dropped,
-        std::accumulate(sent.begin(), sent.end(), 0), stayed(ann, annWas), stayed(bob, bobWas));
+        "{} calls of {:.0f} kB, {:.0f} a second from each of {}: {}; {} of them dropped, having sent {} calls; Ann {}, "
+        "Bob {}\n",
+        target == To::Player ? "to Bob" : "to all", size / 1e3, callsPerSecond, kFlooders,
+        BesideShare(cpuSeconds, -1, kSeconds, kFlooders + 2), dropped, std::accumulate(sent.begin(), sent.end(), 0),
+        stayed(ann, annWas), stayed(bob, bobWas));
     fmt::print("  ping of another room {} ms, with {} ms; Ann {} ms, with {} ms; Bob {} ms, with {} ms\n",
                Figures(calmPing), Figures(prober.roundTrips), Figures(calm[0]), Figures(attacked[0]), Figures(calm[1]),
                Figures(attacked[1]));
@@ -411,7 +359,8 @@ void MeasureRelayedFlood(Party& party, Guest& ann, Guest& bob, size_t size, To t
 /// A flood from many members of a crowd of one host, each within what one client may send, while two honest games play
 /// in another room and a prober pings from a third. `flood` is given the crowd and the seconds gone.
 void MeasureHostFlood(Party& party, Guest& ann, Guest& bob, const char* what, int members,
-                      const std::function<void(Crowd&)>& prepare, const std::function<void(Crowd&, double)>& flood) {
+                      const std::function<void(Crowd&)>& prepare, const std::function<void(Crowd&, double)>& flood,
+                      int othersOfHost = 0) {
     constexpr double kSeconds = FloodStage::kSeconds;
     FloodStage stage(party, ann, bob, what, members, prepare);
     Crowd& crowd = stage.crowd;
@@ -427,9 +376,10 @@ void MeasureHostFlood(Party& party, Guest& ann, Guest& bob, const char* what, in
         crowd.closedAt.empty()
             ? std::string()
             : fmt::format(", after {:.2f} to {:.2f} s", crowd.closedAt[0] - start, crowd.closedAt.back() - start);
-    fmt::print("{}: server {:.0f}% of a core ({:.0f}% without, {:.0f}% in the 2 s after); {} of {} dropped{}\n", what,
-               100 * floodCpu / kSeconds, 100 * stage.calmCpu / kSeconds, 100 * afterCpu / 2, crowd.ClosedCount(),
-               members, when);
+    const std::string after = BesideShare(afterCpu, 2 * stage.calmCpu / kSeconds, 2, members + othersOfHost);
+    fmt::print("{}: {}; in the 2 s after, {}; {} of {} dropped{}\n", what,
+               BesideShare(floodCpu, stage.calmCpu, kSeconds, members + othersOfHost),
+               after.substr(after.find(' ') + 1), crowd.ClosedCount(), members, when);
     stage.PrintPings(attacked);
 }
 
@@ -475,9 +425,13 @@ void MeasureReconnectLoop(Party& party, Guest& ann, Guest& bob) {
         [&](Crowd&, double) {
             for (const double end = SteadySeconds() + 0.003; SteadySeconds() < end;)
                 for (Looper& looper : loopers) loop(looper);
-        });
+        },
+        int(loopers.size()));
+    // The transport leaves those of a host that is turned away unanswered for a while.
+    const auto waiting =
+        std::ranges::count_if(loopers, [](const Looper& looper) { return looper.transport.has_value(); });
     loopers.clear();
-    fmt::print("  {} loops, {} connections turned away\n", loops, refused);
+    fmt::print("  {} loops, {} connections turned away, {} still waiting to be answered\n", loops, refused, waiting);
 }
 
 void MeasureHostFloods(Party& party, Guest& ann, Guest& bob) {

@@ -70,6 +70,7 @@ public:
         enet->maximumWaitingData = 4 * settings.maxIncoming;
         if (!address) return;
         enet->duplicatePeers = std::max<size_t>(settings.maxPeers / 2, 64);  // one machine cannot take every place
+        enet->intercept = Intercept;
         enet_socket_set_option(enet->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBuffer);
         enet_socket_set_option(enet->socket, ENET_SOCKOPT_SNDBUF, kServerSocketBuffer);
     }
@@ -126,6 +127,7 @@ public:
         // Each pass reads a bounded number of datagrams, so that a flood cannot keep the caller here.
         constexpr int kPasses = 16;
         ENetEvent event;
+        polling_ = this;
         for (int pass = 0; pass < kPasses; ++pass) {
             if (enet_host_service(enet, &event, pass == 0 ? static_cast<uint32_t>(wait * 1000) : 0) <= 0) break;
             do Report(event, events);
@@ -139,9 +141,25 @@ public:
 
     ENetHost* enet = nullptr;
     std::map<PeerId, Link> links;
+    std::map<enet_uint32, double> turnedAway;  ///< until when, by the address of a host
     uint64_t bytesSent = 0, bytesReceived = 0;
 
 private:
+    /// ENet calls it with each datagram that it reads, on the thread that polls.
+    static int ENET_CALLBACK Intercept(ENetHost* enet, ENetEvent*) {
+        Host* const host = polling_;
+        if (!host || host->turnedAway.empty() || enet->receivedDataLength < 2) return 0;
+        // Only a datagram that opens a connection names no peer.
+        const unsigned peer =
+            (unsigned(enet->receivedData[0]) << 8 | enet->receivedData[1]) & ENET_PROTOCOL_MAXIMUM_PEER_ID;
+        if (peer != ENET_PROTOCOL_MAXIMUM_PEER_ID) return 0;
+        const auto found = host->turnedAway.find(enet->receivedAddress.host);
+        if (found == host->turnedAway.end()) return 0;
+        if (found->second > SteadySeconds()) return 1;
+        host->turnedAway.erase(found);
+        return 0;
+    }
+
     void Report(const ENetEvent& event, std::vector<TransportEvent>& events) {
         auto* link = static_cast<Link*>(event.peer->data);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
@@ -205,6 +223,7 @@ private:
         links.erase(PeerId(link.id));
     }
 
+    static inline thread_local Host* polling_ = nullptr;
     Settings settings_;
     PeerId lastId_ = 0;
     double lastUpkeep_ = SteadySeconds();
@@ -229,6 +248,12 @@ PeerId Transport::Connect(const NetAddress& address, uint32_t version) {
     const auto resolved = Resolve(address);
     ENetPeer* peer = resolved ? enet_host_connect(host_->enet, &*resolved, kChannels, version) : nullptr;
     return peer ? host_->Adopt(peer).id : 0;
+}
+
+void Transport::TurnAway(const std::string& host, double seconds) {
+    ENetAddress address{};
+    if (enet_address_set_host_ip(&address, host.c_str()) == 0)
+        host_->turnedAway[address.host] = SteadySeconds() + seconds;
 }
 
 void Transport::Send(PeerId peer, std::span<const uint8_t> bytes, Delivery delivery) {

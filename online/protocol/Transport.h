@@ -48,6 +48,9 @@ public:
 
     /// 0 if the name does not resolve.
     PeerId Connect(const NetAddress& address, uint32_t version = Protocol::kVersion);
+    /// For that long, datagrams from that address (with no port) that would open a connection are dropped as they come,
+    /// unanswered, so that a host that is turned away costs no more than reading them; its connections stay.
+    void TurnAway(const std::string& host, double seconds);
     /// Does nothing for a peer that is closed or closing.
     void Send(PeerId peer, std::span<const uint8_t> bytes, Delivery delivery);
     /// Delivers what is queued and then the cause, for a second at most. From here on the peer's only event is Closed.

@@ -10,4 +10,6 @@ public:
     virtual void Send(PeerId peer, const Bytes& bytes, Delivery delivery) = 0;
     virtual void Close(PeerId peer, DisconnectCause cause) = 0;
     virtual void Log(const std::string& line) = 0;
+    /// For that long, new connections from the host (an address without its port) cost no more than reading them.
+    virtual void TurnAway(const std::string& /*host*/, double /*seconds*/) {}
 };

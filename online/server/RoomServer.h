@@ -25,6 +25,7 @@ private:
     void Send(PeerId peer, const Bytes& bytes, Delivery delivery) override { transport_.Send(peer, bytes, delivery); }
     void Close(PeerId peer, DisconnectCause cause) override { transport_.Close(peer, cause); }
     void Log(const std::string& line) override;
+    void TurnAway(const std::string& host, double seconds) override { transport_.TurnAway(host, seconds); }
 
     Settings settings_;
     Transport transport_;

@@ -64,6 +64,13 @@ struct ServerLimits {
     };
     Cost received{17e-6, 5e-9};
     Cost sent{2.3e-6, 5e-9};
+    /// The transport's work on a connection that its host's clients open, whether it is taken or turned away, and
+    /// close: the handshakes and the upkeep of a peer, beside its messages. Measured under a loop of 24 clients that
+    /// connect, greet, enter a room and go, some 4,900 connections a second of which all but 266 were turned away: the
+    /// server took 34% of a core, of which their host was charged some 5% by the costs of their messages alone, some
+    /// 35 µs of each connection left out. Past the bounds, a host's new connections are not even made for a while
+    /// (`Transport::TurnAway`), and the same loop takes 2%.
+    double connection = 35e-6;  ///< seconds of one core
     /// The transport's work on passing a member's streams on, as unreliable notices cost it: past it they are shed,
     /// as past their rate, and the member stays. Measured under a flood of 2,000 batches of 480 bytes a second to a
     /// room of 31, of which the rate let 500 pass: that took 17% of a core beyond the calm, with 15,000 notices sent on
@@ -86,13 +93,15 @@ struct ServerLimits {
     /// 25 rooms of 8 from one address take 46-50% of a core, and were held, at 0.2% a client and 60% at most, to a
     /// median delay of 414 ms with 7% of their streams shed; at these, all pass, 99% within 1.1 ms.
     double hostWorkPerClient = 0.005, hostWorkMost = 1;  ///< of one core
-    /// While a host owes more than that, what its clients send is held, in order, and served as its share comes back,
-    /// after the other hosts' requests: so a flood never takes more than its share, nor a pass of the server much more
-    /// than that much of it, and an honest burst, as a room's worth of players who join at once, is only put off.
+    /// While a host owes more than that, what its clients send is held, each client's in order, and served as its
+    /// share comes back, after the other hosts' requests, its clients in turn by what they cost (`Ledger::NextOf`): so
+    /// a flood never takes more than its share, nor a pass of the server much more than that much of it, and an honest
+    /// burst, as a room's worth of players who join at once, is only put off.
     double hostHeldPast = 0.003;  ///< seconds of one core
-    /// While its oldest held request has waited that long, a host has its client with the most held dropped, one a
-    /// second; a client with more held than `burst` seconds of `bytesPerSecond` is dropped at once. The longest honest
-    /// wait measured, twenty players of a heavy room who all joined at one moment, was 2 s.
+    /// While a request of it has waited that long, a host has the client whose oldest has waited longest dropped, one a
+    /// second: its clients are served alike, so that is the one that asks furthest beyond its part. A client with more
+    /// held than `burst` seconds of `bytesPerSecond` is dropped at once. The longest honest wait measured, twenty
+    /// players of a heavy room who all joined at one moment, was 2 s.
     double hostHeldLongest = 10;  ///< seconds
     /// Lines in the log about the clients of one host. One that joins a room, leaves it and goes writes five.
     Rate logLines{0.2, 100};

@@ -804,25 +804,36 @@ TEST_F(PublicPort, AHostPastItsShareIsHeldToItAtEveryMomentAndItsCostliestClient
     };
     // Its greetings, and a pong of about 1 ms that may start while it owes a little less than it may.
     const double atOnce = 11 + 1e3 * limits.hostHeldPast + 1;
+    // The household's three ping at one moment; each pass pays back 0.3 ms of the host's 30 ms a second, and a pong
+    // costs 1 ms, so the last waits some 0.1 s for the host to pay for the others, and for the pong it served before.
+    constexpr double kHouseholdWait = 0.15;
     for (double now = 0; now < 25; now += 0.01) {
         served.service.Advance(now);
         for (const auto& [peer, rate] : pingsPerSecond)
             for (; !served.IsClosed(peer) && pinged[peer] < rate * now; ++pinged[peer]) served.From(peer, Wire::Ping{});
         ASSERT_EQ(served.streamsTo[12], pinged[12]) << "another host's pings are answered at once, at " << now << " s";
+        // The household asks less than an even part of its host's share: its pings wait only for the host to pay
+        // for what it served last, not behind what the flooders hold (once the greetings are paid for).
+        for (PeerId member = 9; member <= 11 && now > 1; ++member) {
+            const int due = int(std::ceil(pingsPerSecond[member] * (now - kHouseholdWait)));
+            ASSERT_GE(served.streamsTo[member], due) << "the household's pings, at " << now << " s";
+        }
         ASSERT_LE(answeredOnHost(), 1e3 * limits.hostWork.perSecond * now + atOnce) << "at " << now << " s";
     }
     EXPECT_GT(answeredOnHost(), 25 * 30 * 0.9) << "the host's share is used";
 
-    // Once its oldest held request has waited long enough, the client with the most held goes, one a second.
+    // Its clients are served alike, so the household's pings at once; once a request has waited long enough, the client
+    // whose oldest has waited longest goes, one a second: that is the one that asks furthest beyond its part.
     ASSERT_GE(served.closed.size(), 4u) << "the four costliest at least, which leave 28.5 ms a second";
     EXPECT_THAT(std::vector(served.closed.begin(), served.closed.begin() + 4), ElementsAre(1, 2, 3, 4));
     EXPECT_THAT(served.closed, Each(testing::Le(8))) << "the household stays";
     EXPECT_THAT(served.Logged("dropped"),
-                Each(HasSubstr("sent the most of a host that took too much of the server's time")));
+                Each(HasSubstr("asked furthest beyond its part of a host that took too much of the server's time")));
     EXPECT_THAT(served.Logged("dropped"), testing::SizeIs(served.closed.size()));
 
     // Once it has paid, it is welcome again.
-    for (double now = 25; now < 30; now += 0.01) served.service.Advance(now);
+    // Those that stay have waited alike, and so have more held than the first four had.
+    for (double now = 25; now < 35; now += 0.01) served.service.Advance(now);
     greet(22, "10.0.0.1");
     served.From(22, Wire::Ping{});
     EXPECT_FALSE(served.IsClosed(22));
@@ -1059,17 +1070,51 @@ TEST_F(PublicPort, APeerThatReadsNothingIsClosedBeforeItsQueueGrowsWithoutEnd) {
     EXPECT_TRUE(events.back().kind == TransportEvent::Kind::Closed && events.back().fellBehind) << "which it says";
 }
 
+TEST_F(PublicPort, AHostThatIsTurnedAwayIsNotAnsweredForAWhileButItsConnectionsStay) {
+    // Turning a connection away after the transport has made it costs as much as making it: a loop of them took a
+    // third of a core. So the datagrams that would open one are dropped as they come, for a while.
+    Transport listener({.listenOn = NetAddress{"127.0.0.1", 0}, .maxPeers = 4}), member({}), newcomer({});
+    const NetAddress address{"127.0.0.1", listener.Port()};
+    member.Connect(address);
+    std::vector<TransportEvent> heard, ignored;
+    const auto pump = [&] {
+        member.Poll(ignored);
+        newcomer.Poll(ignored);
+        listener.Poll(heard);
+    };
+    Until([&] { return pump(), !heard.empty(); });
+    ASSERT_EQ(heard.at(0).kind, TransportEvent::Kind::Connected);
+    const PeerId staying = heard.at(0).peer;
+    heard.clear();
+
+    constexpr double kTurnedAway = 1;
+    listener.TurnAway("127.0.0.1", kTurnedAway);
+    const double start = SteadySeconds();
+    newcomer.Connect(address);
+    member.Send(1, Bytes{42}, Delivery::Reliable);
+    Until([&] { return pump(), SteadySeconds() > start + 0.8 * kTurnedAway; });
+    ASSERT_THAT(heard, ElementsAre(testing::Field(&TransportEvent::peer, staying))) << "only what its member sent";
+    EXPECT_EQ(heard.at(0).kind, TransportEvent::Kind::Received);
+    // Then the newcomer's next try to connect is answered.
+    EXPECT_TRUE(Until([&] { return pump(), heard.back().kind == TransportEvent::Kind::Connected; }, 5));
+    EXPECT_GT(SteadySeconds() - start, kTurnedAway);
+}
+
 constexpr PeerId kPlayers = 20;
 
 TEST_F(PublicPort, TheBusiestHonestPlayFitsTheBounds) {
-    /// Counts what reaches the last player.
+    /// Counts what reaches the last player, and notes its actor: the joins of one host are served in turn among its
+    /// clients, not in the order that they came.
     struct Counted : Outbox {
-        void Send(PeerId peer, const Bytes&, Delivery delivery) override {
-            if (peer == kPlayers) ++(delivery == Delivery::Reliable ? messages : batches);
+        void Send(PeerId peer, const Bytes& bytes, Delivery delivery) override {
+            if (peer != kPlayers) return;
+            ++(delivery == Delivery::Reliable ? messages : batches);
+            if (const auto notice = Wire::DecodeNotice(bytes); notice && std::holds_alternative<Wire::Entered>(*notice))
+                actor = std::get<Wire::Entered>(*notice).players.back().actor;
         }
         void Close(PeerId, DisconnectCause) override {}
         void Log(const std::string&) override {}
-        int messages = 0, batches = 0;
+        int messages = 0, batches = 0, actor = 0;
     } outbox;
     RoomService service({}, outbox);
     const auto send = [&](PeerId peer, const Wire::Request& request) {
@@ -1129,7 +1174,9 @@ TEST_F(PublicPort, TheBusiestHonestPlayFitsTheBounds) {
     // Then its link stalls for 9.5 s, and all that waited comes at once: as many batches as may, and a joiner's states.
     service.Advance(kStart + 39.5);
     for (int n = 0; n < ServerLimits().streams.atOnce; ++n) send(1, batch);
-    for (int n = 0; n < 70; ++n) send(1, largest[0]);
+    Wire::Call states = largest[0];
+    states.actor = outbox.actor;
+    for (int n = 0; n < 70; ++n) send(1, states);
     EXPECT_LT(waitForHeld(kStart + 39.5), longest);
     EXPECT_EQ(service.ClientCount(), kPlayers);
     EXPECT_EQ(outbox.batches, 30 * 300 + ServerLimits().streams.atOnce) << "each batch reached each member";

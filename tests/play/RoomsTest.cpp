@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "online/server/ServerLimits.h"
+#include "tests/kit/Crowd.h"
 #include "tests/kit/Party.h"
 
 using namespace testing;
@@ -204,4 +205,81 @@ TEST(Rooms, APlayerWhoseLinkWasCutComesBackAsOneCar) {
     EXPECT_EQ(bob.Cars().size(), 2);
     EXPECT_EQ(ann->Field("Ostrel_GameplayManager", "", "allPlayers").size(), 2);
     ExpectUnchanged(bob, before);
+}
+
+TEST(Rooms, AHouseholdBehindAFloodersAddressIsServedAtOnceWhileTheFloodersWait) {
+    // Ann, the master at the densest traffic, and Bob play; a member alone in a room of its own pings twice a second;
+    // and thirty members of a room of 31 with long names that differ only in case each rename themselves 60 times a
+    // second, each far within its own share but together far past their host's. All come from the games' address.
+    Party party;
+    Guest& ann = party.Add("Ann", {{"trafficDensity", 2}});
+    Guest& bob = party.Add("Bob");
+    bob->Place("@player", PositionOf(bob.OwnCar()) + Vec3(-8, 0, 8));
+    party.QuickJoin(ann);
+    party.QuickJoin(bob);
+    ASSERT_TRUE(party.Until([&] { return ann->GetAll("Flox_CarController").size() == 50; }));
+
+    const NetAddress household{"127.0.0.1", 0};
+    Transport pinger({.listenOn = household});
+    const PeerId pinging = pinger.Connect(party.ServerAddress());
+    std::vector<double> roundTrips;
+    int pings = 0;
+    bool entered = false;
+    const auto pumpPinger = [&] {
+        std::vector<TransportEvent> events;
+        pinger.Poll(events);
+        for (const TransportEvent& event : events) {
+            const auto send = [&](const Wire::Request& request) {
+                pinger.Send(pinging, Wire::EncodeRequest(request), Delivery::Reliable);
+            };
+            if (event.kind == TransportEvent::Kind::Connected) {
+                send(Wire::Hello{"Pinger"});
+                send(Wire::Enter{Wire::Enter::Mode::JoinOrCreate, "Quiet"});
+            }
+            if (event.kind != TransportEvent::Kind::Received) continue;
+            const auto notice = Wire::DecodeNotice(event.bytes);
+            entered = entered || (notice && std::holds_alternative<Wire::Entered>(*notice));
+            if (const auto* pong = notice ? std::get_if<Wire::Pong>(&*notice) : nullptr)
+                roundTrips.push_back(SteadySeconds() - pong->clientTime);
+        }
+        pinger.Flush();
+    };
+    Crowd crowd(party.ServerAddress(), household, "Flood", 31);
+    ASSERT_TRUE(crowd.IsFull());
+    int heard = 0;
+    crowd.heard = [&](int member, const Wire::Notice& notice) {
+        heard += member == 0 && std::holds_alternative<Wire::Renamed>(notice);
+    };
+
+    constexpr double kSeconds = 12;
+    const double start = SteadySeconds();
+    int renamed = 0;
+    party.Alongside([&] {
+        const double elapsed = SteadySeconds() - start;
+        if (elapsed < kSeconds)
+            for (; renamed < 60 * elapsed; ++renamed)
+                for (int member = 1; member < 31; ++member)
+                    crowd.Send(member, Wire::Rename{Crowd::Name((member + renamed) % 31)});
+        crowd.Pump();
+        if (entered && elapsed < kSeconds && pings < 2 * elapsed) {
+            pinger.Send(pinging, Wire::EncodeRequest(Wire::Ping{SteadySeconds()}), Delivery::Unreliable);
+            ++pings;
+        }
+        pumpPinger();
+    });
+    while (SteadySeconds() - start < kSeconds) party.Step(1.0 / 60);
+    const int heardInTime = heard;
+    party.Step(1);
+
+    // Its pings wait for no flood, for it asks less than an even part of its host's share: each within a few frames
+    // of the test's loop, where they waited 7.8 s on average behind the flood, and a quarter went unanswered, while its
+    // host served its requests in the order that they came. Ann and Bob play on.
+    EXPECT_GT(pings, 2 * kSeconds - 3);
+    EXPECT_EQ(roundTrips.size(), pings);
+    EXPECT_THAT(roundTrips, Each(Lt(0.1 * Drive::Slowness())));
+    EXPECT_TRUE(party.Until([&] { return SeesWhereItIs(ann, bob) && SeesWhereItIs(bob, ann); }));
+    EXPECT_THAT(party.ServerLog(), Not(Contains(AnyOf(HasSubstr("(\"Ann\") dropped"), HasSubstr("(\"Bob\") dropped"),
+                                                      HasSubstr("(\"Pinger\") dropped")))));
+    // The flooders ask more, and wait.
+    EXPECT_LT(heardInTime, 0.8 * 30 * renamed);
 }
