@@ -5,10 +5,14 @@
 #include "content/Content.h"
 #include "content/cars/CarSculptor.h"
 #include "content/cars/CarShape.h"
+#include "content/vehicles/VehicleSetup.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
+#include "game/Data/Ostrel_PlayerVehicles.h"
+#include "game/Data/Ostrel_Settings.h"
 #include "tests/content/ShippedCopy.h"
 #include "tests/kit/TestWorld.h"
+#include "vehicle/Data/Motra_DemoVehicles.h"
 
 using namespace testing;
 
@@ -191,6 +195,44 @@ TEST(HandWrittenFiles, AShapeThatPassesItsCheckIsBuilt) {
         }
         EXPECT_GT(built, 0);
     }
+}
+
+/// `--set` is held to the same rules as the file, names and rules across files included, and a value refused changes
+/// nothing.
+TEST(HandWrittenFiles, ASetIsHeldToTheFieldsRulesAndARefusedOneChangesNothing) {
+    TestWorld world;
+    ShippedCopy assets;
+    ASSERT_EQ(assets.Start(), "");
+    const std::string demoCars = fmt::format("[{}]", fmt::join(std::vector<std::string>(65, "null"), ","));
+    const std::pair<std::string, std::string> cases[] = {
+        {"CarShapes/Coupe.seat=1e9", "'seat': 1000000000 m; it is from -8 to 8 m"},
+        {"CarShapes/Coupe.halfWidth.1=[-1, 1e9]", "'halfWidth.1': y is 1000000000 m"},
+        {"CarShapes/Coupe.halfWidth=[[0, 1]]", "'halfWidth': 1 entries; 2 to 64 entries"},
+        {"CarShapes/Coupe.patches.0.count=0", "'patches.0.count': 0; it is from 1 to 20"},
+        {"Cars/Coupe.engine.torque=0", "'engine.torque': 0 N m; it is more than 0"},
+        {"Cars/Coupe.centerOfMass=[0, 1e9, 0]", "'centerOfMass': y is 1000000000 m"},
+        {"Motra_DemoVehicles.vehicles=[\"Player Vehicles/Coupe\"]",
+         "'vehicles.0': 'Player Vehicles/Coupe' is no demo car"},
+        {"Motra_DemoVehicles.vehicles=" + demoCars, "'vehicles': 65 entries; 64 entries at most"},
+        {"Ostrel_PlayerVehicles.playerVehicles.0.price=5", "'playerVehicles.0.price': 5; a new player owns the first"},
+        {"Ostrel_Settings.defaultMoney=100000",
+         "assets/Ostrel_PlayerVehicles.json: 'playerVehicles': every car costs 100000 or less"},
+    };
+    const auto state = [](const std::string& asset) -> std::string {
+        const auto as = [&]<class T>(T*) { return Json::Write(*Resources::Load<T>(asset)); };
+        if (asset.starts_with("CarShapes/")) return as(static_cast<CarShape*>(nullptr));
+        if (asset.starts_with("Cars/")) return as(static_cast<VehicleSetup*>(nullptr));
+        if (asset == "Motra_DemoVehicles") return as(static_cast<Motra_DemoVehicles*>(nullptr));
+        if (asset == "Ostrel_Settings") return std::to_string(Resources::Load<Ostrel_Settings>(asset)->defaultMoney);
+        return as(static_cast<Ostrel_PlayerVehicles*>(nullptr));
+    };
+    for (const auto& [assignment, error] : cases) {
+        const std::string asset = assignment.substr(0, assignment.find('.')), before = state(asset);
+        EXPECT_THAT(Resources::Override(assignment).Error(), HasSubstr(error)) << assignment;
+        EXPECT_EQ(state(asset), before) << assignment;
+    }
+    EXPECT_EQ(Resources::Override("CarShapes/Coupe.seat=-0.6").Error(), "");
+    EXPECT_EQ(Resources::Override("Motra_DemoVehicles.vehicles=[\"Demo Vehicles/SUV\", null]").Error(), "");
 }
 
 }  // namespace
