@@ -1,5 +1,7 @@
 #include "content/cars/CarShape.h"
 
+#include "content/cars/CarSculptor.h"
+
 namespace {
 
 /// A profile runs from tail to nose, and the curve through it needs two points at least, each ahead of the last.
@@ -74,5 +76,26 @@ Status CarShape::Check() const {
             if (Status checked = CheckOutline(*outline, fmt::format("patches.{}.{}", i, name), false); !checked)
                 return checked;
     }
+    return traffic ? Status() : CheckPanels();
+}
+
+Status CarShape::CheckPanels() const {
+    // Where the panels lie follows from nearly every field, so the car is sculpted to see: it costs some 6 ms.
+    const CarMeshes meshes = CarSculptor::Sculpt(*this);
+    for (const auto& [part, fields, name] : {std::tuple{CarPart::Bonnet, "bonnetHalfWidth', 'bonnetEdge", "bonnet"},
+                                             {CarPart::Boot, "bootHalfWidth', 'bootEdge", "boot's lid"},
+                                             {CarPart::FrontBumper, "frontBumper", "front bumper"},
+                                             {CarPart::RearBumper, "rearBumper", "rear bumper"},
+                                             {CarPart::Door, "door", "door"}})
+        if (!meshes[part].meshes.right)
+            return Fail("'{}': the car has no {}; a car to drive has each panel, and this one lies off the body",
+                        fields, name);
+    // The lid is hinged where the deck meets the cabin: it has to lie behind that and lower, or it opens into the car.
+    const Vec3 middle = meshes[CarPart::Boot].meshes.right->LocalBounds().Center();
+    if (!CarModel::Panel::OpensTowards(middle, CarModel::kBootHingeAxis, CarModel::kBootOpensTowards))
+        return Fail(
+            "'deck', 'bootEdge': the boot's lid has its middle {:.2f} m behind its hinge and {:.2f} m below it, and "
+            "would open into the car; it lies lower than the deck where the cabin ends, at z {:.2f} m, and behind it",
+            -middle.z, -middle.y, meshes[CarPart::Boot].origin.z);
     return {};
 }

@@ -160,8 +160,11 @@ struct CarShape : Asset {
     Color upholstery = Colors::gray;
     bool mirrors = true, lightBar = false;
 
-    /// What the sculptor could not build from, named by its field.
+    /// What the sculptor could not build from, or a car to drive whose panels would not open, named by its field. The
+    /// reader holds each number to its rule first.
     Status Check() const;
+
+    Status CheckPanels() const;
 
     float TailZ() const { return halfWidth.front().x; }
     float NoseZ() const { return halfWidth.back().x; }
