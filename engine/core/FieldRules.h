@@ -34,6 +34,11 @@ struct FieldRule {
 
     bool HasRange() const { return least > -kUnbounded || most < kUnbounded; }
     bool Admits(double number) const { return (aboveLeast ? number > least : number >= least) && number <= most; }
+    /// A float field at a bound given in decimals, such as 0.3, holds the float nearest it, which may lie just past.
+    bool Admits(float number) const {
+        const auto low = static_cast<float>(least), high = static_cast<float>(most);
+        return (aboveLeast ? number > low : number >= low) && number <= high;
+    }
 };
 
 /// The rules of a record's fields, beside its FIELDS, in the public section.

@@ -288,7 +288,7 @@ private:
     /// vector against its own if it has one.
     void Hold(const FieldRule& rule, RuleSpan rules, AnyValue value) {
         const ValueType& type = *value.type;
-        const auto number = [&](double read, const FieldRule& by) {
+        const auto number = [&](auto read, const FieldRule& by) {
             if (by.HasRange() && !by.Admits(read))
                 throw Fail("{}{}{}; it is {}", FieldRules::Number(read), by.unit.empty() ? "" : " ", by.unit,
                            FieldRules::Range(by));
