@@ -50,7 +50,7 @@ TEST(HandWrittenFiles, AValueThatCannotBeBuiltStopsTheStartWithTheFileAndTheFiel
         {"CarShapes/Coupe", "/patches", Node(std::vector<Node>(65, Node::object())),
          "'patches': 65 entries; 64 entries at most"},
         {"CarShapes/Coupe", "/words/0/text", "", "'words.0.text': empty; it is 1 to 24 bytes"},
-        {"CarShapes/Coupe", "/deck/0/1", 1.6, "'deck', 'bootEdge': the boot's lid has its middle"},
+        {"CarShapes/Coupe", "/deck/0/1", 1.6, "'deck', 'bootEdge', 'blocks', 'words': the boot's lid, hinged"},
         {"CarShapes/Coupe", "/bootEdge", 3, "'bootHalfWidth', 'bootEdge': the car has no boot's lid"},
         {"CarShapes/Coupe", "/frontBumper/1", 0, "'frontBumper': the car has no front bumper"},
         {"CarShapes/Coupe", "/levels", {{0, 0, 0, 0}}, "'levels': 1 entries; 2 to 64 entries"},
