@@ -76,6 +76,8 @@ TEST(HandWrittenFiles, AValueThatCannotBeBuiltStopsTheStartWithTheFileAndTheFiel
         {"Cars/Coupe", "/transmission/shiftUpRpm", 8000, "'transmission.shiftUpRpm': 8000"},
         {"Cars/Hatchback", "/nitrousBoost", 5, "'nitrousBoost': 5; it is from 1 to 1.8"},
         {"Cars/Hatchback", "/rear/spring", -1, "'rear.spring': -1"},
+        {"Cars/Hatchback", "/transmission/clutchInertia", 1, "'transmission.clutchInertia': 1; it is from 0 to 0.9"},
+        {"Cars/Hatchback", "/yawRadius", 0.01, "'yawRadius': 0.01 m; it is from 0.3 to 10 m"},
         {"Cars/Hatchback", "/steeringLock", 120, "'steeringLock': 120"},
         {"Ostrel_PlayerVehicles", "/playerVehicles/1/price", -1,
          "'playerVehicles.1.price': -1; it is from 0 to 10000000"},
