@@ -67,6 +67,18 @@ Status CarShape::Check() const {
     if (!(spoiler >= TailZ() && spoiler <= NoseZ()))
         return Fail("'spoiler': {} m; it stands on the car, from {} to {} m", spoiler, TailZ(), NoseZ());
 
+    // A block stands on the car, within the reach of its points, so that it does not hide the road from the camera.
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const Block& block = blocks[i];
+        if (!(std::abs(block.at.x) + block.size.x / 2 <= kHalfWidest && block.at.y + block.size.y / 2 <= kTallest &&
+              std::abs(block.at.z) + block.size.z / 2 <= kReach))
+            return Fail(
+                "'blocks.{}': at ({}, {}, {}) m, of ({}, {}, {}) m; it keeps within {} m of the centre line, {} m up "
+                "and {} m of the middle",
+                i, block.at.x, block.at.y, block.at.z, block.size.x, block.size.y, block.size.z, kHalfWidest, kTallest,
+                kReach);
+    }
+
     // A car to drive has a door that opens and a cabin to see from it.
     if (Status checked = CheckOutline(door, "door", !traffic); !checked) return checked;
     for (size_t i = 0; i < patches.size(); ++i) {
