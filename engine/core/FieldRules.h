@@ -34,6 +34,11 @@ struct FieldRule {
 
     bool HasRange() const { return least > -kUnbounded || most < kUnbounded; }
     bool Admits(double number) const { return (aboveLeast ? number > least : number >= least) && number <= most; }
+    /// A float field at a bound given in decimals, such as 0.3, holds the float nearest it, which may lie just past.
+    bool Admits(float number) const {
+        const auto low = static_cast<float>(least), high = static_cast<float>(most);
+        return (aboveLeast ? number > low : number >= low) && number <= high;
+    }
 };
 
 /// The rules of a record's fields, beside its FIELDS, in the public section.
@@ -63,6 +68,8 @@ inline const FieldRule* Find(std::span<const FieldRule> rules, std::string_view 
     return nullptr;
 }
 
+/// A number of a rule or of a value, as short as it reads: a float's as the float's.
+std::string Number(double number);
 /// The range of its numbers in the recipe's words, as "more than 0, and 50000 kg at most"; empty if it has none.
 std::string Range(const FieldRule& rule);
 /// The length of its list or text in the recipe's words, as "2 to 64 points"; empty if it has no bound.
