@@ -15,6 +15,19 @@ Polyline Flat(const std::vector<Vec2>& places) {
 
 }  // namespace
 
+std::vector<CityLayout::Site> CityLayout::Sites::All() const {
+    std::vector<Site> all{{"plaza", plaza, kPlazaSize},
+                          {"fuelStation", fuelStation, kForecourtSize},
+                          {"repairStation", repairStation, kForecourtSize},
+                          {"garage", garage, kForecourtSize},
+                          {"busStop", busStop, kBusShelterSize}};
+    for (size_t i = 0; i < policeBays.size(); ++i)
+        all.push_back({fmt::format("policeBays.{}", i), policeBays[i], kPoliceSize});
+    for (size_t i = 0; i < missions.size(); ++i)
+        all.push_back({fmt::format("missions.{}", i), missions[i], kMissionSize});
+    return all;
+}
+
 Status CityLayout::Check() const {
     for (size_t i = 0; i < profiles.size(); ++i) {
         const Profile& profile = profiles[i];
@@ -56,17 +69,32 @@ Status CityLayout::Check() const {
         if (parkPaths[i].size() < 2)
             return Fail("'parkPaths.{}': {} places; a path runs through two at least", i, parkPaths[i].size());
 
+    const std::vector<Site> all = sites.All();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (!inside(all[i].place))
+            return Fail("'sites.{}': ({}, {}) is outside the city's boundary", all[i].field, all[i].place.x,
+                        all[i].place.y);
     for (size_t i = 0; i < sites.missions.size(); ++i) {
         const Vec2 yard = sites.missions[i];
-        if (!inside(yard))
-            return Fail("'sites.missions.{}': ({}, {}) is outside the city's boundary", i, yard.x, yard.y);
         float nearest = INFINITY;
         for (const Polyline& line : lines) nearest = std::min(nearest, Polylines::DistanceTo(line, OnGround(yard)));
         if (nearest < kYardReach.x || nearest > kYardReach.y)
             return Fail(
                 "'sites.missions.{}': ({}, {}) lies {:.1f} m off the nearest street's line; a yard lies beside "
-                "a road, 15 to 20 m off its line",
-                i, yard.x, yard.y, nearest);
+                "a road, {} to {} m off its line",
+                i, yard.x, yard.y, nearest, kYardReach.x, kYardReach.y);
     }
+    // Each is laid behind the kerb nearest its place, turned as the kerb runs: two whose places lie nearer than their
+    // half-diagonals together may overlap, whichever way they turn. The later is named, as the one just added.
+    for (size_t i = 0; i < all.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (const float apart = Distance(all[i].place, all[j].place),
+                least = Length(all[i].size) / 2 + Length(all[j].size) / 2;
+                apart < least)
+                return Fail(
+                    "'sites.{}': ({}, {}) is {:.0f} m from 'sites.{}', ({}, {}); their grounds of {} by {} m and {} by "
+                    "{} m lie {:.0f} m apart at least, so that neither covers the other",
+                    all[i].field, all[i].place.x, all[i].place.y, apart, all[j].field, all[j].place.x, all[j].place.y,
+                    all[i].size.x, all[i].size.y, all[j].size.x, all[j].size.y, least);
     return {};
 }

@@ -44,7 +44,15 @@ void AddAvoidance(SceneObject& driver, float evasion) {
 
 }  // namespace
 
-void RegisterComputerDrivers() { Resources::AddData<ComputerDrivers>("ComputerDrivers"); }
+void RegisterComputerDrivers() {
+    Resources::AddData<ComputerDrivers>("ComputerDrivers");
+    Resources::AddNames("driver style", [] {
+        std::vector<std::string> styles;
+        if (const auto drivers = Resources::Load<ComputerDrivers>("ComputerDrivers"))
+            for (const auto& [name, style] : drivers->styles) styles.push_back(name);
+        return styles;
+    });
+}
 
 Motra_AI& AddComputerDriver(const VehicleBuild& build, const std::string& styleName) {
     const ComputerDrivers& drivers = Drivers();
