@@ -113,6 +113,7 @@ TEST(MissionFiles, AValueThatCannotMakeAMissionStopsTheStartWithTheFileAndTheFie
         {"Trailblazer", "/cones", Json::array(), "'cones': 0 entries; 1 to"},
         {"Trailblazer", "/cones/0", {9000, 0}, "'cones.0': 9000 m along a route of"},
         {"Trailblazer", "/secondsPerCone", -1, "'secondsPerCone': -1"},
+        {"Trailblazer", "/secondsPerCone", 1.5, "'secondsPerCone': 1.5 s; it is a whole number, from 0 to 600 s"},
         {"Pursuit",
          "/mission/route/0/roads/6",
          {1090, 1190},
