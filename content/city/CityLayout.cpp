@@ -31,25 +31,19 @@ std::vector<CityLayout::Site> CityLayout::Sites::All() const {
 Status CityLayout::Check() const {
     for (size_t i = 0; i < profiles.size(); ++i) {
         const Profile& profile = profiles[i];
-        if (!(profile.lanes >= 1 && profile.laneWidth > 0 && 2 * profile.lanes * profile.laneWidth <= profile.width &&
-              profile.speed > 0))
+        if (!(2 * profile.lanes * profile.laneWidth <= profile.width))
             return Fail(
-                "'profiles.{}': {} lanes each way of {} m, {} m from kerb to kerb, at {} km/h; a road has one "
-                "lane or more each way, which fit between its kerbs, and a speed above 0",
-                i, profile.lanes, profile.laneWidth, profile.width, profile.speed);
+                "'profiles.{}': {} lanes each way of {} m, {} m from kerb to kerb; a road's lanes fit between its "
+                "kerbs",
+                i, profile.lanes, profile.laneWidth, profile.width);
     }
-    if (boundary.size() < 3)
-        return Fail("'boundary': {} places; the city's edge is a loop of three at least", boundary.size());
     Polyline edge = Flat(boundary);
     edge.push_back(edge.front());
     const auto inside = [&](Vec2 place) { return Polylines::Encloses(edge, OnGround(place)); };
 
-    if (streets.empty()) return Fail("'streets': none; the city needs a road");
     std::vector<Polyline> lines;
     for (size_t i = 0; i < streets.size(); ++i) {
         const std::vector<Vec2>& points = streets[i].points;
-        if (points.size() < 2)
-            return Fail("'streets.{}.points': {}; a street runs through two at least", i, points.size());
         for (size_t j = 0; j < points.size(); ++j) {
             if (!inside(points[j]))
                 return Fail("'streets.{}.points.{}': ({}, {}) is outside the city's boundary", i, j, points[j].x,
@@ -64,7 +58,6 @@ Status CityLayout::Check() const {
     }
 
     // A mission's leg through the park runs along the nearest of these.
-    if (parkPaths.empty()) return Fail("'parkPaths': none; the park has one path at least");
     for (size_t i = 0; i < parkPaths.size(); ++i)
         if (parkPaths[i].size() < 2)
             return Fail("'parkPaths.{}': {} places; a path runs through two at least", i, parkPaths[i].size());

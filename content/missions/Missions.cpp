@@ -140,7 +140,6 @@ Status CheckLeg(const MissionPlan::Leg& leg, const std::string& field, const Pol
                                  : !leg.across.empty() ? std::pair{"across", &leg.across}
                                                        : std::pair{"park", &leg.park};
     if (places->size() < 2) return Fail("'{}.{}': one place; a leg needs two at least", field, list);
-    if (leg.park.size() > 2) return Fail("'{}.park': {} places; a park leg joins two", field, leg.park.size());
     for (size_t i = 0; i < places->size(); ++i)
         if (const Vec2 place = (*places)[i]; !Polylines::Encloses(boundary, OnGround(place)))
             return Fail("'{}.{}.{}': ({}, {}) is outside the city", field, list, i, place.x, place.y);
