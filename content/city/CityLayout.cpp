@@ -1,5 +1,7 @@
 #include "content/city/CityLayout.h"
 
+#include <map>
+
 #include "content/city/Polyline.h"
 #include "engine/storage/Resources.h"
 
@@ -56,6 +58,23 @@ Status CityLayout::Check() const {
         }
         lines.push_back(Flat(points));
     }
+    // A stretch that two streets give would be two roads on one place.
+    std::map<std::pair<Vec2, Vec2>, size_t, decltype([](const auto& a, const auto& b) {
+                 return std::tie(a.first.x, a.first.y, a.second.x, a.second.y) <
+                        std::tie(b.first.x, b.first.y, b.second.x, b.second.y);
+             })>
+        stretches;
+    for (size_t i = 0; i < streets.size(); ++i)
+        for (size_t j = 1; j < streets[i].points.size(); ++j) {
+            Vec2 from = streets[i].points[j - 1], to = streets[i].points[j];
+            if (std::tie(to.x, to.y) < std::tie(from.x, from.y)) std::swap(from, to);
+            if (const auto [given, added] = stretches.try_emplace({from, to}, i); !added && given->second != i)
+                return Fail(
+                    "'streets.{}.points.{}': ({}, {}) to ({}, {}) is a stretch of 'streets.{}' too; two streets "
+                    "meet at a junction and share no stretch",
+                    i, j, streets[i].points[j - 1].x, streets[i].points[j - 1].y, streets[i].points[j].x,
+                    streets[i].points[j].y, given->second);
+        }
 
     // A mission's leg through the park runs along the nearest of these.
     for (size_t i = 0; i < parkPaths.size(); ++i)

@@ -20,10 +20,12 @@ struct RivalPlan {
 
     FIELDS(car, driver, paint, lane, ahead)
     RULES({.field = "car",
+           .shortest = 1,
            .required = true,
            .names = "car a computer drives",
            .says = "its model: a car with a file in `assets/Cars/`"},
           {.field = "driver",
+           .shortest = 1,
            .required = true,
            .names = "driver style",
            .says = "how it drives: a style of `assets/ComputerDrivers.json`"},
