@@ -15,6 +15,7 @@ namespace {
 constexpr Color kGateColor = Color::Hex(0xff3d9e), kLastGateColor = Color::Hex(0x3ff08c);
 constexpr float kMargin = 1.5f;  // m beside an arch that still count as through it
 constexpr size_t kMostGates = 200;
+constexpr float kSpacing = 10;  // m from the gate before: more than a car's length and the gates' depth
 
 struct CheckpointPlan : MissionFile {
     struct Gate {
@@ -132,6 +133,13 @@ Status CheckpointPlan::CheckKind(const Polyline& route) const {
         if (const float off = Polylines::DistanceTo(route, OnGround(place)); !(off <= MissionPlan::kMostOffRoute))
             return Fail("'gates.{}.place': ({}, {}) is {:.0f} m off the route; a gate stands on it, {} m off at most",
                         i, place.x, place.y, off, MissionPlan::kMostOffRoute);
+        // The next gate opens as the last is passed: in the same place, a car already in it would never enter it.
+        if (i > 0)
+            if (const float apart = Distance(place, gates[i - 1].place); apart < kSpacing)
+                return Fail(
+                    "'gates.{}.place': ({}, {}) is {:.1f} m from the gate before it; a gate stands {} m from "
+                    "the one before it at least",
+                    i, place.x, place.y, apart, kSpacing);
     }
     return {};
 }
