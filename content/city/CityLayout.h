@@ -99,8 +99,8 @@ struct CityLayout : Asset {
              .unit = "m",
              .least = 0,
              .most = kFarthest,
-             .longest = 50,
-             .says = "(x, z) where a police car waits"})
+             .longest = 20,
+             .says = "(x, z) where a police car waits, one car for each"})
     };
     struct Ramp {
         Vec2 foot;
