@@ -15,7 +15,8 @@ namespace {
 constexpr Color kGateColor = Color::Hex(0xff3d9e), kLastGateColor = Color::Hex(0x3ff08c);
 constexpr float kMargin = 1.5f;  // m beside an arch that still count as through it
 constexpr size_t kMostGates = 200;
-constexpr float kSpacing = 10;  // m from the gate before: more than a car's length and the gates' depth
+/// m from the gate before: a car that has just entered one is not yet in the next, whose trigger is as deep (2 m).
+constexpr float kSpacing = 5;
 
 struct CheckpointPlan : MissionFile {
     struct Gate {

@@ -113,7 +113,7 @@ TEST(MissionFiles, AValueThatCannotMakeAMissionStopsTheStartWithTheFileAndTheFie
         {"Trailblazer", "/cones", Json::array(), "'cones': 0 entries; 1 to"},
         {"Trailblazer", "/cones/0", {9000, 0}, "'cones.0': 9000 m along a route of"},
         {"Trailblazer", "/cones/1", {50.5, 1}, "'cones.1': 1.1 m from 'cones.0'; a cone stands 2 m from every other"},
-        {"Checkpoints", "/gates/1/place", {955, 680}, "'gates.1.place': (955, 680) is 5.0 m from the gate before it"},
+        {"Checkpoints", "/gates/1/place", {953, 680}, "'gates.1.place': (953, 680) is 3.0 m from the gate before it"},
         {"Trailblazer", "/secondsPerCone", -1, "'secondsPerCone': -1"},
         {"Trailblazer", "/secondsPerCone", 1.5, "'secondsPerCone': 1.5 s; it is a whole number, from 0 to 600 s"},
         {"Pursuit",
