@@ -81,6 +81,18 @@ Status CityLayout::Check() const {
         if (parkPaths[i].size() < 2)
             return Fail("'parkPaths.{}': {} places; a path runs through two at least", i, parkPaths[i].size());
 
+    // What is built in the city lies inside it, where a player can reach it; landmarks may stand beyond, to be seen.
+    if (!inside(centre)) return Fail("'centre': ({}, {}) is outside the city's boundary", centre.x, centre.y);
+    if (!inside(pond)) return Fail("'pond': ({}, {}) is outside the city's boundary", pond.x, pond.y);
+    for (size_t i = 0; i < ramps.size(); ++i)
+        if (!inside(ramps[i].foot))
+            return Fail("'ramps.{}.foot': ({}, {}) is outside the city's boundary", i, ramps[i].foot.x,
+                        ramps[i].foot.y);
+    for (size_t i = 0; i < parkPaths.size(); ++i)
+        for (size_t j = 0; j < parkPaths[i].size(); ++j)
+            if (!inside(parkPaths[i][j]))
+                return Fail("'parkPaths.{}.{}': ({}, {}) is outside the city's boundary", i, j, parkPaths[i][j].x,
+                            parkPaths[i][j].y);
     const std::vector<Site> all = sites.All();
     for (size_t i = 0; i < all.size(); ++i)
         if (!inside(all[i].place))

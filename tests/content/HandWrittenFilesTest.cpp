@@ -94,6 +94,8 @@ TEST(HandWrittenFiles, AValueThatCannotBeBuiltStopsTheStartWithTheFileAndTheFiel
          {1450, 885},
          "'sites.missions.3': (1450, 885) is 0 m from 'sites.missions.0', (1450, 885)"},
         {"CityLayout", "/sites/garage", none, "'sites.garage': missing"},
+        {"CityLayout", "/ramps/1/foot", {200, 464}, "'ramps.1.foot': (200, 464) is outside the city's boundary"},
+        {"CityLayout", "/parkPaths/0/4", {0, 1090}, "'parkPaths.0.4': (0, 1090) is outside the city's boundary"},
         {"CityLayout",
          "/ramps/0/foot",
          {1000, 640},
