@@ -87,6 +87,7 @@ TEST(HandWrittenFiles, AValueThatCannotBeBuiltStopsTheStartWithTheFileAndTheFiel
          {1470, 1190},
          "'mission.route': it passes 16 m from the police bay at (1455, 1130)"},
         {"ComputerDrivers", "/styles/Suspect/throttle", 5, "'styles.Suspect.throttle': 5; it is more than 0, and 1"},
+        {"ComputerDrivers", "/styles", Node::object(), "'styles': 0 entries; 1 to 100 entries"},
         {"CityLayout", "/streets/1/points", {{870, 525}}, "'streets.1.points': 1 entries; 2 to 1000 entries"},
         {"CityLayout", "/streets/1/points/1", {1900, 680}, "'streets.1.points.1': (1900, 680) is outside the city"},
         {"CityLayout",
