@@ -133,7 +133,7 @@ private:
         const size_t outer = path_.size();
         path_.append(outer ? "." : "").append(name);
         if (!options_.misfits) {
-            if (rule) HoldLength(*rule, node, *value.type), HoldWhole(*rule, node, *value.type);
+            if (rule) HoldLength(*rule, node, value.type), HoldWhole(*rule, node, *value.type);
             Value(node, value);
             if (rule) Hold(*rule, rules, value);
             path_.resize(outer);  // only here: a failure names where it happened
@@ -273,8 +273,9 @@ private:
     }
 
     /// A list or a map is refused by its length before it is read, so that a long one costs no memory.
-    void HoldLength(const FieldRule& rule, const Node& node, const ValueType& type) const {
-        if ((node.is_array() || (node.is_object() && type.kind == Kind::Map)) && node.size() > rule.longest)
+    /// A map is told from a record by its type.
+    void HoldLength(const FieldRule& rule, const Node& node, const ValueType* type = nullptr) const {
+        if ((node.is_array() || (node.is_object() && type && type->kind == Kind::Map)) && node.size() > rule.longest)
             throw Fail("{} entries; {}", node.size(), FieldRules::Length(rule, "entries"));
     }
 
