@@ -107,6 +107,8 @@ TEST(MissionFiles, AValueThatCannotMakeAMissionStopsTheStartWithTheFileAndTheFie
         {"Race", "/racers", Json::array(), "'racers': 0 entries; 1 to 6 entries"},
         {"Race", "/racers/1/car", "Tank", "'racers.1.car': 'Tank' is no car a computer drives; it is one of"},
         {"Race", "/racers/2/ahead", -1, "'racers.2.ahead': -1 m"},
+        {"Race", "/racers/2/lane", -3.5,
+         "'racers.2': in lane -3.5 m, 9 m ahead, it starts on 'racers.1', in lane -4.6 m"},
         {"Checkpoints", "/gates", Json::array(), "'gates': 0 entries; 1 to"},
         {"Checkpoints", "/gates/0/width", 0, "'gates.0.width': 0 m; it is from 5 to 40 m"},
         {"Checkpoints", "/gates/3/seconds", -4, "'gates.3.seconds': -4"},
@@ -218,6 +220,7 @@ TEST(MissionFiles, ARaceTakesTheRacersItsFileLists) {
         ShippedCopy assets;
         nlohmann::json plan = assets.Read("Missions/Race");
         plan["racers"].get_ref<nlohmann::json::array_t&>().resize(racers, plan["racers"][0]);
+        for (size_t racer = 0; racer < racers; ++racer) plan["racers"][racer]["ahead"] = 9 + 8 * racer;
         assets.Write("Missions/Race", plan.dump());
         ASSERT_EQ(assets.Start(), "");
         for (size_t racer = 1; racer <= racers + 1; ++racer)
