@@ -27,7 +27,8 @@ bool ShowsSoon(Drive& game, const std::string& text) {
 /// Each visible text that holds a letter which the typeface lacks, and would draw as a box.
 std::vector<std::string> Undrawable(Drive& game) {
     std::vector<std::string> found;
-    for (const Node& label : game.Do({{"do", "texts"}})["texts"]) {
+    const Node reply = game.Do({{"do", "texts"}});
+    for (const Node& label : reply["texts"]) {
         const std::string text = label["text"];
         const std::u32string codes = Utf8::Decode(text);
         if (!std::ranges::all_of(codes, [](char32_t code) {
