@@ -1,5 +1,7 @@
 #include "content/city/CityLayout.h"
 
+#include <map>
+
 #include "content/city/Polyline.h"
 #include "engine/storage/Resources.h"
 
@@ -15,28 +17,35 @@ Polyline Flat(const std::vector<Vec2>& places) {
 
 }  // namespace
 
+std::vector<CityLayout::Site> CityLayout::Sites::All() const {
+    std::vector<Site> all{{"plaza", plaza, kPlazaSize},
+                          {"fuelStation", fuelStation, kForecourtSize},
+                          {"repairStation", repairStation, kForecourtSize},
+                          {"garage", garage, kForecourtSize},
+                          {"busStop", busStop, kBusShelterSize}};
+    for (size_t i = 0; i < policeBays.size(); ++i)
+        all.push_back({fmt::format("policeBays.{}", i), policeBays[i], kPoliceSize});
+    for (size_t i = 0; i < missions.size(); ++i)
+        all.push_back({fmt::format("missions.{}", i), missions[i], kMissionSize});
+    return all;
+}
+
 Status CityLayout::Check() const {
     for (size_t i = 0; i < profiles.size(); ++i) {
         const Profile& profile = profiles[i];
-        if (!(profile.lanes >= 1 && profile.laneWidth > 0 && 2 * profile.lanes * profile.laneWidth <= profile.width &&
-              profile.speed > 0))
+        if (!(2 * profile.lanes * profile.laneWidth <= profile.width))
             return Fail(
-                "'profiles.{}': {} lanes each way of {} m, {} m from kerb to kerb, at {} km/h; a road has one "
-                "lane or more each way, which fit between its kerbs, and a speed above 0",
-                i, profile.lanes, profile.laneWidth, profile.width, profile.speed);
+                "'profiles.{}': {} lanes each way of {} m, {} m from kerb to kerb; a road's lanes fit between its "
+                "kerbs",
+                i, profile.lanes, profile.laneWidth, profile.width);
     }
-    if (boundary.size() < 3)
-        return Fail("'boundary': {} places; the city's edge is a loop of three at least", boundary.size());
     Polyline edge = Flat(boundary);
     edge.push_back(edge.front());
     const auto inside = [&](Vec2 place) { return Polylines::Encloses(edge, OnGround(place)); };
 
-    if (streets.empty()) return Fail("'streets': none; the city needs a road");
     std::vector<Polyline> lines;
     for (size_t i = 0; i < streets.size(); ++i) {
         const std::vector<Vec2>& points = streets[i].points;
-        if (points.size() < 2)
-            return Fail("'streets.{}.points': {}; a street runs through two at least", i, points.size());
         for (size_t j = 0; j < points.size(); ++j) {
             if (!inside(points[j]))
                 return Fail("'streets.{}.points.{}': ({}, {}) is outside the city's boundary", i, j, points[j].x,
@@ -49,24 +58,55 @@ Status CityLayout::Check() const {
         }
         lines.push_back(Flat(points));
     }
+    // A stretch that two streets give would be two roads on one place.
+    std::map<std::pair<Vec2, Vec2>, size_t, decltype([](const auto& a, const auto& b) {
+                 return std::tie(a.first.x, a.first.y, a.second.x, a.second.y) <
+                        std::tie(b.first.x, b.first.y, b.second.x, b.second.y);
+             })>
+        stretches;
+    for (size_t i = 0; i < streets.size(); ++i)
+        for (size_t j = 1; j < streets[i].points.size(); ++j) {
+            Vec2 from = streets[i].points[j - 1], to = streets[i].points[j];
+            if (std::tie(to.x, to.y) < std::tie(from.x, from.y)) std::swap(from, to);
+            if (const auto [given, added] = stretches.try_emplace({from, to}, i); !added && given->second != i)
+                return Fail(
+                    "'streets.{}.points.{}': ({}, {}) to ({}, {}) is a stretch of 'streets.{}' too; two streets "
+                    "meet at a junction and share no stretch",
+                    i, j, streets[i].points[j - 1].x, streets[i].points[j - 1].y, streets[i].points[j].x,
+                    streets[i].points[j].y, given->second);
+        }
 
     // A mission's leg through the park runs along the nearest of these.
-    if (parkPaths.empty()) return Fail("'parkPaths': none; the park has one path at least");
     for (size_t i = 0; i < parkPaths.size(); ++i)
         if (parkPaths[i].size() < 2)
             return Fail("'parkPaths.{}': {} places; a path runs through two at least", i, parkPaths[i].size());
 
+    const std::vector<Site> all = sites.All();
+    for (size_t i = 0; i < all.size(); ++i)
+        if (!inside(all[i].place))
+            return Fail("'sites.{}': ({}, {}) is outside the city's boundary", all[i].field, all[i].place.x,
+                        all[i].place.y);
     for (size_t i = 0; i < sites.missions.size(); ++i) {
         const Vec2 yard = sites.missions[i];
-        if (!inside(yard))
-            return Fail("'sites.missions.{}': ({}, {}) is outside the city's boundary", i, yard.x, yard.y);
         float nearest = INFINITY;
         for (const Polyline& line : lines) nearest = std::min(nearest, Polylines::DistanceTo(line, OnGround(yard)));
         if (nearest < kYardReach.x || nearest > kYardReach.y)
             return Fail(
                 "'sites.missions.{}': ({}, {}) lies {:.1f} m off the nearest street's line; a yard lies beside "
-                "a road, 15 to 20 m off its line",
-                i, yard.x, yard.y, nearest);
+                "a road, {} to {} m off its line",
+                i, yard.x, yard.y, nearest, kYardReach.x, kYardReach.y);
     }
+    // Each is laid behind the kerb nearest its place, turned as the kerb runs: two whose places lie nearer than their
+    // half-diagonals together may overlap, whichever way they turn. The later is named, as the one just added.
+    for (size_t i = 0; i < all.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (const float apart = Distance(all[i].place, all[j].place),
+                least = Length(all[i].size) / 2 + Length(all[j].size) / 2;
+                apart < least)
+                return Fail(
+                    "'sites.{}': ({}, {}) is {:.0f} m from 'sites.{}', ({}, {}); their grounds of {} by {} m and {} by "
+                    "{} m lie {:.0f} m apart at least, so that neither covers the other",
+                    all[i].field, all[i].place.x, all[i].place.y, apart, all[j].field, all[j].place.x, all[j].place.y,
+                    all[i].size.x, all[i].size.y, all[j].size.x, all[j].size.y, least);
     return {};
 }

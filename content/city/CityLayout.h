@@ -14,6 +14,11 @@ struct CityLayout : Asset {
     static constexpr float kShortestStep = 1;  ///< m
     /// How far a yard may lie off its street's line: 15 to 20 m lays it behind the kerb, with a margin either side.
     static constexpr Vec2 kYardReach{12, 25};  ///< m
+    /// Of a place's coordinates, from 0: the world's ground reaches no farther.
+    static constexpr float kFarthest = 2000;  ///< m
+    /// Of missions, each with its yard, its board and its network view.
+    static constexpr int kMostYards = 32;
+    static constexpr size_t kMostPoints = 1000;  ///< of a line: a street, a path, the boundary
 
     /// Runs in a smooth curve through its points. A point that two streets share is a junction.
     struct Street {
@@ -21,6 +26,16 @@ struct CityLayout : Asset {
         RoadClass roadClass = RoadClass::Street;
         std::vector<Vec2> points;
         FIELDS(name, roadClass, points)
+        RULES({.field = "name", .shortest = 1, .longest = 40, .says = "on the map"},
+              {.field = "roadClass", .says = "which of `profiles` it is built to: Street, Avenue or Ring"},
+              {.field = "points",
+               .unit = "m",
+               .least = 0,
+               .most = kFarthest,
+               .shortest = 2,
+               .longest = kMostPoints,
+               .required = true,
+               .says = "(x, z), each 1 m at least from the one before it and inside the boundary"})
     };
     struct Profile {
         float width = 10;  ///< m, from kerb to kerb
@@ -28,18 +43,64 @@ struct CityLayout : Asset {
         float laneWidth = 4;
         float speed = 50;  ///< km/h
         FIELDS(width, lanes, laneWidth, speed)
+        RULES({.field = "width", .unit = "m", .least = 6, .most = 24, .says = "from kerb to kerb"},
+              {.field = "lanes", .least = 1, .most = 3, .says = "each way, which fit between the kerbs"},
+              {.field = "laneWidth", .unit = "m", .least = 2.5, .most = 5, .says = "each lane's"},
+              {.field = "speed", .unit = "km/h", .least = 20, .most = 130, .says = "that traffic drives at"})
     };
     /// A block belongs to the district that has the nearest seed.
     struct Zone {
         District district = District::Midtown;
         std::vector<Vec2> seeds;
         FIELDS(district, seeds)
+        RULES({.field = "district", .says = "what is built on its blocks"},
+              {.field = "seeds",
+               .unit = "m",
+               .least = 0,
+               .most = kFarthest,
+               .longest = kMostPoints,
+               .says = "(x, z); a block belongs to the district of the nearest"})
+    };
+    /// A loose place, and the size of the ground that is laid behind the pavement nearest it.
+    struct Site {
+        std::string field;  ///< in `sites`, as "missions.2"
+        Vec2 place, size;
     };
     /// Loose places, each moved to the back of the nearest pavement.
     struct Sites {
+        static constexpr Vec2 kPlazaSize{76, 64}, kForecourtSize{38, 32}, kMissionSize{36, 32}, kPoliceSize{14, 9},
+            kBusShelterSize{7, 2.5f};  ///< m along the kerb, and back from it
+
         Vec2 plaza, fuelStation, repairStation, garage, busStop;
         std::vector<Vec2> missions, policeBays;
+        /// All of them, the plaza first and the yards last.
+        std::vector<Site> All() const;
+
         FIELDS(plaza, fuelStation, repairStation, garage, busStop, missions, policeBays)
+        RULES(
+            {.field = "plaza",
+             .unit = "m",
+             .least = 0,
+             .most = kFarthest,
+             .required = true,
+             .says = "(x, z) where players start"},
+            {.field = "fuelStation", .unit = "m", .least = 0, .most = kFarthest, .required = true, .says = "(x, z)"},
+            {.field = "repairStation", .unit = "m", .least = 0, .most = kFarthest, .required = true, .says = "(x, z)"},
+            {.field = "garage", .unit = "m", .least = 0, .most = kFarthest, .required = true, .says = "(x, z)"},
+            {.field = "busStop", .unit = "m", .least = 0, .most = kFarthest, .required = true, .says = "(x, z)"},
+            {.field = "missions",
+             .unit = "m",
+             .least = 0,
+             .most = kFarthest,
+             .longest = kMostYards,
+             .says = "the missions' yards (x, z), each 12 to 25 m off the nearest street's line and clear of the other "
+                     "sites"},
+            {.field = "policeBays",
+             .unit = "m",
+             .least = 0,
+             .most = kFarthest,
+             .longest = 50,
+             .says = "(x, z) where a police car waits"})
     };
     struct Ramp {
         Vec2 foot;
@@ -47,6 +108,14 @@ struct CityLayout : Asset {
         Vec3 size{9, 2.4f, 15};
         float runUp = 200, landing = 150;  ///< m kept clear before the foot and after the lip
         FIELDS(foot, yaw, size, runUp, landing)
+        RULES({.field = "foot", .unit = "m", .least = 0, .most = kFarthest, .required = true, .says = "(x, z)"},
+              {.field = "yaw", .unit = "degrees", .least = -360, .most = 360, .says = "clockwise from north"},
+              {.field = "size", .unit = "m", .says = "[width, height of the lip, length]"},
+              {.field = "size.x", .unit = "m", .least = 4, .most = 20, .says = "width"},
+              {.field = "size.y", .unit = "m", .least = 0.5, .most = 8, .says = "height of the lip"},
+              {.field = "size.z", .unit = "m", .least = 5, .most = 40, .says = "length"},
+              {.field = "runUp", .unit = "m", .least = 20, .most = 400, .says = "kept clear before the foot"},
+              {.field = "landing", .unit = "m", .least = 20, .most = 400, .says = "kept clear after the lip"})
     };
     struct Landmark {
         enum class Kind { Needle, BigWheel, Lighthouse, Crane, Ship, Chimneys, WaterTower, Church, Turbine, HillSign };
@@ -54,6 +123,9 @@ struct CityLayout : Asset {
         Vec2 place;
         float yaw = 0;
         FIELDS(kind, place, yaw)
+        RULES({.field = "kind", .says = "which landmark"},
+              {.field = "place", .unit = "m", .least = 0, .most = kFarthest, .required = true, .says = "(x, z)"},
+              {.field = "yaw", .unit = "degrees", .least = -360, .most = 360, .says = "clockwise from north"})
     };
 
     Vec2 centre;
@@ -71,10 +143,54 @@ struct CityLayout : Asset {
     Vec2 harbour;                ///< those between which the coast is a quay
 
     /// What the city cannot be built from, named by its field: roads whose lanes do not fit, streets that leave the
-    /// city or have fewer than two points, a park without paths, and yards that lie beside no street.
+    /// city or have fewer than two points, a park without paths, sites outside the city or on each other, and yards
+    /// that lie beside no street.
     Status Check() const;
 
     FIELDS(centre, profiles, pavementWidth, kerbHeight, cornerRadius, streets, zones, sites, ramps, landmarks,
            parkPaths, pond, boundary, coast, harbour)
-    REQUIRED(streets, sites, boundary)
+    RULES({.field = "centre",
+           .unit = "m",
+           .least = 0,
+           .most = kFarthest,
+           .says = "(x, z), from which all of the boundary can be seen"},
+          {.field = "profiles", .says = "of the roads, by class: Street, Avenue, Ring"},
+          {.field = "pavementWidth", .unit = "m", .least = 2, .most = 8, .says = "from the kerb to the buildings"},
+          {.field = "kerbHeight", .unit = "m", .least = 0, .most = 0.3, .says = "that a car drives up"},
+          {.field = "cornerRadius", .unit = "m", .least = 2, .most = 20, .says = "of the kerbs at a junction"},
+          {.field = "streets",
+           .shortest = 1,
+           .longest = 500,
+           .required = true,
+           .says = "each a line through its points; a point that two share is a junction"},
+          {.field = "zones", .longest = 20, .says = "the districts"},
+          {.field = "sites", .required = true, .says = "loose places, each laid behind the nearest pavement"},
+          {.field = "ramps", .longest = 20, .says = "jumps"},
+          {.field = "landmarks", .longest = 100, .says = "to be seen from afar"},
+          {.field = "parkPaths",
+           .unit = "m",
+           .least = 0,
+           .most = kFarthest,
+           .shortest = 1,
+           .longest = 50,
+           .says = "lines through (x, z) places, two at least each"},
+          {.field = "pond", .unit = "m", .least = 0, .most = kFarthest, .says = "(x, z), in the park"},
+          {.field = "boundary",
+           .unit = "m",
+           .least = 0,
+           .most = kFarthest,
+           .shortest = 3,
+           .longest = kMostPoints,
+           .required = true,
+           .says = "(x, z) places of a clockwise loop, all of which can be seen from the centre"},
+          {.field = "coast",
+           .unit = "degrees",
+           .least = -360,
+           .most = 360,
+           .says = "the bearings from the centre between which the boundary meets the sea"},
+          {.field = "harbour",
+           .unit = "degrees",
+           .least = -360,
+           .most = 360,
+           .says = "those between which the coast is a quay"})
 };

@@ -6,7 +6,9 @@ using namespace Polylines;
 
 namespace {
 
-constexpr Vec2 kPlazaSize{76, 64}, kForecourtSize{38, 32}, kMissionSize{36, 32}, kPoliceSize{14, 9};
+using Sizes = CityLayout::Sites;
+constexpr Vec2 kPlazaSize = Sizes::kPlazaSize, kForecourtSize = Sizes::kForecourtSize,
+               kMissionSize = Sizes::kMissionSize, kPoliceSize = Sizes::kPoliceSize;
 
 Plot PlotNear(const CityLayout& layout, const RoadGraph& graph, Vec2 place, Vec2 size) {
     const Vec3 point = OnGround(place);
@@ -59,7 +61,7 @@ CitySites::CitySites(const CityLayout& layout, const RoadGraph& graph) {
     repairStation = forecourtNear(layout.sites.repairStation);
     garage = forecourtNear(layout.sites.garage);
     for (Vec2 place : layout.sites.missions) missions.push_back(MissionOn(plotNear(place, kMissionSize)));
-    busShelter = plotNear(layout.sites.busStop, {7, 2.5f});
+    busShelter = plotNear(layout.sites.busStop, Sizes::kBusShelterSize);
     busStop = graph.LanePoseNear(busShelter.pose.position);
 
     for (const CityLayout::Ramp& ramp : layout.ramps) ramps.push_back(RampOf(ramp, layout.kerbHeight));

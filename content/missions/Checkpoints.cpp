@@ -14,6 +14,7 @@ namespace {
 
 constexpr Color kGateColor = Color::Hex(0xff3d9e), kLastGateColor = Color::Hex(0x3ff08c);
 constexpr float kMargin = 1.5f;  // m beside an arch that still count as through it
+constexpr size_t kMostGates = 200;
 
 struct CheckpointPlan : MissionFile {
     struct Gate {
@@ -22,10 +23,23 @@ struct CheckpointPlan : MissionFile {
         float height = 7;  ///< m
         int seconds = 4;   ///< that it gives
         FIELDS(place, width, height, seconds)
+        RULES({.field = "place",
+               .unit = "m",
+               .least = 0,
+               .most = MissionPlan::kFarthest,
+               .required = true,
+               .says = "(x, z); it stands at the nearest point of the route, 20 m off it at most"},
+              {.field = "width", .unit = "m", .least = 5, .most = 40, .says = "inside the arch, which a car passes"},
+              {.field = "height", .unit = "m", .least = 4, .most = 30, .says = "inside the arch"},
+              {.field = "seconds", .unit = "s", .least = 0, .most = 600, .says = "whole seconds that it gives"})
     };
 
     std::vector<Gate> gates;
     FIELDS(kind, mission, gates)
+    MORE_RULES(MissionFile, {.field = "gates",
+                             .shortest = 1,
+                             .longest = kMostGates,
+                             .says = "to drive through, in order, each as below"})
 
     void AddToCity() const override;
 
@@ -113,21 +127,16 @@ float CheckpointPlan::SecondsGiven() const {
 }
 
 Status CheckpointPlan::CheckKind(const Polyline& route) const {
-    if (gates.empty()) return Fail("'gates': none; the mission is to drive through them");
     for (size_t i = 0; i < gates.size(); ++i) {
         const Vec2 place = gates[i].place;
         if (const float off = Polylines::DistanceTo(route, OnGround(place)); !(off <= MissionPlan::kMostOffRoute))
             return Fail("'gates.{}.place': ({}, {}) is {:.0f} m off the route; a gate stands on it, {} m off at most",
                         i, place.x, place.y, off, MissionPlan::kMostOffRoute);
-        if (!(gates[i].width > 0) || !(gates[i].height > 0))
-            return Fail("'gates.{}': {} by {} m; a gate is wider and higher than 0", i, gates[i].width,
-                        gates[i].height);
-        if (gates[i].seconds < 0) return Fail("'gates.{}.seconds': {}; a gate gives 0 or more", i, gates[i].seconds);
     }
     return {};
 }
 
-Result<Resources::DataKind> RegisterCheckpoints(const std::string&, std::string_view text) {
-    if (const auto plan = ReadMissionFile<CheckpointPlan>(text); !plan) return Failure{plan.Error()};
+Result<Resources::DataKind> RegisterCheckpoints(const std::string& planName, std::string_view text) {
+    if (const auto plan = ReadMissionFile<CheckpointPlan>(planName, text); !plan) return Failure{plan.Error()};
     return Resources::DataOf<CheckpointPlan>();
 }

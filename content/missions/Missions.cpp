@@ -10,6 +10,7 @@
 #include "content/missions/MissionLooks.h"
 #include "content/missions/Pursuit.h"
 #include "content/missions/Race.h"
+#include "content/missions/Rivals.h"
 #include "content/missions/Trailblazer.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/physics/Terrain.h"
@@ -20,6 +21,7 @@
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Markers/Ostrel_Marker_MultiplayerMission.h"
 #include "game/Scripts/Missions/Ostrel_MissionObjectivePosition.h"
+#include "game/Scripts/Player/Ostrel_Player.h"
 #include "online/client/NetView.h"
 
 namespace {
@@ -72,7 +74,8 @@ struct Heading {
     std::string kind;
     MissionPlan mission;
     FIELDS(kind, mission)
-    REQUIRED(mission)  // the kind is named by its own error
+    RULES({.field = "kind"},  // named by its own error
+          {.field = "mission", .required = true})
 };
 
 /// The heading is read before the kind is known, so the members of the kind are no mistake yet; but a file without the
@@ -137,7 +140,6 @@ Status CheckLeg(const MissionPlan::Leg& leg, const std::string& field, const Pol
                                  : !leg.across.empty() ? std::pair{"across", &leg.across}
                                                        : std::pair{"park", &leg.park};
     if (places->size() < 2) return Fail("'{}.{}': one place; a leg needs two at least", field, list);
-    if (leg.park.size() > 2) return Fail("'{}.park': {} places; a park leg joins two", field, leg.park.size());
     for (size_t i = 0; i < places->size(); ++i)
         if (const Vec2 place = (*places)[i]; !Polylines::Encloses(boundary, OnGround(place)))
             return Fail("'{}.{}.{}': ({}, {}) is outside the city", field, list, i, place.x, place.y);
@@ -169,15 +171,9 @@ Status CheckLeg(const MissionPlan::Leg& leg, const std::string& field, const Pol
 }
 
 Status CheckPlan(const MissionPlan& plan, float secondsGiven) {
-    if (plan.name.empty()) return Fail("'mission.name': empty; it titles the board and keys the save");
-    if (!(plan.time > 0)) return Fail("'mission.time': {} s; a mission needs more than 0", plan.time);
     if (!(plan.time + secondsGiven <= MissionPlan::kLongestTime))
         return Fail("'mission.time': {} s, and {} s that its pieces give; a mission lasts {} s at most", plan.time,
                     secondsGiven, MissionPlan::kLongestTime);
-    if (plan.reward < 0) return Fail("'mission.reward': {}; a reward is 0 or more", plan.reward);
-    if (!(plan.startAt >= 0))
-        return Fail("'mission.startAt': {} m; the start is 0 m along the route or more", plan.startAt);
-    if (plan.route.empty()) return Fail("'mission.route': no legs; a route needs one at least");
 
     Polyline boundary;
     for (Vec2 place : CityLayout::Get().boundary) boundary.push_back(OnGround(place));
@@ -210,8 +206,17 @@ Status MissionFile::Check() const {
                     mission.time + SecondsGiven(), longest);
     if (mission.startAt >= length)
         return Fail("'mission.startAt': {} m, beyond the route's {:.0f} m", mission.startAt, length);
+    // Else a player who wins at full speed past a parked police car is busted at the end.
+    for (const Pose& bay : CitySites::OfCity().policeBays)
+        if (const float off = Polylines::DistanceTo(route, bay.position); off <= Ostrel_Player::kPoliceNearby)
+            return Fail(
+                "'mission.route': it passes {:.0f} m from the police bay at ({:.0f}, {:.0f}); a route keeps more "
+                "than {} m from every bay of 'sites.policeBays' in assets/CityLayout.json",
+                off, bay.position.x, bay.position.z, Ostrel_Player::kPoliceNearby);
     return CheckKind(route);
 }
+
+float MissionFile::RouteLength() const { return Polylines::LengthOf(mission.Route()); }
 
 Polyline MissionPlan::Route() const {
     Polyline line;
@@ -280,6 +285,7 @@ struct Holders {
 }  // namespace
 
 void RegisterMissions() {
+    RegisterRivalNames();
     const Holders holders = Holders::Of("Missions");
     Resources::AddDataFolder("Missions", [&](const std::string& name, std::string_view text) -> Result<DataKind> {
         Heading heading;

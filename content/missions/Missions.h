@@ -1,7 +1,9 @@
 #pragma once
 
+#include "content/city/CityLayout.h"
 #include "content/city/Polyline.h"
 #include "content/ui/Icons.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Missions/Base/AOstrel_MultiplayerMissionBase.h"
@@ -15,23 +17,45 @@ struct MissionPlan {
         std::vector<Vec2> across;  ///< a curve through these, over open ground
         std::vector<Vec2> park;    ///< along the park path that joins these two, each on it
         FIELDS(roads, across, park)
+        RULES({.field = "roads",
+               .unit = "m",
+               .least = 0,
+               .most = kFarthest,
+               .longest = kMostPlaces,
+               .says = "along the roads, through these junctions (x, z), each within its junction's crossing"},
+              {.field = "across",
+               .unit = "m",
+               .least = 0,
+               .most = kFarthest,
+               .longest = kMostPlaces,
+               .says = "a curve through these places (x, z), over open ground"},
+              {.field = "park",
+               .unit = "m",
+               .least = 0,
+               .most = kFarthest,
+               .longest = 2,
+               .says = "along the park path that joins these two places (x, z), each 20 m off it at most"})
     };
-
-    std::string name;         ///< on the board, and the key of its record in a save; required
-    std::string description;  ///< on the board
-    std::string briefing;     ///< in the toast at the start
-    int site = 0;             ///< of `CitySites::missions`; required
-    float time = 0;           ///< s; required
-    int reward = 0;
-    bool traffic = true;
-    std::vector<Leg> route;
-    float startAt = 20;  ///< m along the route, of the front row; the second is 8 m behind
 
     /// A player cannot leave a mission but by its end.
     static constexpr float kLongestTime = 3600;  ///< s, with what its pieces give
     /// Faster than any car flat out: a route longer than this covers in the mission's time cannot be driven.
     static constexpr float kFastest = 100;    ///< m/s
     static constexpr int kMostPlaces = 1000;  ///< of a route; the game's own have a dozen at most
+    /// Of a place's coordinates, from 0: the city lies inside its boundary, within 2 km of the world's corner.
+    static constexpr float kFarthest = 2000;  ///< m
+    /// Of a win, in money: the dearest car costs 75,000, and the game's missions pay 3,000 to 6,000.
+    static constexpr int kMostReward = 50000;
+
+    std::string name;         ///< on the board, and the key of its record in a save
+    std::string description;  ///< on the board
+    std::string briefing;     ///< in the toast at the start
+    int site = 0;             ///< of `CitySites::missions`
+    float time = 0;           ///< s
+    int reward = 0;
+    bool traffic = true;
+    std::vector<Leg> route;
+    float startAt = 20;  ///< m along the route, of the front row; the second is 8 m behind
     /// How far a piece that stands by the route, a gate, a cone or a park place, may lie from it: a place on the far
     /// edge of the widest road's pavement is 13.5 m from the road's middle. A place farther off is a mistake, which
     /// moving it onto the route would hide.
@@ -42,20 +66,52 @@ struct MissionPlan {
     Pose Start() const { return Polylines::At(Route(), startAt); }
 
     FIELDS(name, description, briefing, site, time, reward, traffic, route, startAt)
-    REQUIRED(name, site, time)
+    RULES({.field = "name",
+           .shortest = 1,
+           .longest = 40,
+           .required = true,
+           .says = "the board's title, and the key of the mission's record in saves"},
+          {.field = "description", .longest = 400, .says = "the board's text"},
+          {.field = "briefing", .longest = 200, .says = "the toast at the start"},
+          {.field = "site",
+           .least = 0,
+           .most = CityLayout::kMostYards - 1,
+           .required = true,
+           .says = "its yard: its place in `sites.missions` of assets/CityLayout.json, counted from 0"},
+          {.field = "time",
+           .unit = "s",
+           .least = 0,
+           .most = kLongestTime,
+           .aboveLeast = true,
+           .required = true,
+           .says = "to finish in; with what the gates or cones give, an hour at most"},
+          {.field = "reward", .least = 0, .most = kMostReward, .says = "money paid for a win"},
+          {.field = "traffic", .says = "whether traffic drives during it"},
+          {.field = "route",
+           .shortest = 1,
+           .longest = kMostPlaces,
+           .says = "its legs, in order, each one list of `roads`, `across` or `park`; 1,000 places at most in all"},
+          {.field = "startAt",
+           .unit = "m",
+           .least = 0,
+           .most = kFastest * kLongestTime,
+           .says = "along the route, of the players' front row, short of its end; the second row is 8 m behind"})
 };
 
 /// A file of assets/Missions. Each kind adds its own members, such as the gates or the racers, and builds from them.
 struct MissionFile : Asset {
     Ostrel::MissionType kind = Ostrel::MissionType::Checkpoint;  ///< which builder the file is read for
     MissionPlan mission;
-    REQUIRED(kind, mission)
+    RULES({.field = "kind", .required = true, .says = "the kind of mission, which reads the rest of the file"},
+          {.field = "mission", .required = true, .says = "what every kind has: the members of `mission` below"})
 
     /// The mission, and what belongs to its kind under its object.
     virtual void AddToCity() const = 0;
     /// What cannot make a mission, named by its field. Each file is checked as it is registered, so that a mistake
     /// stops the start before anything is built.
     Status Check() const;
+    /// m, of the route that its plan makes.
+    float RouteLength() const;
 
 protected:
     /// The most seconds that the pieces of its kind add to the mission's time.
@@ -65,11 +121,15 @@ protected:
 };
 
 /// A file read as its kind and checked, for what its kind registers by it.
+/// The names that it gives are looked up when it is read again as the data asset `planName`, once all is read. Its
+/// route's length is logged, for a writer who places a finish or a cone by it.
 template <class Plan>
-Result<Shared<Plan>> ReadMissionFile(std::string_view text) {
+Result<Shared<Plan>> ReadMissionFile(const std::string& planName, std::string_view text) {
     auto plan = std::make_shared<Plan>();
     if (const Status read = Json::Read(text, *plan, Resources::HandWritten()); !read) return Failure{read.Error()};
     if (const Status checked = plan->Check(); !checked) return Failure{checked.Error()};
+    Log::Info("assets/{}.json: '{}', a route of {:.0f} m, which the players start {} m along", planName,
+              plan->mission.name, plan->RouteLength(), plan->mission.startAt);
     return plan;
 }
 

@@ -19,6 +19,12 @@ struct PursuitPlan : MissionFile {
     RivalPlan suspect;
     float damage = 1;  ///< of 100, for each 6000 N s of a hit
     FIELDS(kind, mission, suspect, damage)
+    MORE_RULES(MissionFile, {.field = "suspect", .required = true, .says = "the car to catch, as a racer is"},
+               {.field = "damage",
+                .least = 0,
+                .most = 100,
+                .aboveLeast = true,
+                .says = "of the suspect's 100, for each 6,000 N s of a hit"})
 
     void AddToCity() const override;
 
@@ -32,8 +38,7 @@ Status PursuitPlan::CheckKind(const Polyline& route) const {
             "'mission.route': it ends {:.0f} m from where it begins; a pursuit's route is a loop, whose last "
             "place is its first",
             gap);
-    if (!(damage > 0)) return Fail("'damage': {}; a hit does more than 0", damage);
-    if (Status rival = CheckRival(suspect, "suspect", mission.startAt, Polylines::LengthOf(route)); !rival)
+    if (Status rival = CheckRival(suspect, "suspect", route, mission.startAt, Polylines::LengthOf(route)); !rival)
         return rival;
     return {};
 }
@@ -41,7 +46,7 @@ Status PursuitPlan::CheckKind(const Polyline& route) const {
 }  // namespace
 
 Result<Resources::DataKind> RegisterPursuit(const std::string& planName, std::string_view text) {
-    if (const auto plan = ReadMissionFile<PursuitPlan>(text); !plan) return Failure{plan.Error()};
+    if (const auto plan = ReadMissionFile<PursuitPlan>(planName, text); !plan) return Failure{plan.Error()};
     RegisterRival(RivalName(planName, kSuspect), [planName](SceneObject& root) {
         const PursuitPlan& plan = *Resources::Load<PursuitPlan>(planName);
         BuildRival(root, plan.suspect);

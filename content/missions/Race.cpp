@@ -27,6 +27,22 @@ struct RacePlan : MissionFile {
     bool racersInRooms = true;
     std::vector<RivalPlan> racers;  ///< one to `kMostRacers`
     FIELDS(kind, mission, runOut, finishWidth, racersInRooms, racers)
+    MORE_RULES(MissionFile,
+               {.field = "runOut",
+                .unit = "m",
+                .least = 100,
+                .most = 2000,
+                .says = "of the route beyond the finish, more than the racers look ahead"},
+               {.field = "finishWidth",
+                .unit = "m",
+                .least = 8,
+                .most = kFinishBox.x,
+                .says = "the finish's gantry, from post to post"},
+               {.field = "racersInRooms", .says = "whether a room races the computer's cars too"},
+               {.field = "racers",
+                .shortest = 1,
+                .longest = kMostRacers,
+                .says = "the computer's cars, each as below; see [their pace](missions.md#routes)"})
 
     void AddToCity() const override;
     Status CheckKind(const Polyline& route) const override;
@@ -71,21 +87,19 @@ void RacePlan::AddRacer(Race& race, int index, const Polyline& route) const {
 }
 
 Status RacePlan::CheckKind(const Polyline& route) const {
-    if (racers.empty() || racers.size() > kMostRacers)
-        return Fail("'racers': {}; a race takes 1 to {}", racers.size(), kMostRacers);
-    if (!(finishWidth > 0)) return Fail("'finishWidth': {} m; the finish is wider than 0", finishWidth);
     const float length = Polylines::LengthOf(route);
     if (!(runOut > 0 && mission.startAt < length - runOut))
         return Fail("'runOut': {} m, of a route of {:.0f} m that starts {} m along it, leaves no course", runOut,
                     length, mission.startAt);
     for (size_t i = 0; i < racers.size(); ++i)
-        if (Status rival = CheckRival(racers[i], fmt::format("racers.{}", i), mission.startAt, length - runOut); !rival)
+        if (Status rival = CheckRival(racers[i], fmt::format("racers.{}", i), route, mission.startAt, length - runOut);
+            !rival)
             return rival;
     return {};
 }
 
 Result<Resources::DataKind> RegisterRace(const std::string& planName, std::string_view text) {
-    const auto plan = ReadMissionFile<RacePlan>(text);
+    const auto plan = ReadMissionFile<RacePlan>(planName, text);
     if (!plan) return Failure{plan.Error()};
     for (int index = 0; index < std::ssize((*plan)->racers); ++index)
         RegisterRival(RacerName(planName, index), [planName, index](SceneObject& root) {

@@ -1,6 +1,7 @@
 #include "content/missions/Rivals.h"
 
 #include "content/cars/CarModel.h"
+#include "content/city/RoadGraph.h"
 #include "content/vehicles/ComputerDriver.h"
 #include "content/vehicles/PoseStream.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,14 +23,47 @@ void Repaint(const VehicleBuild& build, Color color) {
         std::ranges::replace(renderer->materials, build.model.paint, paint);
 }
 
+/// The road that a place of a route is on, and how wide it is, if it is on one and not in a junction, where roads of
+/// two widths meet. Over open ground and on the park's paths, a lane is held only to its rule.
+std::optional<std::pair<const RoadGraph::Road*, float>> RoadAt(const RoadGraph& graph, Vec3 place) {
+    for (const RoadGraph::Junction& junction : graph.junctions)
+        if (Distance(Flat(junction.position), Flat(place)) <= junction.size) return {};
+    const RoadGraph::Road* nearest = nullptr;
+    float off = INFINITY;
+    for (const RoadGraph::Road& road : graph.roads)
+        if (const float distance = Polylines::DistanceTo(road.span, place); distance < off)
+            off = distance, nearest = &road;
+    if (!nearest || off > nearest->profile.width / 2) return {};
+    return std::pair{nearest, nearest->profile.width};
+}
+
 }  // namespace
 
-Status CheckRival(const RivalPlan& plan, const std::string& field, float startAt, float length) {
-    if (std::ranges::count(kCarModelNames, plan.car) == 0)
-        return Fail("'{}.car': {} is none of {}", field, plan.car, fmt::join(kCarModelNames, ", "));
+Status CheckRival(const RivalPlan& plan, const std::string& field, const Polyline& route, float startAt, float length) {
     if (!(plan.ahead >= 0 && startAt + plan.ahead < length))
-        return Fail("'{}.ahead': {} m, from {} m along a route of {:.0f} m", field, plan.ahead, startAt, length);
+        return Fail("'{}.ahead': {} m, from {} m along a route of {:.0f} m; it starts short of the route's end", field,
+                    plan.ahead, startAt, length);
+    // Every 10 m, which no road's stretch between two junctions is shorter than.
+    const RoadGraph& graph = RoadGraph::OfCity();
+    for (Vec3 place : Polylines::Resampled(route, 10)) {
+        const auto road = RoadAt(graph, place);
+        if (!road || std::abs(plan.lane) <= road->second / 2 - RivalPlan::kHalfCar) continue;
+        return Fail(
+            "'{}.lane': {} m, beyond the kerb of {}, which the route takes at ({:.0f}, {:.0f}): its road is {} m wide, "
+            "so a lane on it is {:.1f} m from the middle at most",
+            field, plan.lane, road->first->street, place.x, place.z, road->second,
+            road->second / 2 - RivalPlan::kHalfCar);
+    }
     return {};
+}
+
+void RegisterRivalNames() {
+    // A car that the computer drives is built as the players' are, from its file of `assets/Cars/`.
+    Resources::AddNames("car a computer drives", [] {
+        std::vector<std::string> cars;
+        for (const std::string& name : Resources::NamesIn("Cars")) cars.push_back(name.substr(name.find('/') + 1));
+        return cars;
+    });
 }
 
 std::string RivalName(const std::string& planName, const std::string& role) {

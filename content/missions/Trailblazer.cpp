@@ -15,11 +15,30 @@ namespace {
 
 constexpr Color kConeColor = Color::Hex(0xff6a1a);
 constexpr float kHeight = 1.7f, kRadius = 0.5f;  // m; twice a road cone, to be seen and hit at speed
+constexpr size_t kMostCones = 500;
 
 struct TrailblazerPlan : MissionFile {
     int secondsPerCone = 1;
     std::vector<Vec2> cones;  ///< m along the route, and m to the right of it, `kMostOffRoute` at most
     FIELDS(kind, mission, secondsPerCone, cones)
+    MORE_RULES(
+        MissionFile,
+        {.field = "secondsPerCone", .unit = "s", .least = 0, .most = 600, .says = "whole seconds that each cone gives"},
+        {.field = "cones",
+         .unit = "m",
+         .shortest = 1,
+         .longest = kMostCones,
+         .says = "to knock over, each [m along the route, m to its right]"},
+        {.field = "cones.x",
+         .unit = "m",
+         .least = 0,
+         .most = MissionPlan::kFastest * MissionPlan::kLongestTime,
+         .says = "along the route, within it"},
+        {.field = "cones.y",
+         .unit = "m",
+         .least = -MissionPlan::kMostOffRoute,
+         .most = MissionPlan::kMostOffRoute,
+         .says = "to the right of the route"})
 
     void AddToCity() const override;
 
@@ -87,20 +106,15 @@ void TrailblazerPlan::AddToCity() const {
 }
 
 Status TrailblazerPlan::CheckKind(const Polyline& route) const {
-    if (cones.empty()) return Fail("'cones': none; the mission is to knock them over");
-    if (secondsPerCone < 0) return Fail("'secondsPerCone': {}; a cone gives 0 or more", secondsPerCone);
     const float length = Polylines::LengthOf(route);
     for (size_t i = 0; i < cones.size(); ++i) {
         if (!(cones[i].x >= 0 && cones[i].x <= length))
             return Fail("'cones.{}': {} m along a route of {:.0f} m", i, cones[i].x, length);
-        if (!(std::abs(cones[i].y) <= MissionPlan::kMostOffRoute))
-            return Fail("'cones.{}': {} m to the right of the route; a cone stands {} m off it at most", i, cones[i].y,
-                        MissionPlan::kMostOffRoute);
     }
     return {};
 }
 
-Result<Resources::DataKind> RegisterTrailblazer(const std::string&, std::string_view text) {
-    if (const auto plan = ReadMissionFile<TrailblazerPlan>(text); !plan) return Failure{plan.Error()};
+Result<Resources::DataKind> RegisterTrailblazer(const std::string& planName, std::string_view text) {
+    if (const auto plan = ReadMissionFile<TrailblazerPlan>(planName, text); !plan) return Failure{plan.Error()};
     return Resources::DataOf<TrailblazerPlan>();
 }

@@ -16,6 +16,20 @@ struct ComputerDrivers : Asset {
         float evasion = 6;      ///< how hard it steers round other vehicles
 
         FIELDS(behaviour, throttle, grip, foresight, boldness, evasion)
+        RULES(
+            {.field = "behaviour", .says = "what it does: RaceWaypoints follows its route, ChaseTarget the player"},
+            {.field = "throttle", .least = 0, .most = 1, .aboveLeast = true, .says = "the most of it that it uses"},
+            {.field = "grip", .least = 0.3, .most = 2, .says = "that it counts on in bends, as a share of the tyres'"},
+            {.field = "foresight",
+             .unit = "m",
+             .least = 20,
+             .most = 400,
+             .says = "ahead, within which it must be able to brake"},
+            {.field = "boldness", .least = 0, .most = 3, .says = "how near it comes to others"},
+            {.field = "evasion",
+             .least = 0,
+             .most = 20,
+             .says = "how hard it steers round other vehicles; 0 for not at all"})
     };
 
     float waypointSpacing = 8, waypointReach = 14;   ///< m
@@ -28,6 +42,17 @@ struct ComputerDrivers : Asset {
 
     FIELDS(waypointSpacing, waypointReach, steering, minLookAhead, lookAheadPerKph, pedalGain, obstacleRange,
            obstacleFan, obstacleRays, styles)
+    RULES(
+        {.field = "waypointSpacing", .unit = "m", .least = 2, .most = 30, .says = "between the points of a route"},
+        {.field = "waypointReach", .unit = "m", .least = 4, .most = 40, .says = "from a point that counts as reached"},
+        {.field = "steering", .least = 0.1, .most = 10, .says = "of the wheel's lock for each radian off course"},
+        {.field = "minLookAhead", .unit = "m", .least = 2, .most = 50, .says = "that it looks along its route"},
+        {.field = "lookAheadPerKph", .unit = "m", .least = 0, .most = 2, .says = "more, for each km/h"},
+        {.field = "pedalGain", .least = 0.1, .most = 20, .says = "of the pedals for each km/h off its speed"},
+        {.field = "obstacleRange", .unit = "m", .least = 5, .most = 150, .says = "within which it sees others"},
+        {.field = "obstacleFan", .unit = "degrees", .least = 0, .most = 120, .says = "that its rays cover"},
+        {.field = "obstacleRays", .least = 1, .most = 31, .says = "that it casts each tenth of a second"},
+        {.field = "styles", .says = "by name, which a rival's `driver` and the police name"})
 };
 
 const ComputerDrivers& Drivers() { return *Resources::Load<ComputerDrivers>("ComputerDrivers"); }
@@ -44,7 +69,15 @@ void AddAvoidance(SceneObject& driver, float evasion) {
 
 }  // namespace
 
-void RegisterComputerDrivers() { Resources::AddData<ComputerDrivers>("ComputerDrivers"); }
+void RegisterComputerDrivers() {
+    Resources::AddData<ComputerDrivers>("ComputerDrivers");
+    Resources::AddNames("driver style", [] {
+        std::vector<std::string> styles;
+        if (const auto drivers = Resources::Load<ComputerDrivers>("ComputerDrivers"))
+            for (const auto& [name, style] : drivers->styles) styles.push_back(name);
+        return styles;
+    });
+}
 
 Motra_AI& AddComputerDriver(const VehicleBuild& build, const std::string& styleName) {
     const ComputerDrivers& drivers = Drivers();

@@ -133,7 +133,7 @@ private:
         const size_t outer = path_.size();
         path_.append(outer ? "." : "").append(name);
         if (!options_.misfits) {
-            if (rule) HoldLength(*rule, node);
+            if (rule) HoldLength(*rule, node), HoldWhole(*rule, node, *value.type);
             Value(node, value);
             if (rule) Hold(*rule, rules, value);
             path_.resize(outer);  // only here: a failure names where it happened
@@ -276,6 +276,14 @@ private:
     void HoldLength(const FieldRule& rule, const Node& node) const {
         if (node.is_array() && node.size() > rule.longest)
             throw Fail("{} entries; {}", node.size(), FieldRules::Length(rule, "entries"));
+    }
+
+    /// A fraction for a whole number is told with the rule's range, as what a writer would change.
+    void HoldWhole(const FieldRule& rule, const Node& node, const ValueType& type) const {
+        if (type.kind != Kind::Integer || !node.is_number_float()) return;
+        if (const double number = node.get<double>(); std::isfinite(number) && number != std::floor(number))
+            throw Fail("{}{}{}; it is a whole number{}{}", number, rule.unit.empty() ? "" : " ", rule.unit,
+                       rule.HasRange() ? ", " : "", FieldRules::Range(rule));
     }
 
     /// Every number, text and list inside a member that was read, against the member's rule, and each component of a

@@ -4,8 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include "content/Content.h"
+#include "content/cars/CarModel.h"
 #include "content/city/City.h"
 #include "content/missions/Missions.h"
+#include "content/vehicles/ComputerDriver.h"
+#include "engine/scene/Template.h"
 #include "engine/storage/Files.h"
 #include "tests/content/ShippedCopy.h"
 #include "tests/kit/TestWorld.h"
@@ -41,9 +44,10 @@ TEST(MissionFiles, AMistakeStopsTheStartWithTheFileAndTheField) {
     } cases[] = {
         {{{"Chase", file(R"("kind": "Chase",)", 1)}}, "assets/Missions/Chase.json: " + kinds},
         {{{"Kindless", file("", 1)}}, "assets/Missions/Kindless.json: " + kinds},
-        {{{"Far", file(R"("kind": "Race",)", 99)}}, "assets/Missions/Far.json: 'mission.site': 99 is none of the"},
+        {{{"Far", file(R"("kind": "Race",)", 10)}}, "assets/Missions/Far.json: 'mission.site': 10 is none of the 4"},
+        {{{"Farther", file(R"("kind": "Race",)", 99)}}, "assets/Missions/Farther.json: 'mission.site': 99; it is"},
         {{{"Before", file(R"("kind": "Race",)", -1)}},
-         "assets/Missions/Before.json: 'mission.site': -1 is none of the"},
+         "assets/Missions/Before.json: 'mission.site': -1; it is from 0 to 31"},
         // The file written last is the copy that kept the site or the name, whatever their names' order.
         {{{"Neighbour", checkpoints}, {"Loop", checkpoints}},
          "assets/Missions/Loop.json: 'mission.site': yard 1 is taken by Missions/Neighbour"},
@@ -84,34 +88,37 @@ TEST(MissionFiles, AValueThatCannotMakeAMissionStopsTheStartWithTheFileAndTheFie
     } cases[] = {
         {"Race", "/mission/route/0/roads", {{1470, 950}}, "'mission.route.0.roads': one place"},
         {"Race", "/mission/route/0/roads", Json::array(), "'mission.route.0': 0 of 'roads', 'across' and 'park'"},
-        {"Race", "/mission/route", Json::array(), "'mission.route': no legs"},
+        {"Race", "/mission/route", Json::array(), "'mission.route': 0 entries; 1 to 1000 entries"},
         {"Race", "/mission/route/0/roads", {{1470, 950}, {1471, 951}}, "'mission.route': its places make no line"},
         {"Race",
          "/mission/route/0/roads/1",
          {10001470, 950},
-         "'mission.route.0.roads.1': (10001470, 950) is outside the city"},
+         "'mission.route.0.roads.1': x is 10001470 m; it is from 0 to 2000 m"},
+        {"Race", "/mission/route/0/roads/1", {1900, 950}, "'mission.route.0.roads.1': (1900, 950) is outside the city"},
         {"Race", "/mission/route/0/roads", farApart,
          "'mission.route': 93258 m at least, and the mission's 110 s cover"},
-        {"Race", "/mission/time", 0, "'mission.time': 0 s; a mission needs more than 0"},
+        {"Race", "/mission/time", 0, "'mission.time': 0 s; it is more than 0, and 3600 s at most"},
         {"Race", "/mission/time", -30, "'mission.time': -30 s"},
-        {"Race", "/mission/time", 5000, "'mission.time': 5000 s, and 0 s that its pieces give"},
-        {"Race", "/mission/reward", -5000, "'mission.reward': -5000; a reward is 0 or more"},
+        {"Race", "/mission/time", 5000, "'mission.time': 5000 s; it is more than 0, and 3600 s at most"},
+        {"Trailblazer", "/mission/time", 3590, "'mission.time': 3590 s, and 20 s that its pieces give"},
+        {"Race", "/mission/reward", -5000, "'mission.reward': -5000; it is from 0 to 50000"},
         {"Race", "/mission/startAt", 60000, "'mission.startAt': 60000 m, beyond the route's"},
         {"Race", "/runOut", 20000, "'runOut': 20000 m"},
-        {"Race", "/racers", Json::array(), "'racers': 0; a race takes 1 to 6"},
-        {"Race", "/racers/1/car", "Tank", "'racers.1.car': Tank is none of Hatchback"},
+        {"Race", "/racers", Json::array(), "'racers': 0 entries; 1 to 6 entries"},
+        {"Race", "/racers/1/car", "Tank", "'racers.1.car': 'Tank' is no car a computer drives; it is one of"},
         {"Race", "/racers/2/ahead", -1, "'racers.2.ahead': -1 m"},
-        {"Checkpoints", "/gates", Json::array(), "'gates': none"},
-        {"Checkpoints", "/gates/0/width", 0, "'gates.0': 0 by 7 m"},
+        {"Checkpoints", "/gates", Json::array(), "'gates': 0 entries; 1 to"},
+        {"Checkpoints", "/gates/0/width", 0, "'gates.0.width': 0 m; it is from 5 to 40 m"},
         {"Checkpoints", "/gates/3/seconds", -4, "'gates.3.seconds': -4"},
-        {"Trailblazer", "/cones", Json::array(), "'cones': none"},
+        {"Trailblazer", "/cones", Json::array(), "'cones': 0 entries; 1 to"},
         {"Trailblazer", "/cones/0", {9000, 0}, "'cones.0': 9000 m along a route of"},
         {"Trailblazer", "/secondsPerCone", -1, "'secondsPerCone': -1"},
+        {"Trailblazer", "/secondsPerCone", 1.5, "'secondsPerCone': 1.5 s; it is a whole number, from 0 to 600 s"},
         {"Pursuit",
          "/mission/route/0/roads/6",
          {1090, 1190},
          "'mission.route': it ends 119 m from where it begins; a pursuit's route is a loop"},
-        {"Pursuit", "/damage", 0, "'damage': 0; a hit does more than 0"},
+        {"Pursuit", "/damage", 0, "'damage': 0; it is more than 0, and 100 at most"},
         // A place that is not where it should be is refused, never moved: a street's bend is no junction.
         {"Race",
          "/mission/route/0/roads/1",
@@ -123,7 +130,7 @@ TEST(MissionFiles, AValueThatCannotMakeAMissionStopsTheStartWithTheFileAndTheFie
          "'mission.route.2.roads.2': (1090, 836) is 16 m from the nearest junction, (1090, 820)"},
         {"Checkpoints", "/gates/0/place", {950, 900}, "'gates.0.place': (950, 900) is"},
         {"Trailblazer", "/mission/route/1/park/1", {900, 1000}, "'mission.route.1.park.1': (900, 1000) is"},
-        {"Trailblazer", "/cones/3", {140, -21}, "'cones.3': -21 m to the right of the route"},
+        {"Trailblazer", "/cones/3", {140, -21}, "'cones.3': y is -21 m; it is from -20 to 20 m"},
     };
     for (const auto& [file, pointer, value, error] : cases) {
         TestWorld world;
@@ -214,6 +221,29 @@ TEST(MissionFiles, ARaceTakesTheRacersItsFileLists) {
         for (size_t racer = 1; racer <= racers + 1; ++racer)
             EXPECT_EQ(Resources::Find(fmt::format("AI Vehicles/Racer {}", racer)) != nullptr, racer <= racers)
                 << racer << " of " << racers;
+    }
+}
+
+/// A rival's car and driver are names that the start looks up: each car that it takes is built for the computer to
+/// drive, and each that it refuses is not, such as a traffic model.
+TEST(MissionFiles, ARivalsCarIsOneThatTheComputerCanDrive) {
+    TestWorld world;
+    RegisterContent({});
+    ASSERT_EQ(Resources::LoadAllData().Error(), "");
+    const std::vector<std::string> cars = Resources::NamesOf("car a computer drives");
+    ASSERT_FALSE(Resources::NamesOf("driver style").empty());
+    for (const char* model : kCarModelNames) {
+        const bool taken = std::ranges::count(cars, model) == 1;
+        const Template rival(model, [&](SceneObject& root) {
+            AddComputerDriver(BuildVehicle(root, model, VehicleRole::Rival), Resources::NamesOf("driver style")[0]);
+        });
+        bool built = true;
+        try {
+            built = rival.Instantiate().Get<Motra_CarController>() != nullptr;
+        } catch (const std::invalid_argument&) {
+            built = false;
+        }
+        EXPECT_EQ(taken, built) << model;
     }
 }
 
