@@ -7,6 +7,7 @@ namespace FieldRules {
 std::string Range(const FieldRule& rule) {
     const std::string unit = rule.unit.empty() ? "" : fmt::format(" {}", rule.unit);
     const bool low = rule.least > -FieldRule::kUnbounded, high = rule.most < FieldRule::kUnbounded;
+    if (low && high && !rule.aboveLeast && rule.least == rule.most) return fmt::format("{}{}", rule.least, unit);
     if (low && high && !rule.aboveLeast) return fmt::format("from {} to {}{}", rule.least, rule.most, unit);
     if (low && high) return fmt::format("more than {}, and {}{} at most", rule.least, rule.most, unit);
     if (low && rule.aboveLeast) return fmt::format("more than {}{}", rule.least, unit);

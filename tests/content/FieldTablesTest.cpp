@@ -83,7 +83,7 @@ TEST(FieldTables, ARowSaysTheTypeTheRangeAndTheDefault) {
     EXPECT_THAT(said, testing::ElementsAre(
                           "name | text | 12 bytes at most; names a frame | \"\"", "beams | list of objects |  | []",
                           "beams[].length | number (m) | more than 0, and 30 m at most | 2",
-                          "beams[].points | list of [x, y] | 2 to 8 entries; y from -1 to 1 | required",
+                          "beams[].points | list of [x, y] | 2 to 8 entries; y: from -1 to 1 | required",
                           "beams[].count | whole number, or null | from 1 to 5 | null"));
     FieldWalk::Kind kind{.name = "Frames", .rows = rows};
     EXPECT_THAT(FieldWalk::Unruled({kind}),

@@ -72,6 +72,7 @@ int Drive::Quit() {
     int status = 0;
     waitpid(std::exchange(process_, 0), &status, 0);
     std::fclose(replies_);
+    if (WIFSIGNALED(status)) signal = WTERMSIG(status);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -90,6 +91,7 @@ std::optional<int> Drive::EndsWithin(double seconds) {
         if (waitpid(process_, &status, WNOHANG) == process_) {
             process_ = 0;
             std::fclose(replies_);
+            if (WIFSIGNALED(status)) signal = WTERMSIG(status);
             return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         }
         if (std::chrono::steady_clock::now() > due) return {};

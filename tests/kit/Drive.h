@@ -67,6 +67,7 @@ public:
     }
 
     TemporaryFolder folder;
+    int signal = 0;  ///< that ended it, if one did
 
 private:
     pid_t process_ = 0;

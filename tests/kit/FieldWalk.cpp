@@ -5,7 +5,9 @@
 #include <cmath>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -22,6 +24,8 @@ namespace FieldWalk {
 namespace {
 
 using VK = ValueType::Kind;
+
+bool IsPlayerCar(const std::string& name) { return std::ranges::find(kPlayerCars, name) != kPlayerCars.end(); }
 
 std::string Inspected(AnyValue value) { return Json::WriteValue(value, Json::Style::Inspection); }
 
@@ -185,18 +189,18 @@ std::string Holds(const Row& row) {
     if (const FieldRule* rule = row.rule) {
         const VK kind = row.type->kind;
         const bool isText = row.innermost && row.innermost->kind == VK::String && kind == VK::String;
-        if (kind == VK::List || kind == VK::Map) {
-            if (std::string length = FieldRules::Length(*rule, "entries"); !length.empty()) parts.push_back(length);
-        } else if (isText) {
-            if (std::string length = FieldRules::Length(*rule, "bytes"); !length.empty()) parts.push_back(length);
-        }
+        if ((kind == VK::List || kind == VK::Map || isText) && rule->shortest == 1 && rule->longest == SIZE_MAX)
+            parts.emplace_back("not empty");
+        else if (kind == VK::List || kind == VK::Map || isText)
+            if (std::string length = FieldRules::Length(*rule, isText ? "bytes" : "entries"); !length.empty())
+                parts.push_back(length);
         if (std::string range = FieldRules::Range(*rule); !range.empty())
             parts.push_back(row.letters.empty() || rule->HasRange() == false ? range : "each " + range);
         if (!rule->names.empty()) parts.push_back(fmt::format("names a {}", rule->names));
     }
     for (size_t i = 0; i < row.components.size(); ++i)
         if (const FieldRule* own = row.components[i]; own && own->HasRange())
-            parts.push_back(fmt::format("{} {}", row.letters[i], FieldRules::Range(*own)));
+            parts.push_back(fmt::format("{}: {}", row.letters[i], FieldRules::Range(*own)));
     return fmt::format("{}", fmt::join(parts, "; "));
 }
 
@@ -207,7 +211,16 @@ std::vector<Kind> InvitedKinds() {
         const std::optional<Resources::DataKind> data = Resources::DataKindOf(files.front());
         if (!data) throw std::runtime_error(files.front() + " is no data asset");
         const Shared<Asset> scratch = data->create();
-        kinds.push_back({std::move(name), std::move(files), RowsOf(data->asRecord(*scratch))});
+        // A car to drive and a traffic car are built and driven apart.
+        std::vector<std::string> walked{files.front()};
+        const auto isPlayers = [](const std::string& file) { return IsPlayerCar(file.substr(file.find('/') + 1)); };
+        if (name == "CarShapes" || name == "Cars") {
+            walked.clear();
+            if (const auto car = std::ranges::find_if(files, isPlayers); car != files.end()) walked.push_back(*car);
+            if (const auto other = std::ranges::find_if_not(files, isPlayers); other != files.end())
+                walked.push_back(*other);
+        }
+        kinds.push_back({std::move(name), std::move(files), std::move(walked), RowsOf(data->asRecord(*scratch))});
     };
     add("CarShapes", Resources::NamesIn("CarShapes"));
     std::vector<std::string> setups = Resources::NamesIn("Cars");
@@ -238,7 +251,7 @@ std::vector<std::pair<std::string, std::string>> Tables(const std::vector<Kind>&
     const auto shared = [&](const Row& row) {
         return missions.size() > 1 && std::ranges::all_of(missions, [&](const Kind* other) {
                    return std::ranges::any_of(other->rows, [&](const Row& its) {
-                       return its.path == row.path && its.typeText == row.typeText && its.rule == row.rule;
+                       return its.path == row.path && Table({&its}) == Table({&row});
                    });
                });
     };
@@ -449,13 +462,32 @@ Node Case::Text() const {
     return text;
 }
 
+namespace {
+std::vector<Case> CasesIn(const Kind& kind, const std::vector<std::string>& files, const Context& context);
+}  // namespace
+
 std::vector<Case> CasesOf(const Kind& kind, const std::vector<Kind>& all) {
     Context context;
     for (const Kind& each : all)
         for (const Row& row : each.rows)
             if (row.rule && !row.rule->names.empty()) context.nameKinds.emplace(row.rule->names);
+    std::vector<Case> cases;
+    for (const std::string& walked : kind.walked) {
+        std::vector<std::string> files{walked};
+        for (const std::string& file : kind.files)
+            if (file != walked) files.push_back(file);
+        std::vector<Case> more = CasesIn(kind, files, context);
+        cases.insert(cases.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+    }
+    return cases;
+}
+
+namespace {
+
+/// Those of a walk through the first of `files`, or the first of the others that holds what the member lies in.
+std::vector<Case> CasesIn(const Kind& kind, const std::vector<std::string>& files, const Context& context) {
     std::vector<std::pair<std::string, Node>> texts;
-    for (const std::string& file : kind.files) {
+    for (const std::string& file : files) {
         const auto text = Files::Read(Files::AssetFolder() / (file + ".json"), Resources::kLargestFile);
         if (text) texts.emplace_back(file, Node::parse(*text, nullptr, false));
     }
@@ -464,6 +496,7 @@ std::vector<Case> CasesOf(const Kind& kind, const std::vector<Kind>& all) {
     std::vector<Case> cases;
     for (const Row& row : kind.rows) {
         const auto steps = Steps(row.path);
+        // The walked file, unless it lacks what holds the member and another has it.
         auto chosen = std::ranges::find_if(texts, [&](const auto& text) { return Reaches(text.second, steps); });
         Node base = chosen == texts.end() ? texts.front().second : chosen->second;
         const std::string file = chosen == texts.end() ? texts.front().first : chosen->first;
@@ -536,8 +569,6 @@ std::vector<Case> CasesOf(const Kind& kind, const std::vector<Kind>& all) {
     return cases;
 }
 
-namespace {
-
 /// The quoted names in an error, as 'mission.racers.0.car'.
 std::vector<std::string> Quoted(const std::string& error) {
     std::vector<std::string> names;
@@ -557,7 +588,7 @@ struct Walker::Copy {
 };
 
 Walker::Walker(void (*registerContent)(const LaunchOptions&))
-    : copy_(std::make_unique<Copy>()), registerContent_(registerContent) {
+    : copy_(std::make_unique<Copy>()), registerContent_(registerContent), shipped_(Files::AssetFolder()) {
     std::filesystem::copy(Files::AssetFolder(), copy_->assets.Path(), std::filesystem::copy_options::recursive);
 }
 
@@ -577,9 +608,10 @@ Outcome Walker::Start(const Case& c) {
     }
     (void)Files::Write(path, *kept);
     if (error.empty()) return {.is = Outcome::Is::Accepted};
-    // "assets/<file>.json: '<field>': ..."
-    const size_t file = error.find("assets/"), json = error.find(".json: '");
-    if (file == error.npos || json == error.npos) return {.says = "refused naming no file and field: " + error};
+    // "assets/<file>.json: '<field>': ...", or "... unknown field '<field>'".
+    const size_t file = error.find("assets/"), json = error.find(".json: ", file);
+    if (file == error.npos || json == error.npos || error.find('\'', json) == error.npos)
+        return {.says = "refused naming no file and field: " + error};
     const std::vector<std::string> names = Quoted(error.substr(json));
     const bool its = std::ranges::any_of(names, [&](const std::string& name) {
         return !name.empty() && (c.field.starts_with(name) || name.starts_with(c.field));
@@ -645,15 +677,14 @@ void StartAtBoard(Drive& game, const std::string& name) {
     });
 }
 
-bool IsPlayerCar(const std::string& name) { return std::ranges::find(kPlayerCars, name) != kPlayerCars.end(); }
-
 }  // namespace
 
-Outcome Walker::Play(const Case& c, double seconds) {
+Outcome Walker::Play(const Case& c, double seconds) const {
     TemporaryFolder assets;
-    std::filesystem::copy(Files::AssetFolder(), assets.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(shipped_, assets.Path(), std::filesystem::copy_options::recursive);
     const Node text = c.Text();
-    if (!Files::Write(assets.Path() / (c.file + ".json"), text.dump())) return {.says = "cannot write the file"};
+    // Not by Files, whose writes are the starts' on the walk's own thread.
+    std::ofstream(assets.Path() / (c.file + ".json"), std::ios::trunc) << text.dump();
 
     std::vector<std::string> flags{"--assets", assets.Path().string()};
     const std::string folder = c.file.substr(0, c.file.find('/')), own = c.file.substr(c.file.find('/') + 1);
@@ -700,9 +731,71 @@ Outcome Walker::Play(const Case& c, double seconds) {
         return {.says = fmt::format("it hung; killed after {} s", (60 + 10 * seconds) * Drive::Slowness())};
     if (code != 0) {
         outcome.is = Outcome::Is::Failed;
-        outcome.says += code < 0 ? " by a signal" : fmt::format(", exit code {}", code);
+        outcome.says += code < 0 ? fmt::format(" by signal {} ({})", game.signal, strsignal(game.signal))
+                                 : fmt::format(", exit code {}", code);
     }
     return outcome;
+}
+
+std::string Figures::Describe() const {
+    std::string text = fmt::format(
+        "{} cases in {:.1f} s: {} refused by the start naming a file and a field ({} of them another field than the "
+        "one "
+        "changed), {} accepted, of which {} played in the game; {} failed",
+        cases, seconds, refused, refusedElsewhere, accepted, played, failed);
+    for (const auto& [c, outcome] : failures) text += fmt::format("\n  FAILED {}: {}", c->Describe(), outcome.says);
+    return text;
+}
+
+Figures Run(const std::vector<const Case*>& cases, Walker& walker, size_t mostPlays, unsigned players) {
+    const auto began = std::chrono::steady_clock::now();
+    Figures figures{.cases = cases.size()};
+    std::mutex mutex;
+    std::condition_variable waiting;
+    std::vector<const Case*> queue;
+    bool done = false;
+    std::vector<std::thread> threads;
+    for (unsigned i = 0; i < std::max(1u, players); ++i)
+        threads.emplace_back([&] {
+            for (;;) {
+                const Case* c = nullptr;
+                {
+                    std::unique_lock lock(mutex);
+                    waiting.wait(lock, [&] { return done || !queue.empty(); });
+                    if (queue.empty()) return;
+                    c = queue.back();
+                    queue.pop_back();
+                }
+                Outcome outcome = walker.Play(*c);
+                std::lock_guard lock(mutex);
+                if (outcome.is == Outcome::Is::Played)
+                    ++figures.played;
+                else
+                    ++figures.failed, figures.failures.emplace_back(c, std::move(outcome));
+            }
+        });
+    for (const Case* c : cases) {
+        Outcome outcome = walker.Start(*c);
+        std::lock_guard lock(mutex);
+        switch (outcome.is) {
+            case Outcome::Is::Refused:
+                ++figures.refused;
+                if (!outcome.namesItsField) ++figures.refusedElsewhere, figures.elsewhere.emplace_back(c, outcome);
+                break;
+            case Outcome::Is::Accepted:
+                if (figures.accepted++ < mostPlays) queue.push_back(c), waiting.notify_one();
+                break;
+            default: ++figures.failed, figures.failures.emplace_back(c, std::move(outcome));
+        }
+    }
+    {
+        std::lock_guard lock(mutex);
+        done = true;
+    }
+    waiting.notify_all();
+    for (std::thread& thread : threads) thread.join();
+    figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    return figures;
 }
 
 }  // namespace FieldWalk

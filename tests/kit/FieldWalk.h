@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -37,6 +38,8 @@ struct Row {
 struct Kind {
     std::string name;                ///< of its table: "CarShapes", "Cars", "Missions/Race", "CityLayout", ...
     std::vector<std::string> files;  ///< its shipped files, as "CarShapes/Coupe", in the registry's order
+    /// Those whose every member the walk changes: one of each sort, a car to drive and a traffic car.
+    std::vector<std::string> walked;
     std::vector<Row> rows;
 };
 
@@ -100,13 +103,28 @@ public:
     /// The real game on the case's files in a child process, under a memory cap, for a few seconds in the scene that
     /// reads the file (a mission started at its board): played, or failed with a signal, a hang, a logged error or a
     /// car that fell out of the world.
-    static Outcome Play(const Case& c, double seconds = 4);
+    Outcome Play(const Case& c, double seconds = 4) const;
 
 private:
     struct Copy;
     std::unique_ptr<Copy> copy_;
     void (*registerContent_)(const LaunchOptions&);
+    std::filesystem::path shipped_;
 };
+
+/// What came of a walk.
+struct Figures {
+    size_t cases = 0, refused = 0, refusedElsewhere = 0, accepted = 0, played = 0, failed = 0;
+    double seconds = 0;
+    std::vector<std::pair<const Case*, Outcome>> failures;
+    std::vector<std::pair<const Case*, Outcome>> elsewhere;  ///< refusals that name another field than the one changed
+
+    std::string Describe() const;
+};
+
+/// Starts each case in this process, and plays in the real game up to `mostPlays` of those that the start accepts,
+/// `players` at a time, while the others are started.
+Figures Run(const std::vector<const Case*>& cases, Walker& walker, size_t mostPlays, unsigned players);
 
 /// The memory that a played case may have.
 inline constexpr size_t kMemoryCap = size_t(3) << 30;
