@@ -66,7 +66,7 @@ private:
 
     void AddPanels() {
         model_.bonnet = AddPanel("Bonnet", CarPart::Bonnet, -kRight);
-        model_.boot = AddPanel("Boot", CarPart::Boot, kRight);
+        model_.boot = AddPanel("Boot", CarPart::Boot, CarModel::kBootHingeAxis);
         model_.frontBumper = AddPanel("FrontBumper", CarPart::FrontBumper, kForward);
         model_.rearBumper = AddPanel("RearBumper", CarPart::RearBumper, kForward);
         model_.doors = {AddPanel("DoorLeft", CarPart::Door, kUp, true), AddPanel("DoorRight", CarPart::Door, -kUp)};
@@ -150,6 +150,10 @@ Shared<CarShape> ShapeOf(const std::string& name) {
 }
 
 }  // namespace
+
+bool CarModel::Panel::OpensTowards(Vec3 middle, Vec3 hingeAxis, Vec3 outwards) {
+    return Dot(Normalized(AroundAxis(hingeAxis, 30) * middle - middle), outwards) > 0.7f;
+}
 
 void AddCarShapes() {
     for (const char* name : kCarModelNames) Resources::AddData<CarShape>(std::string("CarShapes/") + name);

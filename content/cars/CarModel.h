@@ -15,7 +15,14 @@ struct CarModel {
         SceneObject* object = nullptr;
         Vec3 hingeAxis{};  ///< a positive turn about it opens the panel
         Bounds bounds;     ///< in the panel's own frame
+
+        /// Whether a panel whose middle lies at `middle` from its hinge opens away from the body, towards `outwards`:
+        /// a turn of 30 degrees about `hingeAxis` moves the middle within some 60 degrees of that way.
+        static bool OpensTowards(Vec3 middle, Vec3 hingeAxis, Vec3 outwards);
+        bool OpensTowards(Vec3 outwards) const { return OpensTowards(bounds.Center(), hingeAxis, outwards); }
     };
+    /// The boot's lid is hinged where the deck meets the cabin, and opens up and back.
+    static inline const Vec3 kBootHingeAxis = kRight, kBootOpensTowards{0, 1, -1};
     /// Light it through the emission of its renderer's only material.
     struct Lamp {
         MeshRenderer* renderer = nullptr;

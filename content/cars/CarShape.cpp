@@ -1,5 +1,7 @@
 #include "content/cars/CarShape.h"
 
+#include "content/cars/CarSculptor.h"
+
 namespace {
 
 /// A profile runs from tail to nose, and the curve through it needs two points at least, each ahead of the last.
@@ -20,81 +22,80 @@ Status CheckOutline(const CarShape::Outline& outline, const std::string& field, 
     return {};
 }
 
-Status CheckPositive(float value, std::string_view field, float most) {
-    if (!(value > 0 && value <= most)) return Fail("'{}': {}; it is more than 0, and {} at most", field, value, most);
-    return {};
-}
-
 }  // namespace
 
 Status CarShape::Check() const {
-    for (const auto& [size, field] : {std::pair{wheelbase, "wheelbase"},
-                                      {track, "track"},
-                                      {wheelRadius, "wheelRadius"},
-                                      {wheelWidth, "wheelWidth"},
-                                      {pillar, "pillar"}})
-        if (Status checked = CheckPositive(size, field, kLongest); !checked) return checked;
+    // The reader has held each number to its field's range; what is left is how the fields fit together.
     for (const auto& [profile, field] :
          {std::pair{&halfWidth, "halfWidth"}, {&floor, "floor"}, {&belt, "belt"}, {&deck, "deck"}})
         if (Status checked = CheckProfile(*profile, field); !checked) return checked;
-    for (size_t i = 0; i < halfWidth.size(); ++i)
-        if (!(halfWidth[i].y > 0)) return Fail("'halfWidth.{}': {} m; a car is wider than 0", i, halfWidth[i].y);
-    if (NoseZ() - TailZ() > kLongest)
-        return Fail("'halfWidth': {} m from tail to nose; a car is {} m long at most", NoseZ() - TailZ(), kLongest);
-    if (!(nose.y > 0 && tail.y > 0 && nose.y + tail.y < NoseZ() - TailZ()))
+    const float length = NoseZ() - TailZ();
+    if (!(nose.y + tail.y < length))
         return Fail(
-            "'nose', 'tail': corners {} and {} m long, of a car {} m long; each is more than 0, and together "
-            "they are shorter than the car",
-            nose.y, tail.y, NoseZ() - TailZ());
-    if (!(spacing >= kCloseSpacing && spacing <= kLongest))
-        return Fail("'spacing': {} m; the cross-sections lie {} m apart at least", spacing, kCloseSpacing);
+            "'nose', 'tail': corners {} and {} m long, of a car {} m long; together they are shorter than the car",
+            nose.y, tail.y, length);
+    if (wheelbase / 2 + wheelRadius > std::min(NoseZ(), -TailZ()))
+        return Fail("'wheelbase': {} m, with wheels of {} m; the wheels lie within the car, from {} to {} m", wheelbase,
+                    wheelRadius, TailZ(), NoseZ());
 
-    if (levels.size() < 2)
-        return Fail("'levels': {}; the side runs from floor to belt, two levels at least", levels.size());
-    for (size_t i = 0; i < levels.size(); ++i)
-        if (!(levels[i].x >= 0 && levels[i].x <= 1 && (i == 0 || levels[i].x > levels[i - 1].x)))
+    for (size_t i = 1; i < levels.size(); ++i)
+        if (!(levels[i].x > levels[i - 1].x))
             return Fail("'levels.{}': a share of {}; the shares rise from 0 to 1", i, levels[i].x);
     if (shoulder < 0 || shoulder >= std::ssize(levels))
         return Fail("'shoulder': {}; it is one of the {} levels, counted from 0", shoulder, levels.size());
-    if (columns.size() < 2)
-        return Fail("'columns': {}; the top runs from belt to centre line, two at least", columns.size());
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (!(columns[i].x >= 0 && columns[i].x <= 1 && (i == 0 || columns[i].x < columns[i - 1].x)))
+    for (size_t i = 1; i < columns.size(); ++i)
+        if (!(columns[i].x < columns[i - 1].x))
             return Fail("'columns.{}': a share of {}; the shares fall from 1 to 0", i, columns[i].x);
 
-    if (rail.size() < 3) return Fail("'rail': {} points; the windows need three at least", rail.size());
     for (size_t i = 1; i < rail.size(); ++i)
         if (!(rail[i].x > rail[i - 1].x))
             return Fail("'rail.{}': z {} m, not ahead of the point before it; the rail runs from the back", i,
                         rail[i].x);
-    if (!(rearWindow[0] >= 0 && rearWindow[0] <= rearWindow[1] && rearWindow[1] < windscreen[0] &&
+    // The reader holds the counts and indices to their rules too; they are held here again, as they would read past
+    // the end of a list in a shape made otherwise.
+    if (!(rail.size() >= 3 && rearWindow[0] >= 0 && rearWindow[0] <= rearWindow[1] && rearWindow[1] < windscreen[0] &&
           windscreen[0] <= windscreen[1] && windscreen[1] < std::ssize(rail)))
         return Fail(
             "'rearWindow', 'windscreen': points {} to {} and {} to {}; they lie in that order among the {} of "
             "the rail, counted from 0",
             rearWindow[0], rearWindow[1], windscreen[0], windscreen[1], rail.size());
+    // The driver sees out of the cabin, and the spoiler stands on the car.
+    const float rearWindowZ = rail[rearWindow[1]].x, windscreenZ = rail[windscreen[0]].x;
+    if (!(seat >= rearWindowZ && seat < windscreenZ))
+        return Fail("'seat': {} m; the driver's eyes lie from the rear window, at {} m, to the windscreen, at {} m",
+                    seat, rearWindowZ, windscreenZ);
+    if (!(spoiler >= TailZ() && spoiler <= NoseZ()))
+        return Fail("'spoiler': {} m; it stands on the car, from {} to {} m", spoiler, TailZ(), NoseZ());
 
     // A car to drive has a door that opens and a cabin to see from it.
     if (Status checked = CheckOutline(door, "door", !traffic); !checked) return checked;
     for (size_t i = 0; i < patches.size(); ++i) {
         const Patch& patch = patches[i];
-        const std::string field = fmt::format("patches.{}", i);
         for (const auto& [outline, name] :
              {std::pair{&patch.front, "front"}, {&patch.rear, "rear"}, {&patch.side, "side"}, {&patch.top, "top"}})
-            if (Status checked = CheckOutline(*outline, fmt::format("{}.{}", field, name), false); !checked)
+            if (Status checked = CheckOutline(*outline, fmt::format("patches.{}.{}", i, name), false); !checked)
                 return checked;
-        if (patch.count < 1 || patch.count > kMostCopies)
-            return Fail("'{}.count': {}; a patch has 1 to {} copies", field, patch.count, kMostCopies);
-        if (!(patch.round >= 0)) return Fail("'{}.round': {} m; a corner's radius is 0 or more", field, patch.round);
     }
-    for (size_t i = 0; i < blocks.size(); ++i)
-        if (const Vec3 size = blocks[i].size; !(size.x >= 0 && size.y >= 0 && size.z >= 0 && blocks[i].bevel >= 0))
-            return Fail("'blocks.{}': a size of ({}, {}, {}) m, bevelled by {}; none of these is below 0", i, size.x,
-                        size.y, size.z, blocks[i].bevel);
-    for (size_t i = 0; i < words.size(); ++i)
-        if (Status checked = CheckPositive(words[i].height, fmt::format("words.{}.height", i), 1); !checked)
-            return checked;
-    for (size_t i = 0; i < exhausts.size(); ++i)
-        if (Status checked = CheckPositive(exhausts[i].z, fmt::format("exhausts.{}", i), 1); !checked) return checked;
+    return traffic ? Status() : CheckPanels();
+}
+
+Status CarShape::CheckPanels() const {
+    // Where the panels lie follows from nearly every field, so the car is sculpted to see: it costs some 6 ms.
+    const CarMeshes meshes = CarSculptor::Sculpt(*this);
+    for (const auto& [part, fields, name] : {std::tuple{CarPart::Bonnet, "bonnetHalfWidth', 'bonnetEdge", "bonnet"},
+                                             {CarPart::Boot, "bootHalfWidth', 'bootEdge", "boot's lid"},
+                                             {CarPart::FrontBumper, "frontBumper", "front bumper"},
+                                             {CarPart::RearBumper, "rearBumper", "rear bumper"},
+                                             {CarPart::Door, "door", "door"}})
+        if (!meshes[part].meshes.right)
+            return Fail("'{}': the car has no {}; a car to drive has each panel, and this one lies off the body",
+                        fields, name);
+    // The lid is hinged where the deck meets the cabin: it has to lie behind that and lower, or it opens into the car.
+    const Vec3 middle = meshes[CarPart::Boot].meshes.right->LocalBounds().Center();
+    if (!CarModel::Panel::OpensTowards(middle, CarModel::kBootHingeAxis, CarModel::kBootOpensTowards))
+        return Fail(
+            "'deck', 'bootEdge': the boot's lid has its middle {:.2f} m behind its hinge and {:.2f} m below it, and "
+            "would open into the car; it lies lower than the deck where the cabin ends, at z {:.2f} m, and behind it",
+            -middle.z, -middle.y, meshes[CarPart::Boot].origin.z);
     return {};
 }

@@ -34,10 +34,15 @@ enum class CarZone {
 /// The table that a car is modelled from. It describes the right half, in metres, with the origin on the ground midway
 /// between the axles.
 struct CarShape : Asset {
-    /// A bus is 9.7 m long. Each cross-section and copy costs triangles and time to build.
-    static constexpr float kLongest = 30;         ///< m, of the car and of any of its sizes
+    /// Where a car's points may lie, so that the camera frames it and it keeps to a lane: a bus is 9.7 m long, 2.5 m
+    /// wide and 3.1 m tall. Each cross-section and copy costs triangles and time to build.
+    static constexpr float kReach = 8;            ///< m, ahead of and behind the middle: 16 m long at most
+    static constexpr float kHalfWidest = 1.5f;    ///< m, to the side of the centre line: 3 m wide at most
+    static constexpr float kTallest = 4;          ///< m, above the ground
     static constexpr float kCloseSpacing = 0.1f;  ///< m, the least between cross-sections
     static constexpr int kMostCopies = 20;        ///< of a patch; the game's own have 7 at most
+    static constexpr size_t kMostPoints = 64;     ///< of a profile or the rail; the game's have 10 at most
+    static constexpr size_t kMostCorners = 32;    ///< of an outline; the game's have 6 at most
 
     /// Convex; two points are opposite corners of a rectangle.
     using Outline = std::vector<Vec2>;
@@ -54,6 +59,26 @@ struct CarShape : Asset {
         int count = 1;
         Vec2 step{0};  ///< from one copy to the next
         FIELDS(finish, on, front, rear, side, top, round, lift, count, step)
+        RULES({.field = "front", .longest = kMostCorners, .says = "outline seen from the front, (x, y)"},
+              {.field = "front.x", .unit = "m", .least = -2, .most = 2},
+              {.field = "front.y", .unit = "m", .least = -1, .most = 5},
+              {.field = "rear", .longest = kMostCorners, .says = "outline seen from the back, (x, y)"},
+              {.field = "rear.x", .unit = "m", .least = -2, .most = 2},
+              {.field = "rear.y", .unit = "m", .least = -1, .most = 5},
+              {.field = "side", .longest = kMostCorners, .says = "outline seen from the side, (z, y)"},
+              {.field = "side.x", .unit = "m", .least = -9, .most = 9},
+              {.field = "side.y", .unit = "m", .least = -1, .most = 5},
+              {.field = "top", .longest = kMostCorners, .says = "outline seen from above, (x, z)"},
+              {.field = "top.x", .unit = "m", .least = -2, .most = 2},
+              {.field = "top.y", .unit = "m", .least = -9, .most = 9},
+              {.field = "round", .unit = "m", .least = 0, .most = 1, .says = "radius of a rectangle's corners"},
+              {.field = "lift",
+               .unit = "m",
+               .least = -0.5,
+               .most = 0.5,
+               .says = "above 0 laid on top of the surface, else cut into it"},
+              {.field = "count", .least = 1, .most = kMostCopies, .says = "copies"},
+              {.field = "step", .unit = "m", .least = -4, .most = 4, .says = "from one copy to the next"})
     };
     /// A bevelled box: a roof rail, a splitter, a sign. Off the centre line it has a twin.
     struct Block {
@@ -61,6 +86,12 @@ struct CarShape : Asset {
         Vec3 at{0}, size{0}, euler{0};
         float bevel = 0;
         FIELDS(finish, at, size, euler, bevel)
+        RULES({.field = "at", .says = "middle, (x, y, z)"}, {.field = "at.x", .unit = "m", .least = 0, .most = 2},
+              {.field = "at.y", .unit = "m", .least = -1, .most = 5},
+              {.field = "at.z", .unit = "m", .least = -9, .most = 9},
+              {.field = "size", .unit = "m", .least = 0, .most = 4, .says = "width, height and length"},
+              {.field = "euler", .unit = "degrees", .least = -360, .most = 360, .says = "turn"},
+              {.field = "bevel", .unit = "m", .least = 0, .most = 0.5})
     };
 
     /// A word on the surface. One on the side has a twin.
@@ -71,6 +102,12 @@ struct CarShape : Asset {
         Vec3 facing{0};  ///< right, up or back
         float height = 0.1f;
         FIELDS(text, finish, at, facing, height)
+        RULES({.field = "text", .shortest = 1, .longest = 24, .required = true, .says = "what it says"},
+              {.field = "at", .says = "(x, y, z)"}, {.field = "at.x", .unit = "m", .least = -2, .most = 2},
+              {.field = "at.y", .unit = "m", .least = -1, .most = 5},
+              {.field = "at.z", .unit = "m", .least = -9, .most = 9},
+              {.field = "facing", .least = -1, .most = 1, .says = "right, up or back"},
+              {.field = "height", .unit = "m", .least = 0, .most = 1, .aboveLeast = true, .says = "of the letters"})
     };
 
     bool traffic = false;  ///< few triangles: no loose panels and no interior
@@ -123,8 +160,11 @@ struct CarShape : Asset {
     Color upholstery = Colors::gray;
     bool mirrors = true, lightBar = false;
 
-    /// What the sculptor could not build from, named by its field.
+    /// What the sculptor could not build from, or a car to drive whose panels would not open, named by its field. The
+    /// reader holds each number to its rule first.
     Status Check() const;
+
+    Status CheckPanels() const;
 
     float TailZ() const { return halfWidth.front().x; }
     float NoseZ() const { return halfWidth.back().x; }
@@ -135,4 +175,123 @@ struct CarShape : Asset {
            bonnetHalfWidth, bootHalfWidth, bonnetEdge, bootEdge, handles, plates, exhausts, seat, spoiler, upholstery,
            mirrors, lightBar)
     REQUIRED(halfWidth, floor, belt, deck, levels, rail, windscreen, rearWindow)
+    RULES(
+        {.field = "paint", .least = 0, .most = 1, .says = "colour, [r, g, b, a]"},
+        {.field = "wheelbase", .unit = "m", .least = 1, .most = 12, .says = "between the axles"},
+        {.field = "track", .unit = "m", .least = 1, .most = 2 * kHalfWidest, .says = "between the wheels' middles"},
+        {.field = "wheelRadius", .unit = "m", .least = 0.2, .most = 0.8},
+        {.field = "wheelWidth", .unit = "m", .least = 0.1, .most = 0.6},
+        {.field = "calipers", .least = 0, .most = 1, .says = "colour of the brakes, [r, g, b, a]"},
+        {.field = "archGap", .unit = "m", .least = 0, .most = 0.3, .says = "between a tyre and its arch"},
+        {.field = "flareWidth", .unit = "m", .least = 0, .most = 0.3, .says = "of the arches' lips"},
+        {.field = "flareDepth", .unit = "m", .least = 0, .most = 0.2},
+        {.field = "halfWidth",
+         .shortest = 2,
+         .longest = kMostPoints,
+         .required = true,
+         .says = "the half width, (z, m); its ends are the car's"},
+        {.field = "halfWidth.x", .unit = "m", .least = -kReach, .most = kReach},
+        {.field = "halfWidth.y", .unit = "m", .least = 0, .most = kHalfWidest, .aboveLeast = true},
+        {.field = "floor",
+         .shortest = 2,
+         .longest = kMostPoints,
+         .required = true,
+         .says = "the sill's height, (z, m)"},
+        {.field = "floor.x", .unit = "m", .least = -kReach, .most = kReach},
+        {.field = "floor.y", .unit = "m", .least = 0, .most = kTallest},
+        {.field = "belt",
+         .shortest = 2,
+         .longest = kMostPoints,
+         .required = true,
+         .says = "the top of the side, (z, m)"},
+        {.field = "belt.x", .unit = "m", .least = -kReach, .most = kReach},
+        {.field = "belt.y", .unit = "m", .least = 0, .most = kTallest},
+        {.field = "deck",
+         .shortest = 2,
+         .longest = kMostPoints,
+         .required = true,
+         .says = "the centre line of bonnet and boot, (z, m)"},
+        {.field = "deck.x", .unit = "m", .least = -kReach, .most = kReach},
+        {.field = "deck.y", .unit = "m", .least = 0, .most = kTallest},
+        {.field = "levels",
+         .shortest = 2,
+         .longest = kMostPoints,
+         .required = true,
+         .says = "the side from floor to belt: share of the height, inset, setback of the nose and of the tail; "
+                 "the shares rise from 0 to 1"},
+        {.field = "levels.x", .least = 0, .most = 1}, {.field = "levels.y", .unit = "m", .least = 0, .most = 0.5},
+        {.field = "levels.z", .unit = "m", .least = 0, .most = 1},
+        {.field = "levels.w", .unit = "m", .least = 0, .most = 1},
+        {.field = "columns",
+         .shortest = 2,
+         .longest = kMostPoints,
+         .says = "the top from belt to centre line: share of the width, falling from 1 to 0, and of the rise"},
+        {.field = "columns.x", .least = 0, .most = 1}, {.field = "columns.y", .least = -0.5, .most = 1.5},
+        {.field = "shoulder", .least = 0, .most = kMostPoints - 1, .says = "the level that is a crease, from 0"},
+        {.field = "nose", .says = "its rounded corner's width, length, and how far that trails the middle"},
+        {.field = "nose.x", .unit = "m", .least = 0, .most = kHalfWidest},
+        {.field = "nose.y", .unit = "m", .least = 0, .most = 2 * kReach, .aboveLeast = true},
+        {.field = "nose.z", .unit = "m", .least = 0, .most = 2}, {.field = "tail", .says = "as the nose"},
+        {.field = "tail.x", .unit = "m", .least = 0, .most = kHalfWidest},
+        {.field = "tail.y", .unit = "m", .least = 0, .most = 2 * kReach, .aboveLeast = true},
+        {.field = "tail.z", .unit = "m", .least = 0, .most = 2},
+        {.field = "spacing", .unit = "m", .least = kCloseSpacing, .most = 2, .says = "of the cross-sections"},
+        {.field = "rail",
+         .shortest = 3,
+         .longest = kMostPoints,
+         .required = true,
+         .says = "the top edge of the side windows from the back: z, y, and how far the centre line lies ahead "
+                 "and above"},
+        {.field = "rail.x", .unit = "m", .least = -kReach, .most = kReach},
+        {.field = "rail.y", .unit = "m", .least = 0, .most = kTallest},
+        {.field = "rail.z", .unit = "m", .least = -1, .most = 1},
+        {.field = "rail.w", .unit = "m", .least = -0.5, .most = 0.5},
+        {.field = "windscreen",
+         .least = 0,
+         .most = kMostPoints - 1,
+         .required = true,
+         .says = "the points of the rail that it runs between"},
+        {.field = "rearWindow",
+         .least = 0,
+         .most = kMostPoints - 1,
+         .required = true,
+         .says = "the same, before the windscreen's"},
+        {.field = "tumblehome",
+         .unit = "m",
+         .least = 0,
+         .most = 1,
+         .says = "how far the cabin leans in for each metre of height"},
+        {.field = "pillar", .unit = "m", .least = 0, .most = 0.3, .aboveLeast = true},
+        {.field = "visor", .unit = "m", .least = 0, .most = 1, .says = "how far the roof runs on over the rear window"},
+        {.field = "patches", .longest = 64, .says = "lamps, windows, grilles and stripes, in order"},
+        {.field = "blocks", .longest = 32, .says = "bevelled boxes"},
+        {.field = "words", .longest = 8, .says = "on the door, the bonnet or the boot"},
+        {.field = "door", .longest = kMostCorners, .says = "outline, (z, y); a car to drive has one"},
+        {.field = "door.x", .unit = "m", .least = -kReach, .most = kReach},
+        {.field = "door.y", .unit = "m", .least = 0, .most = kTallest},
+        {.field = "frontBumper", .says = "the z and y at which it ends"},
+        {.field = "frontBumper.x", .unit = "m", .least = -kReach, .most = kReach},
+        {.field = "frontBumper.y", .unit = "m", .least = 0, .most = kTallest},
+        {.field = "rearBumper", .says = "the z and y at which it ends"},
+        {.field = "rearBumper.x", .unit = "m", .least = -kReach, .most = kReach},
+        {.field = "rearBumper.y", .unit = "m", .least = 0, .most = kTallest},
+        {.field = "bonnetHalfWidth", .unit = "m", .least = 0, .most = kHalfWidest},
+        {.field = "bootHalfWidth", .unit = "m", .least = 0, .most = kHalfWidest},
+        {.field = "bonnetEdge", .unit = "m", .least = 0, .most = kTallest, .says = "y of the lower edge"},
+        {.field = "bootEdge", .unit = "m", .least = 0, .most = kTallest, .says = "y of the lower edge"},
+        {.field = "handles", .longest = 8, .says = "(z, y)"},
+        {.field = "handles.x", .unit = "m", .least = -kReach, .most = kReach},
+        {.field = "handles.y", .unit = "m", .least = 0, .most = kTallest},
+        {.field = "plates", .unit = "m", .least = 0, .most = kTallest, .says = "y, front and rear"},
+        {.field = "exhausts", .longest = 8, .says = "x, y and radius, on either side"},
+        {.field = "exhausts.x", .unit = "m", .least = 0, .most = kHalfWidest},
+        {.field = "exhausts.y", .unit = "m", .least = 0, .most = kTallest},
+        {.field = "exhausts.z", .unit = "m", .least = 0, .most = 1, .aboveLeast = true},
+        {.field = "seat",
+         .unit = "m",
+         .least = -kReach,
+         .most = kReach,
+         .says = "z of the driver's eyes, between the rear window and the windscreen"},
+        {.field = "spoiler", .unit = "m", .least = -kReach, .most = kReach, .says = "z, between tail and nose"},
+        {.field = "upholstery", .least = 0, .most = 1, .says = "colour, [r, g, b, a]"})
 };

@@ -143,6 +143,11 @@ void Demo::Register() {
             // Parts are free here, and must not reach the game's car of that name.
             build.car.Customizer()->saveFileName = "Demo_" + name;
         });
+    Resources::AddNames("demo car", [] {
+        std::vector<std::string> names;
+        for (const std::string name : kPlayerCars) names.push_back("Demo Vehicles/" + name);
+        return names;
+    });
     Resources::AddData<Motra_DemoVehicles>("Motra_DemoVehicles");
     Resources::AddData<Motra_DemoScenes>("Motra_DemoScenes");
 }

@@ -66,6 +66,11 @@ void RegisterGameData() {
 
     Resources::AddData<Ostrel_Settings>(Ostrel_Settings::kName);
     Resources::AddData<Ostrel_PlayerVehicles>(Ostrel_PlayerVehicles::kName);
+    Resources::AddCheck(Ostrel_PlayerVehicles::kName, [] {
+        const auto cars = Resources::Load<Ostrel_PlayerVehicles>(Ostrel_PlayerVehicles::kName);
+        const auto settings = Resources::Load<Ostrel_Settings>(Ostrel_Settings::kName);
+        return cars && settings ? cars->CheckPrices(settings->defaultMoney) : Status();
+    });
     Resources::AddData<Ostrel_ChangableWheels>(Ostrel_ChangableWheels::kName);
     for (const std::string& id : EnumNames::Of<Ostrel_TutorialData::TutorialID>().All())
         Resources::AddData<Ostrel_TutorialData>("Tutorials/" + id);

@@ -22,6 +22,28 @@ struct VehicleSetup : Asset {
         EngineVoice voice = EngineVoice::Six;
 
         FIELDS(torque, idleRpm, peakRpm, maxRpm, topSpeed, response, coupling, turbo, voice)
+        RULES(
+            {.field = "torque", .unit = "N m", .least = 0, .most = 1e5, .aboveLeast = true, .says = "before any boost"},
+            {.field = "idleRpm",
+             .unit = "rpm",
+             .least = 0,
+             .most = 30000,
+             .aboveLeast = true,
+             .says = "below `peakRpm`"},
+            {.field = "peakRpm",
+             .unit = "rpm",
+             .least = 0,
+             .most = 30000,
+             .aboveLeast = true,
+             .says = "of the most torque, from `idleRpm` to `maxRpm`"},
+            {.field = "maxRpm", .unit = "rpm", .least = 0, .most = 30000, .aboveLeast = true},
+            {.field = "topSpeed", .unit = "km/h", .least = 0, .most = 1000, .aboveLeast = true},
+            {.field = "response", .least = 0, .most = 100, .aboveLeast = true, .says = "how eagerly it revs"},
+            {.field = "coupling",
+             .least = 0,
+             .most = 100,
+             .aboveLeast = true,
+             .says = "how closely the revs follow the wheels"})
     };
     struct Transmission {
         std::vector<float> ratios;  ///< empty: the stock six
@@ -30,6 +52,26 @@ struct VehicleSetup : Asset {
         float clutchInertia = 0.5f;
 
         FIELDS(ratios, shiftUpRpm, shiftDownRpm, shiftTime, clutchInertia)
+        RULES({.field = "ratios",
+               .least = 0,
+               .most = 20,
+               .aboveLeast = true,
+               .longest = kMostGears,
+               .says = "of the gears, each below the one before; none for the stock six"},
+              {.field = "shiftUpRpm",
+               .unit = "rpm",
+               .least = 0,
+               .most = 30000,
+               .aboveLeast = true,
+               .says = "above `shiftDownRpm`, and `engine.maxRpm` at most"},
+              {.field = "shiftDownRpm",
+               .unit = "rpm",
+               .least = 0,
+               .most = 30000,
+               .aboveLeast = true,
+               .says = "`engine.idleRpm` or more"},
+              {.field = "shiftTime", .unit = "s", .least = 0, .most = 5, .aboveLeast = true},
+              {.field = "clutchInertia", .least = 0, .most = 100, .aboveLeast = true})
     };
     struct Axle {
         float spring = 50000;       ///< N/m, for each wheel
@@ -39,6 +81,11 @@ struct VehicleSetup : Asset {
         float powerMultiplier = 1;  ///< shifts the balance of an all-wheel drive
 
         FIELDS(spring, damper, antiRoll, brakeTorque, powerMultiplier)
+        RULES({.field = "spring", .unit = "N/m", .least = 0, .most = 1e6, .aboveLeast = true, .says = "for each wheel"},
+              {.field = "damper", .unit = "N s/m", .least = 0, .most = 1e5},
+              {.field = "antiRoll", .unit = "N", .least = 0, .most = 1e5},
+              {.field = "brakeTorque", .unit = "N m", .least = 0, .most = 1e5, .says = "for both wheels"},
+              {.field = "powerMultiplier", .least = 0, .most = 10, .says = "the balance of an all-wheel drive"})
     };
 
     float mass = 1200;       ///< kg
@@ -60,10 +107,31 @@ struct VehicleSetup : Asset {
     float nitrousBoost = 1.8f;     ///< on the torque; an engine gives no more than 1.8 times its own
     bool backfires = false;
 
-    /// What cannot make a car that drives, named by its field: each number has a range that its unit sets.
+    /// How the numbers fit together, named by the field: the revs and shifts in order, each gear below the one before.
+    /// The reader holds each number to its range.
     Status Check() const;
 
     FIELDS(mass, centerOfMass, yawRadius, drag, downforce, rollingResistance, drive, engine, transmission, front, rear,
            suspensionTravel, rollCenter, steeringLock, steeringSpeed, handbrakeTorque, steeringHelp, nitrousBoost,
            backfires)
+    RULES({.field = "mass", .unit = "kg", .least = 100, .most = kHeaviest},
+          {.field = "centerOfMass", .says = "from the ground midway between the axles, within the body"},
+          {.field = "centerOfMass.x", .unit = "m", .least = -0.5, .most = 0.5},
+          {.field = "centerOfMass.y", .unit = "m", .least = 0, .most = 1.5},
+          {.field = "centerOfMass.z", .unit = "m", .least = -1.5, .most = 1.5},
+          {.field = "yawRadius",
+           .unit = "m",
+           .least = 0,
+           .most = 10,
+           .aboveLeast = true,
+           .says = "of gyration; smaller turns in faster"},
+          {.field = "drag", .least = 0, .most = 1, .says = "share of the speed lost each second"},
+          {.field = "downforce", .least = 0, .most = 1000}, {.field = "rollingResistance", .least = 0, .most = 1000},
+          {.field = "suspensionTravel", .unit = "m", .least = 0, .most = 2, .aboveLeast = true},
+          {.field = "rollCenter", .unit = "m", .least = -2, .most = 2, .says = "above the ground; higher leans less"},
+          {.field = "steeringLock", .unit = "degrees", .least = 0, .most = 80, .aboveLeast = true},
+          {.field = "steeringSpeed", .least = 0, .most = 100, .aboveLeast = true},
+          {.field = "handbrakeTorque", .unit = "N m", .least = 0, .most = 1e5, .says = "for both wheels"},
+          {.field = "steeringHelp", .least = 0, .most = 1},
+          {.field = "nitrousBoost", .least = 1, .most = kMostBoost, .says = "times the engine's torque"})
 };

@@ -41,6 +41,11 @@ void RegisterSurfaces() {
 }
 
 void RegisterCars() {
+    Resources::AddNames("player's car", [] {
+        std::vector<std::string> names;
+        for (const std::string name : kPlayerCars) names.push_back("Player Vehicles/" + name);
+        return names;
+    });
     Resources::AddData<VehicleSetup>("Cars/Police");
     for (const std::string name : kPlayerCars) {
         Resources::AddData<VehicleSetup>("Cars/" + name);

@@ -4,15 +4,22 @@
 
 namespace FieldRules {
 
+std::string Number(double number) {
+    // A bound given as a float constant, such as 0.1f, reads as the float that it is.
+    const auto single = static_cast<float>(number);
+    return static_cast<double>(single) == number ? fmt::format("{}", single) : fmt::format("{}", number);
+}
+
 std::string Range(const FieldRule& rule) {
     const std::string unit = rule.unit.empty() ? "" : fmt::format(" {}", rule.unit);
+    const std::string least = Number(rule.least), most = Number(rule.most);
     const bool low = rule.least > -FieldRule::kUnbounded, high = rule.most < FieldRule::kUnbounded;
-    if (low && high && !rule.aboveLeast && rule.least == rule.most) return fmt::format("{}{}", rule.least, unit);
-    if (low && high && !rule.aboveLeast) return fmt::format("from {} to {}{}", rule.least, rule.most, unit);
-    if (low && high) return fmt::format("more than {}, and {}{} at most", rule.least, rule.most, unit);
-    if (low && rule.aboveLeast) return fmt::format("more than {}{}", rule.least, unit);
-    if (low) return fmt::format("{}{} or more", rule.least, unit);
-    if (high) return fmt::format("{}{} at most", rule.most, unit);
+    if (low && high && !rule.aboveLeast && rule.least == rule.most) return fmt::format("{}{}", least, unit);
+    if (low && high && !rule.aboveLeast) return fmt::format("from {} to {}{}", least, most, unit);
+    if (low && high) return fmt::format("more than {}, and {}{} at most", least, most, unit);
+    if (low && rule.aboveLeast) return fmt::format("more than {}{}", least, unit);
+    if (low) return fmt::format("{}{} or more", least, unit);
+    if (high) return fmt::format("{}{} at most", most, unit);
     return "";
 }
 

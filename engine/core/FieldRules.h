@@ -63,6 +63,8 @@ inline const FieldRule* Find(std::span<const FieldRule> rules, std::string_view 
     return nullptr;
 }
 
+/// A number of a rule or of a value, as short as it reads: a float's as the float's.
+std::string Number(double number);
 /// The range of its numbers in the recipe's words, as "more than 0, and 50000 kg at most"; empty if it has none.
 std::string Range(const FieldRule& rule);
 /// The length of its list or text in the recipe's words, as "2 to 64 points"; empty if it has no bound.

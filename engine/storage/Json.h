@@ -60,8 +60,11 @@ std::string WriteValue(AnyValue value, Style style);
 std::string WriteFields(const FieldList& fields, Style style);
 /// Reads every style, and colours as "#RRGGBB[AA]". On failure the value may be partly written.
 Status ReadValue(std::string_view text, AnyValue value, const ReadOptions& options = {});
-/// The same for one member, named by a path such as "presets.0.angularDrag".
-Status ReadMember(std::string_view text, const FieldList& fields, std::string_view path, const ReadOptions& options);
+/// The same for one member, named by a path such as "presets.0.angularDrag". With `ReadOptions::ruled`, the value is
+/// held to the rule of its member, as in the text of the whole: `topRules` are those of the record whose `fields` these
+/// are.
+Status ReadMember(std::string_view text, const FieldList& fields, std::string_view path, const ReadOptions& options,
+                  std::span<const FieldRule> topRules = {});
 
 template <class T>
 std::string Write(const T& value, Style style = Style::Stored) {

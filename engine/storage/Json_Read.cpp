@@ -24,9 +24,15 @@ class Reader {
 public:
     Reader(const ReadOptions& options, std::string_view path) : options_(options), path_(path) {}
 
-    Status Read(std::string_view text, AnyValue value) {
+    /// With a rule, the value is held to it as the member that it governs is, `whole` if the value is that member
+    /// rather than an entry inside it.
+    Status Read(std::string_view text, AnyValue value, const FieldRule* rule = nullptr, RuleSpan rules = {},
+                bool whole = true) {
         try {
-            Value(Parse(text), value);
+            const Node node = Parse(text);
+            if (rule && whole) HoldLength(*rule, node);
+            Value(node, value);
+            if (rule) Hold(*rule, rules, value);
             return {};
         } catch (const Node::exception& error) {
             const std::string_view what = error.what();
@@ -292,7 +298,8 @@ private:
         const ValueType& type = *value.type;
         const auto number = [&](double read, const FieldRule& by) {
             if (by.HasRange() && !by.Admits(read))
-                throw Fail("{}{}{}; it is {}", read, by.unit.empty() ? "" : " ", by.unit, FieldRules::Range(by));
+                throw Fail("{}{}{}; it is {}", FieldRules::Number(read), by.unit.empty() ? "" : " ", by.unit,
+                           FieldRules::Range(by));
         };
         switch (type.kind) {
             case Kind::Integer: return number(double(type.getInteger(value.address)), rule);
@@ -314,8 +321,8 @@ private:
                     const FieldRule* own = FieldRules::Find(rules, component);
                     const FieldRule& by = own ? *own : rule;
                     if (by.HasRange() && !by.Admits(components[i]))
-                        throw Fail("{} is {}{}{}; it is {}", type.name[i], components[i], by.unit.empty() ? "" : " ",
-                                   by.unit, FieldRules::Range(by));
+                        throw Fail("{} is {}{}{}; it is {}", type.name[i], FieldRules::Number(components[i]),
+                                   by.unit.empty() ? "" : " ", by.unit, FieldRules::Range(by));
                 }
                 return;
             }
@@ -339,6 +346,12 @@ private:
                     Hold(rule, rules, entry);
                     path_.resize(outer);
                 });
+                return;
+            }
+            case Kind::Asset: {
+                const Asset* asset = type.getAsset(value.address);
+                if (!rule.names.empty() && asset && options_.names)
+                    options_.names->push_back({std::string(rule.names), path_, asset->resourceName});
                 return;
             }
             default: return;  // a record holds its own rules
@@ -415,17 +428,29 @@ Status ReadValue(std::string_view text, AnyValue value, const ReadOptions& optio
     return Reader(options, "").Read(text, value);
 }
 
-Status ReadMember(std::string_view text, const FieldList& fields, std::string_view path, const ReadOptions& options) {
+Status ReadMember(std::string_view text, const FieldList& fields, std::string_view path, const ReadOptions& options,
+                  RuleSpan topRules) {
     const auto names = Text::Split(path, '.');
     std::optional<AnyValue> value;
     if (const Field* field = fields.Find(names[0])) value = field->value;
-    for (size_t i = 1; value && i < names.size(); ++i) value = Descend(*value, names[i]);
+    // The rule of the innermost record's member on the path governs the value, and every entry inside that member.
+    RuleSpan rules = options.ruled ? topRules : RuleSpan{};
+    const FieldRule* rule = FieldRules::Find(rules, names[0]);
+    bool whole = true;
+    for (size_t i = 1; value && i < names.size(); ++i) {
+        const bool inRecord = value->type->kind == Kind::Record;
+        if (inRecord) rules = options.ruled && value->type->rules ? value->type->rules() : RuleSpan{};
+        value = Descend(*value, names[i]);
+        if (inRecord) rule = FieldRules::Find(rules, names[i]);
+        whole = inRecord;
+    }
     if (!value) return Fail("unknown field '{}'", path);
 
     // A trial on a scratch value first, so that bad text changes nothing.
     const Shared<void> scratch = value->type->duplicate(value->address);
-    if (Status trial = Reader(options, path).Read(text, {scratch.get(), value->type}); !trial) return trial;
-    return Reader(options, path).Read(text, *value);
+    if (Status trial = Reader(options, path).Read(text, {scratch.get(), value->type}, rule, rules, whole); !trial)
+        return trial;
+    return Reader(options, path).Read(text, *value, rule, rules, whole);
 }
 
 }  // namespace Json

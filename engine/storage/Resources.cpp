@@ -25,6 +25,7 @@ struct Store {
     std::map<std::string, Entry, std::less<>> entries;
     std::vector<std::string> names;                                                       ///< in the order added
     std::map<std::string, std::function<std::vector<std::string>()>, std::less<>> kinds;  ///< of names, by `AddNames`
+    std::vector<std::pair<std::string, std::function<Status()>>> checks;                  ///< by `AddCheck`
 
     void Add(std::string name, Entry entry) {
         if (entries.insert_or_assign(name, std::move(entry)).second) names.push_back(std::move(name));
@@ -139,6 +140,12 @@ Status CheckNames(std::string_view file, const std::vector<Json::NameUse>& uses)
     return {};
 }
 
+Status CheckAcrossFiles() {
+    for (const auto& [file, check] : Service<Store>().checks)
+        if (Status checked = check(); !checked) return Fail("assets/{}.json: {}", file, checked.Error());
+    return {};
+}
+
 }  // namespace
 
 Status LoadAllData() {
@@ -148,7 +155,11 @@ Status LoadAllData() {
     }
     for (const auto& [name, entry] : Service<Store>().entries)
         if (Status named = CheckNames(name, entry.names); !named) return named;
-    return {};
+    return CheckAcrossFiles();
+}
+
+void AddCheck(std::string file, std::function<Status()> check) {
+    Service<Store>().checks.emplace_back(std::move(file), std::move(check));
 }
 
 void AddNames(std::string kind, std::function<std::vector<std::string>()> names) {
@@ -174,11 +185,25 @@ Status Override(std::string_view assignment) {
     FieldList fields;
     record.type->listFields(record.address, fields);
     const Shared<void> before = record.type->duplicate(record.address);
+    Json::ReadOptions options = HandWritten();
+    std::vector<Json::NameUse> names;
+    options.names = &names;
     Status read = Json::ReadMember(assignment.substr(equals + 1), fields, assignment.substr(dot + 1, equals - dot - 1),
-                                   HandWritten());
-    if (read && entry->data->check && !(read = entry->data->check(record)))
+                                   options, record.type->rules ? record.type->rules() : std::span<const FieldRule>{});
+    if (!read) return Fail("{}: {}", name, read.Error());
+    if (Status named = CheckNames(name, names); !named) {
         record.type->copy(record.address, before.get());
-    return read ? Status() : Fail("{}: {}", name, read.Error());
+        return named;
+    }
+    if (entry->data->check && !(read = entry->data->check(record))) {
+        record.type->copy(record.address, before.get());
+        return Fail("{}: {}", name, read.Error());
+    }
+    if (Status across = CheckAcrossFiles(); !across) {
+        record.type->copy(record.address, before.get());
+        return across;
+    }
+    return {};
 }
 
 }  // namespace Resources

@@ -102,6 +102,10 @@ Status LoadAllData();
 void AddNames(std::string kind, std::function<std::vector<std::string>()> names);
 /// Those of a kind; none for a kind that was never added.
 std::vector<std::string> NamesOf(std::string_view kind);
+/// A rule across fields of several files, such as the prices of the cars against a new player's money, of which the
+/// data asset `file` is at fault: `LoadAllData` holds each once every file is read and every name is found, and
+/// `Override` after each change, so that a change that breaks one changes nothing.
+void AddCheck(std::string file, std::function<Status()> check);
 /// Overrides one field of a data asset: "Asset.field=JSON". A value that its `Check()` refuses changes nothing.
 Status Override(std::string_view assignment);
 

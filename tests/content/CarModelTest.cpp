@@ -49,13 +49,10 @@ TEST_F(CarModels, PanelsOpenOutwardsAndSecondCarsShareTheMeshes) {
         SCOPED_TRACE(name);
         const CarModel model = BuildCarModel(SceneObject::Create(name), name);
         for (const auto& [panel, outwards] : {std::pair(model.bonnet, kUp),
-                                              {model.boot, Vec3(0, 1, -1)},
+                                              {model.boot, CarModel::kBootOpensTowards},
                                               {model.doors.left, -kRight},
-                                              {model.doors.right, kRight}}) {
-            const Vec3 middle = panel.bounds.Center();
-            EXPECT_GT(Dot(Normalized(AroundAxis(panel.hingeAxis, 30) * middle - middle), outwards), 0.7f)
-                << panel.object->name;
-        }
+                                              {model.doors.right, kRight}})
+            EXPECT_TRUE(panel.OpensTowards(outwards)) << panel.object->name;
         EXPECT_TRUE(model.bounds.Contains(model.driverCamera));
         EXPECT_EQ(BuildCarModel(SceneObject::Create(name), name).shell->mesh, model.shell->mesh);
     }

@@ -5,10 +5,14 @@
 #include "content/Content.h"
 #include "content/cars/CarSculptor.h"
 #include "content/cars/CarShape.h"
+#include "content/vehicles/VehicleSetup.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
+#include "game/Data/Ostrel_PlayerVehicles.h"
+#include "game/Data/Ostrel_Settings.h"
 #include "tests/content/ShippedCopy.h"
 #include "tests/kit/TestWorld.h"
+#include "vehicle/Data/Motra_DemoVehicles.h"
 
 using namespace testing;
 
@@ -29,42 +33,76 @@ TEST(HandWrittenFiles, AValueThatCannotBeBuiltStopsTheStartWithTheFileAndTheFiel
         {"CarShapes/Coupe", "/halfWidth", none, "'halfWidth': missing"},
         {"CarShapes/Coupe", "/levels", none, "'levels': missing"},
         {"CarShapes/Coupe", "/deck", none, "'deck': missing"},
-        {"CarShapes/Coupe", "/deck", {{0, 1}}, "'deck': 1 points; a profile needs two at least"},
+        {"CarShapes/Coupe", "/deck", {{0, 1}}, "'deck': 1 entries; 2 to 64 entries"},
         {"CarShapes/Coupe", "/halfWidth/2/0", -3, "'halfWidth.2': z -3 m, not ahead of the point before it"},
-        {"CarShapes/Coupe", "/halfWidth/1/1", 0, "'halfWidth.1': 0 m; a car is wider than 0"},
-        {"CarShapes/Coupe", "/levels", {{0, 0, 0, 0}}, "'levels': 1; the side runs from floor to belt"},
+        {"CarShapes/Coupe", "/halfWidth/1/1", 0, "'halfWidth.1': y is 0 m; it is more than 0, and 1.5 m at most"},
+        {"CarShapes/Coupe", "/halfWidth/1/1", 1e9, "'halfWidth.1': y is 1000000000 m"},
+        {"CarShapes/Coupe", "/halfWidth/0/0", -1e9, "'halfWidth.0': x is -1000000000 m; it is from -8 to 8 m"},
+        {"CarShapes/Coupe", "/deck/2/1", 1e9, "'deck.2': y is 1000000000 m; it is from 0 to 4 m"},
+        {"CarShapes/Coupe", "/seat", 1e9, "'seat': 1000000000 m; it is from -8 to 8 m"},
+        {"CarShapes/Coupe", "/seat", 1,
+         "'seat': 1 m; the driver's eyes lie from the rear window, at -0.88 m, to the "
+         "windscreen, at -0.02 m"},
+        {"CarShapes/Coupe", "/spoiler", -3, "'spoiler': -3 m; it stands on the car, from -2.3 to 2.25 m"},
+        {"CarShapes/Coupe", "/tumblehome", 1e9, "'tumblehome': 1000000000 m; it is from 0 to 1 m"},
+        {"CarShapes/Coupe", "/archGap", 1e9, "'archGap': 1000000000 m; it is from 0 to 0.3 m"},
+        {"CarShapes/Coupe", "/wheelbase", 4.2, "'wheelbase': 4.2 m, with wheels of 0.35 m; the wheels lie within"},
+        {"CarShapes/Coupe", "/patches", Node(std::vector<Node>(65, Node::object())),
+         "'patches': 65 entries; 64 entries at most"},
+        {"CarShapes/Coupe", "/words/0/text", "", "'words.0.text': empty; it is 1 to 24 bytes"},
+        {"CarShapes/Coupe", "/deck/0/1", 1.6, "'deck', 'bootEdge': the boot's lid has its middle"},
+        {"CarShapes/Coupe", "/bootEdge", 3, "'bootHalfWidth', 'bootEdge': the car has no boot's lid"},
+        {"CarShapes/Coupe", "/frontBumper/1", 0, "'frontBumper': the car has no front bumper"},
+        {"CarShapes/Coupe", "/levels", {{0, 0, 0, 0}}, "'levels': 1 entries; 2 to 64 entries"},
         {"CarShapes/Coupe", "/levels/3/0", 0.2, "'levels.3': a share of 0.2; the shares rise from 0 to 1"},
         {"CarShapes/Coupe", "/shoulder", 7, "'shoulder': 7; it is one of the 7 levels"},
         {"CarShapes/Coupe", "/columns", {{1, 0}, {0.5, 0.5}, {0.6, 1}}, "'columns.2': a share of 0.6"},
-        {"CarShapes/Coupe", "/rail", {{0, 0, 0, 0}}, "'rail': 1 points; the windows need three at least"},
+        {"CarShapes/Coupe", "/rail", {{0, 0, 0, 0}}, "'rail': 1 entries; 3 to 64 entries"},
         {"CarShapes/Coupe", "/windscreen/1", 9, "'rearWindow', 'windscreen': points 1 to 3 and 6 to 9"},
         {"CarShapes/Coupe", "/rearWindow/1", 7, "'rearWindow', 'windscreen': points 1 to 7 and 6 to 8"},
-        {"CarShapes/Coupe", "/spacing", 0.001, "'spacing': 0.001 m"},
-        {"CarShapes/Coupe", "/nose/1", 0, "'nose', 'tail': corners 0 and 0.28 m long"},
-        {"CarShapes/Coupe", "/wheelRadius", -0.35, "'wheelRadius': -0.35; it is more than 0"},
+        {"CarShapes/Coupe", "/spacing", 0.001, "'spacing': 0.001 m; it is from 0.1 to 2 m"},
+        {"CarShapes/Coupe", "/nose/1", 0, "'nose': y is 0 m; it is more than 0"},
+        {"CarShapes/Coupe", "/nose/1", 4.3, "'nose', 'tail': corners 4.3 and 0.28 m long"},
+        {"CarShapes/Coupe", "/wheelRadius", -0.35, "'wheelRadius': -0.35 m; it is from 0.2 to 0.8 m"},
         {"CarShapes/Coupe", "/wheelbase", "Infinity", "'wheelbase': expected a finite number"},
         {"CarShapes/Coupe", "/door", Node::array(), "'door': 0 points; an outline is two corners"},
-        {"CarShapes/Coupe", "/patches/0/count", 1000000, "'patches.0.count': 1000000; a patch has 1 to 20 copies"},
+        {"CarShapes/Coupe", "/patches/0/count", 1000000, "'patches.0.count': 1000000; it is from 1 to 20"},
         {"CarShapes/Coupe", "/patches/0/side", {{0, 1}}, "'patches.0.side': 1 points"},
         {"CarShapes/Bus", "/rail", none, "'rail': missing"},
-        {"Cars/Coupe", "/mass", 0, "'mass': 0; it is more than 0"},
+        {"Cars/Coupe", "/mass", 0, "'mass': 0 kg; it is from 100 to 50000 kg"},
+        {"Cars/Coupe", "/centerOfMass/1", 1e9, "'centerOfMass': y is 1000000000 m; it is from 0 to 1.5 m"},
         {"Cars/Coupe", "/engine/peakRpm", 9000, "'engine.peakRpm': 9000; it is more than 750, and 7200 at most"},
         {"Cars/Coupe", "/transmission/ratios/2", 0, "'transmission.ratios.2': 0"},
         {"Cars/Coupe", "/transmission/shiftUpRpm", 8000, "'transmission.shiftUpRpm': 8000"},
-        {"Cars/Hatchback", "/nitrousBoost", 5, "'nitrousBoost': 5; it is at least 1, and 1.8 at most"},
+        {"Cars/Hatchback", "/nitrousBoost", 5, "'nitrousBoost': 5; it is from 1 to 1.8"},
         {"Cars/Hatchback", "/rear/spring", -1, "'rear.spring': -1"},
         {"Cars/Hatchback", "/steeringLock", 120, "'steeringLock': 120"},
-        {"Ostrel_PlayerVehicles", "/playerVehicles/1/price", -1, "'playerVehicles.1.price': -1; a price is 0 or more"},
+        {"Ostrel_PlayerVehicles", "/playerVehicles/1/price", -1,
+         "'playerVehicles.1.price': -1; it is from 0 to 10000000"},
         {"Ostrel_PlayerVehicles", "/playerVehicles/3/vehicle", "Player Vehicles/Coupe",
          "'playerVehicles.3.vehicle': Player Vehicles/Coupe is listed already"},
         {"Ostrel_PlayerVehicles", "/playerVehicles/1/price", none, "'playerVehicles.1.price': missing"},
         {"Ostrel_PlayerVehicles", "/playerVehicles/2/vehicle", nullptr, "'playerVehicles.2.vehicle': none"},
-        {"Ostrel_PlayerVehicles", "/playerVehicles", Node::array(), "'playerVehicles': none"},
+        {"Ostrel_PlayerVehicles", "/playerVehicles", Node::array(), "'playerVehicles': 0 entries; 1 to 64 entries"},
+        {"Ostrel_PlayerVehicles", "/playerVehicles/0/price", 100,
+         "'playerVehicles.0.price': 100; a new player owns the first car, which is free"},
+        {"Ostrel_PlayerVehicles", "/playerVehicles/1/price", 10001,
+         "'playerVehicles': no car but the first costs 10000"},
+        {"Ostrel_PlayerVehicles",
+         "/playerVehicles",
+         {{{"vehicle", "Player Vehicles/Hatchback"}, {"price", 0}},
+          {{"vehicle", "Player Vehicles/SUV"}, {"price", 10000}}},
+         "'playerVehicles': every car costs 10000 or less"},
         {"Ostrel_PlayerVehicles", "/playerVehicles/0/vehicle", "Player Vehicles/Tank",
          "'playerVehicles.0.vehicle': unknown resource"},
         {"Ostrel_PlayerVehicles", "/playerVehicles/1/vehicle", "Demo Vehicles/Coupe",
-         "'playerVehicles.1.vehicle': Demo Vehicles/Coupe is no player's car"},
+         "'playerVehicles.1.vehicle': 'Demo Vehicles/Coupe' is no player's car; it is one of Player "
+         "Vehicles/Hatchback"},
         {"Motra_DemoVehicles", "/vehicles/1", "Demo Vehicles/Tank", "'vehicles.1': unknown resource"},
+        {"Motra_DemoVehicles", "/vehicles/1", "Player Vehicles/Coupe",
+         "'vehicles.1': 'Player Vehicles/Coupe' is no demo car"},
+        {"Motra_DemoVehicles", "/vehicles", Node(std::vector<Node>(38000, "Demo Vehicles/Coupe")),
+         "'vehicles': 38000 entries; 64 entries at most"},
         {"Missions/Race", "/mission/time", none, "'mission.time': missing"},
         {"Missions/Race", "/mission/name", none, "'mission.name': missing"},
         {"Missions/Race", "/mission/name", "", "'mission.name': empty"},
@@ -185,6 +223,44 @@ TEST(HandWrittenFiles, AShapeThatPassesItsCheckIsBuilt) {
         }
         EXPECT_GT(built, 0);
     }
+}
+
+/// `--set` is held to the same rules as the file, names and rules across files included, and a value refused changes
+/// nothing.
+TEST(HandWrittenFiles, ASetIsHeldToTheFieldsRulesAndARefusedOneChangesNothing) {
+    TestWorld world;
+    ShippedCopy assets;
+    ASSERT_EQ(assets.Start(), "");
+    const std::string demoCars = fmt::format("[{}]", fmt::join(std::vector<std::string>(65, "null"), ","));
+    const std::pair<std::string, std::string> cases[] = {
+        {"CarShapes/Coupe.seat=1e9", "'seat': 1000000000 m; it is from -8 to 8 m"},
+        {"CarShapes/Coupe.halfWidth.1=[-1, 1e9]", "'halfWidth.1': y is 1000000000 m"},
+        {"CarShapes/Coupe.halfWidth=[[0, 1]]", "'halfWidth': 1 entries; 2 to 64 entries"},
+        {"CarShapes/Coupe.patches.0.count=0", "'patches.0.count': 0; it is from 1 to 20"},
+        {"Cars/Coupe.engine.torque=0", "'engine.torque': 0 N m; it is more than 0"},
+        {"Cars/Coupe.centerOfMass=[0, 1e9, 0]", "'centerOfMass': y is 1000000000 m"},
+        {"Motra_DemoVehicles.vehicles=[\"Player Vehicles/Coupe\"]",
+         "'vehicles.0': 'Player Vehicles/Coupe' is no demo car"},
+        {"Motra_DemoVehicles.vehicles=" + demoCars, "'vehicles': 65 entries; 64 entries at most"},
+        {"Ostrel_PlayerVehicles.playerVehicles.0.price=5", "'playerVehicles.0.price': 5; a new player owns the first"},
+        {"Ostrel_Settings.defaultMoney=100000",
+         "assets/Ostrel_PlayerVehicles.json: 'playerVehicles': every car costs 100000 or less"},
+    };
+    const auto state = [](const std::string& asset) -> std::string {
+        const auto as = [&]<class T>(T*) { return Json::Write(*Resources::Load<T>(asset)); };
+        if (asset.starts_with("CarShapes/")) return as(static_cast<CarShape*>(nullptr));
+        if (asset.starts_with("Cars/")) return as(static_cast<VehicleSetup*>(nullptr));
+        if (asset == "Motra_DemoVehicles") return as(static_cast<Motra_DemoVehicles*>(nullptr));
+        if (asset == "Ostrel_Settings") return std::to_string(Resources::Load<Ostrel_Settings>(asset)->defaultMoney);
+        return as(static_cast<Ostrel_PlayerVehicles*>(nullptr));
+    };
+    for (const auto& [assignment, error] : cases) {
+        const std::string asset = assignment.substr(0, assignment.find('.')), before = state(asset);
+        EXPECT_THAT(Resources::Override(assignment).Error(), HasSubstr(error)) << assignment;
+        EXPECT_EQ(state(asset), before) << assignment;
+    }
+    EXPECT_EQ(Resources::Override("CarShapes/Coupe.seat=-0.6").Error(), "");
+    EXPECT_EQ(Resources::Override("Motra_DemoVehicles.vehicles=[\"Demo Vehicles/SUV\", null]").Error(), "");
 }
 
 }  // namespace
