@@ -34,6 +34,12 @@ struct FieldRule {
 
     bool HasRange() const { return least > -kUnbounded || most < kUnbounded; }
     bool Admits(double number) const { return (aboveLeast ? number > least : number >= least) && number <= most; }
+    /// The same for a number read into a float, against the floats nearest the bounds: 0.3 read is 0.3f, a little more
+    /// than the 0.3 of a bound.
+    bool AdmitsFloat(float number) const {
+        const auto low = static_cast<float>(least), high = static_cast<float>(most);
+        return (aboveLeast ? number > low : number >= low) && number <= high;
+    }
 };
 
 /// The rules of a record's fields, beside its FIELDS, in the public section.

@@ -296,14 +296,14 @@ private:
     /// vector against its own if it has one.
     void Hold(const FieldRule& rule, RuleSpan rules, AnyValue value) {
         const ValueType& type = *value.type;
-        const auto number = [&](double read, const FieldRule& by) {
-            if (by.HasRange() && !by.Admits(read))
+        const auto number = [&](double read, const FieldRule& by, bool single = false) {
+            if (by.HasRange() && !(single ? by.AdmitsFloat(static_cast<float>(read)) : by.Admits(read)))
                 throw Fail("{}{}{}; it is {}", FieldRules::Number(read), by.unit.empty() ? "" : " ", by.unit,
                            FieldRules::Range(by));
         };
         switch (type.kind) {
             case Kind::Integer: return number(double(type.getInteger(value.address)), rule);
-            case Kind::Float: return number(*static_cast<const float*>(value.address), rule);
+            case Kind::Float: return number(*static_cast<const float*>(value.address), rule, true);
             case Kind::Double: return number(*static_cast<const double*>(value.address), rule);
             case Kind::String: {
                 const std::string& text = *static_cast<const std::string*>(value.address);
@@ -320,7 +320,7 @@ private:
                     const std::string component = fmt::format("{}.{}", rule.field, type.name[i]);
                     const FieldRule* own = FieldRules::Find(rules, component);
                     const FieldRule& by = own ? *own : rule;
-                    if (by.HasRange() && !by.Admits(components[i]))
+                    if (by.HasRange() && !by.AdmitsFloat(components[i]))
                         throw Fail("{} is {}{}{}; it is {}", type.name[i], FieldRules::Number(components[i]),
                                    by.unit.empty() ? "" : " ", by.unit, FieldRules::Range(by));
                 }

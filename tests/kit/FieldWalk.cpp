@@ -367,12 +367,17 @@ void MakeWay(Node& text, const std::vector<std::pair<std::string, int>>& steps, 
 
 using Values = std::vector<std::pair<std::string, Node>>;
 
+/// Marks a value at a bound of its rule, which the reader must take.
+constexpr std::string_view kAtBound = " \x01";
+
 void Numbers(const FieldRule* rule, bool whole, Values& values) {
     values.insert(values.end(), {{"as the text \"120\"", "120"}, {"0", 0}, {"-1", -1}, {"1e9", 1e9}, {"-1e9", -1e9}});
     if (!rule) return;
     const auto step = [&](double bound) { return whole ? 1.0 : std::max(1e-3, std::abs(bound) * 1e-3); };
     const auto add = [&](const char* what, double value) {
-        if (std::abs(value) < 1e15) values.emplace_back(fmt::format("{} ({})", what, value), value);
+        if (std::abs(value) >= 1e15) return;
+        values.emplace_back(fmt::format("{} ({})", what, value), value);
+        if (std::string_view(what).starts_with("at its")) values.back().first += kAtBound;
     };
     if (rule->least > -FieldRule::kUnbounded) {
         add("at its least", rule->aboveLeast ? rule->least + step(rule->least) : rule->least);
@@ -508,8 +513,15 @@ std::vector<Case> CasesIn(const Kind& kind, const std::vector<std::string>& file
             for (int list = 0; list < lists; ++list) pointer += "/0", field += ".0";
         }
         const auto shared = std::make_shared<const Node>(std::move(base));
-        const auto add = [&](std::string at, std::string named, std::string change, Node value) {
-            cases.push_back({file, std::move(named), std::move(change), shared, std::move(at), std::move(value)});
+        const auto add = [&](std::string at, std::string named, std::string change, Node value,
+                             const FieldRule* by = nullptr) {
+            std::string bound;
+            if (change.ends_with(kAtBound)) {
+                change.resize(change.size() - kAtBound.size());
+                if (by) bound = FieldRules::Range(*by);
+            }
+            cases.push_back(
+                {file, std::move(named), std::move(change), shared, std::move(at), std::move(value), std::move(bound)});
         };
         const Node current = At(*shared, pointer);
         if (!current.is_null() || shared->contains(Node::json_pointer(pointer)))
@@ -553,15 +565,16 @@ std::vector<Case> CasesIn(const Kind& kind, const std::vector<std::string>& file
             if (row.depth > 0) add(leaf, leafField, "as the text \"120\"", "120");
             for (size_t i = 0; i < row.letters.size(); ++i) {
                 Values numbers;
-                Numbers(row.components[i] ? row.components[i] : row.rule, false, numbers);
+                const FieldRule* by = row.components[i] ? row.components[i] : row.rule;
+                Numbers(by, false, numbers);
                 for (auto& [change, value] : numbers)
                     add(fmt::format("{}/{}", leaf, i), leafField, fmt::format("{} {}", row.letters[i], change),
-                        std::move(value));
+                        std::move(value), by);
             }
         } else if (row.type->kind != VK::Record || row.depth > 0) {
             Values leaves;
             if (row.innermost->kind != VK::Record || row.depth > 0) Leaves(row, atLeaf, context, leaves);
-            for (auto& [change, value] : leaves) add(leaf, leafField, change, std::move(value));
+            for (auto& [change, value] : leaves) add(leaf, leafField, change, std::move(value), row.rule);
         }
         if (row.type->kind == VK::Record)
             add(pointer, field, "as the number 7", 7), add(pointer, field, "empty", Node::object());
@@ -616,6 +629,10 @@ Outcome Walker::Start(const Case& c) {
     const bool its = std::ranges::any_of(names, [&](const std::string& name) {
         return !name.empty() && (c.field.starts_with(name) || name.starts_with(c.field));
     });
+    // The reader's own words for a value outside the range that it was just inside.
+    if (!c.bound.empty() && Text::Contains(error, fmt::format("'{}': ", c.field)) &&
+        Text::Contains(error, "; it is " + c.bound))
+        return {.says = "refused at a bound of its own rule: " + error};
     return {.is = Outcome::Is::Refused, .says = error, .namesItsField = its};
 }
 

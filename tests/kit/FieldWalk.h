@@ -71,6 +71,8 @@ struct Case {
     std::shared_ptr<const Node> base;  ///< the file that it changes
     std::string pointer;               ///< to the member changed, as "/patches/0/count"
     Node value;                        ///< discarded for one left out
+    /// Of a value at a bound of its own rule, which the reader must take: the rule's range in its words.
+    std::string bound;
 
     Node Text() const;
     std::string Describe() const { return fmt::format("{}: '{}' {}", file, field, change); }
