@@ -67,6 +67,18 @@ Status CarShape::Check() const {
     if (!(spoiler >= TailZ() && spoiler <= NoseZ()))
         return Fail("'spoiler': {} m; it stands on the car, from {} to {} m", spoiler, TailZ(), NoseZ());
 
+    // A block stands on the car, within the reach of its points, so that it does not hide the road from the camera.
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        const Block& block = blocks[i];
+        if (!(std::abs(block.at.x) + block.size.x / 2 <= kHalfWidest && block.at.y + block.size.y / 2 <= kTallest &&
+              std::abs(block.at.z) + block.size.z / 2 <= kReach))
+            return Fail(
+                "'blocks.{}': at ({}, {}, {}) m, of ({}, {}, {}) m; it keeps within {} m of the centre line, {} m up "
+                "and {} m of the middle",
+                i, block.at.x, block.at.y, block.at.z, block.size.x, block.size.y, block.size.z, kHalfWidest, kTallest,
+                kReach);
+    }
+
     // A car to drive has a door that opens and a cabin to see from it.
     if (Status checked = CheckOutline(door, "door", !traffic); !checked) return checked;
     for (size_t i = 0; i < patches.size(); ++i) {
@@ -91,11 +103,18 @@ Status CarShape::CheckPanels() const {
             return Fail("'{}': the car has no {}; a car to drive has each panel, and this one lies off the body",
                         fields, name);
     // The lid is hinged where the deck meets the cabin: it has to lie behind that and lower, or it opens into the car.
-    const Vec3 middle = meshes[CarPart::Boot].meshes.right->LocalBounds().Center();
+    // What stands on it behind the cabin, above `bootEdge`, is part of it, as a block or a word is.
+    const CarMeshes::Part& boot = meshes[CarPart::Boot];
+    const Bounds lid = boot.meshes.right->LocalBounds();
+    const Vec3 middle = lid.Center();
     if (!CarModel::Panel::OpensTowards(middle, CarModel::kBootHingeAxis, CarModel::kBootOpensTowards))
         return Fail(
-            "'deck', 'bootEdge': the boot's lid has its middle {:.2f} m behind its hinge and {:.2f} m below it, and "
-            "would open into the car; it lies lower than the deck where the cabin ends, at z {:.2f} m, and behind it",
-            -middle.z, -middle.y, meshes[CarPart::Boot].origin.z);
+            "'deck', 'bootEdge', 'blocks', 'words': the boot's lid, hinged where the deck meets the cabin at z {:.2f} "
+            "m, "
+            "has its middle {:.2f} m behind the hinge and {:.2f} m {}, and would open into the car; with what stands "
+            "on "
+            "it behind the cabin, it reaches {:.2f} m above the hinge. Its middle lies lower than the hinge: lower the "
+            "deck behind the cabin, or move what stands over the lid",
+            boot.origin.z, -middle.z, std::abs(middle.y), middle.y > 0 ? "above it" : "below it", lid.max.y);
     return {};
 }

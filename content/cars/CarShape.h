@@ -59,7 +59,9 @@ struct CarShape : Asset {
         int count = 1;
         Vec2 step{0};  ///< from one copy to the next
         FIELDS(finish, on, front, rear, side, top, round, lift, count, step)
-        RULES({.field = "front", .longest = kMostCorners, .says = "outline seen from the front, (x, y)"},
+        RULES({.field = "finish", .says = "what it is made of"},
+              {.field = "on", .says = "the surface it lies on: Body, Flank (the cabin's side), Roof or Added"},
+              {.field = "front", .longest = kMostCorners, .says = "outline seen from the front, (x, y)"},
               {.field = "front.x", .unit = "m", .least = -2, .most = 2},
               {.field = "front.y", .unit = "m", .least = -1, .most = 5},
               {.field = "rear", .longest = kMostCorners, .says = "outline seen from the back, (x, y)"},
@@ -86,12 +88,19 @@ struct CarShape : Asset {
         Vec3 at{0}, size{0}, euler{0};
         float bevel = 0;
         FIELDS(finish, at, size, euler, bevel)
-        RULES({.field = "at", .says = "middle, (x, y, z)"}, {.field = "at.x", .unit = "m", .least = 0, .most = 2},
+        RULES({.field = "finish", .says = "what it is made of"}, {.field = "at", .says = "middle, (x, y, z)"},
+              {.field = "at.x", .unit = "m", .least = 0, .most = 2},
               {.field = "at.y", .unit = "m", .least = -1, .most = 5},
               {.field = "at.z", .unit = "m", .least = -9, .most = 9},
-              {.field = "size", .unit = "m", .least = 0, .most = 4, .says = "width, height and length"},
+              {.field = "size",
+               .unit = "m",
+               .least = 0,
+               .says = "width, height and length; it keeps within the car's reach"},
+              {.field = "size.x", .unit = "m", .least = 0, .most = 2 * kHalfWidest},
+              {.field = "size.y", .unit = "m", .least = 0, .most = 2},
+              {.field = "size.z", .unit = "m", .least = 0, .most = 2 * kReach},
               {.field = "euler", .unit = "degrees", .least = -360, .most = 360, .says = "turn"},
-              {.field = "bevel", .unit = "m", .least = 0, .most = 0.5})
+              {.field = "bevel", .unit = "m", .least = 0, .most = 0.5, .says = "of its edges"})
     };
 
     /// A word on the surface. One on the side has a twin.
@@ -103,7 +112,8 @@ struct CarShape : Asset {
         float height = 0.1f;
         FIELDS(text, finish, at, facing, height)
         RULES({.field = "text", .shortest = 1, .longest = 24, .required = true, .says = "what it says"},
-              {.field = "at", .says = "(x, y, z)"}, {.field = "at.x", .unit = "m", .least = -2, .most = 2},
+              {.field = "finish", .says = "what it is made of"}, {.field = "at", .says = "(x, y, z)"},
+              {.field = "at.x", .unit = "m", .least = -2, .most = 2},
               {.field = "at.y", .unit = "m", .least = -1, .most = 5},
               {.field = "at.z", .unit = "m", .least = -9, .most = 9},
               {.field = "facing", .least = -1, .most = 1, .says = "right, up or back"},
@@ -176,15 +186,17 @@ struct CarShape : Asset {
            mirrors, lightBar)
     REQUIRED(halfWidth, floor, belt, deck, levels, rail, windscreen, rearWindow)
     RULES(
+        {.field = "traffic", .says = "few triangles: no loose panels and no interior; false for a car to drive"},
         {.field = "paint", .least = 0, .most = 1, .says = "colour, [r, g, b, a]"},
         {.field = "wheelbase", .unit = "m", .least = 1, .most = 12, .says = "between the axles"},
         {.field = "track", .unit = "m", .least = 1, .most = 2 * kHalfWidest, .says = "between the wheels' middles"},
-        {.field = "wheelRadius", .unit = "m", .least = 0.2, .most = 0.8},
-        {.field = "wheelWidth", .unit = "m", .least = 0.1, .most = 0.6},
+        {.field = "wheelRadius", .unit = "m", .least = 0.2, .most = 0.6, .says = "of the tyres"},
+        {.field = "wheelWidth", .unit = "m", .least = 0.1, .most = 0.6, .says = "of the tyres"},
+        {.field = "rims", .says = "the wheels' rims"},
         {.field = "calipers", .least = 0, .most = 1, .says = "colour of the brakes, [r, g, b, a]"},
-        {.field = "archGap", .unit = "m", .least = 0, .most = 0.3, .says = "between a tyre and its arch"},
+        {.field = "archGap", .unit = "m", .least = 0, .most = 0.15, .says = "between a tyre and its arch"},
         {.field = "flareWidth", .unit = "m", .least = 0, .most = 0.3, .says = "of the arches' lips"},
-        {.field = "flareDepth", .unit = "m", .least = 0, .most = 0.2},
+        {.field = "flareDepth", .unit = "m", .least = 0, .most = 0.2, .says = "how far the arches' lips stand out"},
         {.field = "halfWidth",
          .shortest = 2,
          .longest = kMostPoints,
@@ -261,8 +273,15 @@ struct CarShape : Asset {
          .least = 0,
          .most = 1,
          .says = "how far the cabin leans in for each metre of height"},
-        {.field = "pillar", .unit = "m", .least = 0, .most = 0.3, .aboveLeast = true},
+        {.field = "pillar",
+         .unit = "m",
+         .least = 0,
+         .most = 0.3,
+         .aboveLeast = true,
+         .says = "the width of the window pillars"},
         {.field = "visor", .unit = "m", .least = 0, .most = 1, .says = "how far the roof runs on over the rear window"},
+        {.field = "flares", .says = "what the arches' lips are made of"},
+        {.field = "roof", .says = "what the roof is made of"}, {.field = "pillars", .says = "the same, of the pillars"},
         {.field = "patches", .longest = 64, .says = "lamps, windows, grilles and stripes, in order"},
         {.field = "blocks", .longest = 32, .says = "bevelled boxes"},
         {.field = "words", .longest = 8, .says = "on the door, the bonnet or the boot"},
@@ -275,8 +294,8 @@ struct CarShape : Asset {
         {.field = "rearBumper", .says = "the z and y at which it ends"},
         {.field = "rearBumper.x", .unit = "m", .least = -kReach, .most = kReach},
         {.field = "rearBumper.y", .unit = "m", .least = 0, .most = kTallest},
-        {.field = "bonnetHalfWidth", .unit = "m", .least = 0, .most = kHalfWidest},
-        {.field = "bootHalfWidth", .unit = "m", .least = 0, .most = kHalfWidest},
+        {.field = "bonnetHalfWidth", .unit = "m", .least = 0, .most = kHalfWidest, .says = "half the bonnet's width"},
+        {.field = "bootHalfWidth", .unit = "m", .least = 0, .most = kHalfWidest, .says = "half the boot's lid's width"},
         {.field = "bonnetEdge", .unit = "m", .least = 0, .most = kTallest, .says = "y of the lower edge"},
         {.field = "bootEdge", .unit = "m", .least = 0, .most = kTallest, .says = "y of the lower edge"},
         {.field = "handles", .longest = 8, .says = "(z, y)"},
@@ -285,13 +304,15 @@ struct CarShape : Asset {
         {.field = "plates", .unit = "m", .least = 0, .most = kTallest, .says = "y, front and rear"},
         {.field = "exhausts", .longest = 8, .says = "x, y and radius, on either side"},
         {.field = "exhausts.x", .unit = "m", .least = 0, .most = kHalfWidest},
-        {.field = "exhausts.y", .unit = "m", .least = 0, .most = kTallest},
-        {.field = "exhausts.z", .unit = "m", .least = 0, .most = 1, .aboveLeast = true},
+        {.field = "exhausts.y", .unit = "m", .least = 0, .most = 2},
+        {.field = "exhausts.z", .unit = "m", .least = 0, .most = 0.2, .aboveLeast = true},
         {.field = "seat",
          .unit = "m",
          .least = -kReach,
          .most = kReach,
          .says = "z of the driver's eyes, between the rear window and the windscreen"},
         {.field = "spoiler", .unit = "m", .least = -kReach, .most = kReach, .says = "z, between tail and nose"},
-        {.field = "upholstery", .least = 0, .most = 1, .says = "colour, [r, g, b, a]"})
+        {.field = "upholstery", .least = 0, .most = 1, .says = "colour, [r, g, b, a]"},
+        {.field = "mirrors", .says = "whether it has wing mirrors"},
+        {.field = "lightBar", .says = "whether it has a police light bar"})
 };

@@ -10,6 +10,7 @@ Status VehicleSetup::Check() const {
     for (const Status& checked :
          {order(engine.idleRpm, "engine.idleRpm", 0, engine.peakRpm, false),
           order(engine.peakRpm, "engine.peakRpm", engine.idleRpm, engine.maxRpm, false),
+          order(engine.maxRpm, "engine.maxRpm", engine.peakRpm, 30000, false),
           order(transmission.shiftDownRpm, "transmission.shiftDownRpm", engine.idleRpm, transmission.shiftUpRpm, true),
           order(transmission.shiftUpRpm, "transmission.shiftUpRpm", transmission.shiftDownRpm, engine.maxRpm, false)})
         if (!checked) return checked;

@@ -34,9 +34,8 @@ struct FieldRule {
 
     bool HasRange() const { return least > -kUnbounded || most < kUnbounded; }
     bool Admits(double number) const { return (aboveLeast ? number > least : number >= least) && number <= most; }
-    /// The same for a number read into a float, against the floats nearest the bounds: 0.3 read is 0.3f, a little more
-    /// than the 0.3 of a bound.
-    bool AdmitsFloat(float number) const {
+    /// A float field at a bound given in decimals, such as 0.3, holds the float nearest it, which may lie just past.
+    bool Admits(float number) const {
         const auto low = static_cast<float>(least), high = static_cast<float>(most);
         return (aboveLeast ? number > low : number >= low) && number <= high;
     }

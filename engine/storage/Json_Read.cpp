@@ -139,7 +139,7 @@ private:
         const size_t outer = path_.size();
         path_.append(outer ? "." : "").append(name);
         if (!options_.misfits) {
-            if (rule) HoldLength(*rule, node), HoldWhole(*rule, node, *value.type);
+            if (rule) HoldLength(*rule, node);
             Value(node, value);
             if (rule) Hold(*rule, rules, value);
             path_.resize(outer);  // only here: a failure names where it happened
@@ -284,26 +284,18 @@ private:
             throw Fail("{} entries; {}", node.size(), FieldRules::Length(rule, "entries"));
     }
 
-    /// A fraction for a whole number is told with the rule's range, as what a writer would change.
-    void HoldWhole(const FieldRule& rule, const Node& node, const ValueType& type) const {
-        if (type.kind != Kind::Integer || !node.is_number_float()) return;
-        if (const double number = node.get<double>(); std::isfinite(number) && number != std::floor(number))
-            throw Fail("{}{}{}; it is a whole number{}{}", number, rule.unit.empty() ? "" : " ", rule.unit,
-                       rule.HasRange() ? ", " : "", FieldRules::Range(rule));
-    }
-
     /// Every number, text and list inside a member that was read, against the member's rule, and each component of a
     /// vector against its own if it has one.
     void Hold(const FieldRule& rule, RuleSpan rules, AnyValue value) {
         const ValueType& type = *value.type;
-        const auto number = [&](double read, const FieldRule& by, bool single = false) {
-            if (by.HasRange() && !(single ? by.AdmitsFloat(static_cast<float>(read)) : by.Admits(read)))
+        const auto number = [&](auto read, const FieldRule& by) {
+            if (by.HasRange() && !by.Admits(read))
                 throw Fail("{}{}{}; it is {}", FieldRules::Number(read), by.unit.empty() ? "" : " ", by.unit,
                            FieldRules::Range(by));
         };
         switch (type.kind) {
             case Kind::Integer: return number(double(type.getInteger(value.address)), rule);
-            case Kind::Float: return number(*static_cast<const float*>(value.address), rule, true);
+            case Kind::Float: return number(*static_cast<const float*>(value.address), rule);
             case Kind::Double: return number(*static_cast<const double*>(value.address), rule);
             case Kind::String: {
                 const std::string& text = *static_cast<const std::string*>(value.address);
@@ -320,7 +312,7 @@ private:
                     const std::string component = fmt::format("{}.{}", rule.field, type.name[i]);
                     const FieldRule* own = FieldRules::Find(rules, component);
                     const FieldRule& by = own ? *own : rule;
-                    if (by.HasRange() && !by.AdmitsFloat(components[i]))
+                    if (by.HasRange() && !by.Admits(components[i]))
                         throw Fail("{} is {}{}{}; it is {}", type.name[i], FieldRules::Number(components[i]),
                                    by.unit.empty() ? "" : " ", by.unit, FieldRules::Range(by));
                 }

@@ -45,14 +45,14 @@ struct Bridge {
 /// A record whose hand-written text is held to rules.
 struct Pier {
     std::string name;
-    float height = 10;  ///< m
-    Vec2 foot{0, 1};    ///< x, then a width above 0
+    float height = 10;   ///< m
+    Vec2 foot{0, 0.1f};  ///< x, then a width above 0
     std::vector<float> loads{1};
     std::string builder;
     FIELDS(name, height, foot, loads, builder)
     RULES({.field = "name", .shortest = 1, .longest = 6, .required = true},
           {.field = "height", .unit = "m", .least = 0, .most = 50, .aboveLeast = true},
-          {.field = "foot", .least = -10, .most = 10}, {.field = "foot.y", .least = 0, .most = 3, .aboveLeast = true},
+          {.field = "foot", .least = -10, .most = 10}, {.field = "foot.y", .least = 0, .most = 0.3, .aboveLeast = true},
           {.field = "loads", .least = 0, .most = 100, .shortest = 1, .longest = 3},
           {.field = "builder", .names = "builder"})
 };
@@ -66,7 +66,7 @@ TEST(Json, HandWrittenTextIsHeldToItsRecordsRules) {
         {R"({"name": "A", "height": 1e9})", "'height': 1000000000 m"},
         {R"({"name": "A", "height": "120"})", "'height': expected a number"},
         {R"({"name": "A", "foot": [11, 1]})", "'foot': x is 11; it is from -10 to 10"},
-        {R"({"name": "A", "foot": [1, 0]})", "'foot': y is 0; it is more than 0, and 3 at most"},
+        {R"({"name": "A", "foot": [1, 0]})", "'foot': y is 0; it is more than 0, and 0.3 at most"},
         {R"({"name": "A", "loads": []})", "'loads': 0 entries; 1 to 3 entries"},
         {R"({"name": "A", "loads": [1, 2, 3, 4]})", "'loads': 4 entries; 1 to 3 entries"},
         {R"({"name": "A", "loads": [1, -2]})", "'loads.1': -2; it is from 0 to 100"},
@@ -87,7 +87,7 @@ TEST(Json, HandWrittenTextIsHeldToItsRecordsRules) {
     std::vector<Json::NameUse> names;
     handWritten.names = &names;
     ASSERT_EQ(
-        Json::Read(R"({"name": "Six ch", "height": 50, "foot": [-10, 3], "loads": [0, 100, 0], "builder": "Ada"})",
+        Json::Read(R"({"name": "Six ch", "height": 50, "foot": [-10, 0.3], "loads": [0, 100, 0], "builder": "Ada"})",
                    pier, handWritten)
             .Error(),
         "");
