@@ -81,6 +81,18 @@ Status CityLayout::Check() const {
         if (parkPaths[i].size() < 2)
             return Fail("'parkPaths.{}': {} places; a path runs through two at least", i, parkPaths[i].size());
 
+    // What is built in the city lies inside it, where a player can reach it; landmarks may stand beyond, to be seen.
+    if (!inside(centre)) return Fail("'centre': ({}, {}) is outside the city's boundary", centre.x, centre.y);
+    if (!inside(pond)) return Fail("'pond': ({}, {}) is outside the city's boundary", pond.x, pond.y);
+    for (size_t i = 0; i < ramps.size(); ++i)
+        if (!inside(ramps[i].foot))
+            return Fail("'ramps.{}.foot': ({}, {}) is outside the city's boundary", i, ramps[i].foot.x,
+                        ramps[i].foot.y);
+    for (size_t i = 0; i < parkPaths.size(); ++i)
+        for (size_t j = 0; j < parkPaths[i].size(); ++j)
+            if (!inside(parkPaths[i][j]))
+                return Fail("'parkPaths.{}.{}': ({}, {}) is outside the city's boundary", i, j, parkPaths[i][j].x,
+                            parkPaths[i][j].y);
     const std::vector<Site> all = sites.All();
     for (size_t i = 0; i < all.size(); ++i)
         if (!inside(all[i].place))
@@ -108,5 +120,20 @@ Status CityLayout::Check() const {
                     "{} m lie {:.0f} m apart at least, so that neither covers the other",
                     all[i].field, all[i].place.x, all[i].place.y, apart, all[j].field, all[j].place.x, all[j].place.y,
                     all[i].size.x, all[i].size.y, all[j].size.x, all[j].size.y, least);
+    // A ramp's run-up and landing are kept clear across its width and 3 m either side.
+    for (size_t r = 0; r < ramps.size(); ++r) {
+        const Ramp& ramp = ramps[r];
+        const Pose foot{OnGround(ramp.foot), Yaw(ramp.yaw)};
+        for (const Site& site : all) {
+            const Vec3 local = foot.ToLocal(OnGround(site.place));
+            const float across = std::max(std::abs(local.x) - (ramp.size.x / 2 + 3), 0.f),
+                        along = std::max({-ramp.runUp - local.z, local.z - (ramp.size.z + ramp.landing), 0.f});
+            if (const float apart = std::hypot(across, along); apart < Length(site.size) / 2)
+                return Fail(
+                    "'sites.{}': ({}, {}) is {:.0f} m from the run-up and landing of 'ramps.{}', which are kept clear; "
+                    "its ground of {} by {} m lies {:.0f} m from them at least",
+                    site.field, site.place.x, site.place.y, apart, r, site.size.x, site.size.y, Length(site.size) / 2);
+        }
+    }
     return {};
 }

@@ -15,6 +15,8 @@ namespace {
 constexpr Color kGateColor = Color::Hex(0xff3d9e), kLastGateColor = Color::Hex(0x3ff08c);
 constexpr float kMargin = 1.5f;  // m beside an arch that still count as through it
 constexpr size_t kMostGates = 200;
+/// m from the gate before: a car that has just entered one is not yet in the next, whose trigger is as deep (2 m).
+constexpr float kSpacing = 5;
 
 struct CheckpointPlan : MissionFile {
     struct Gate {
@@ -132,6 +134,13 @@ Status CheckpointPlan::CheckKind(const Polyline& route) const {
         if (const float off = Polylines::DistanceTo(route, OnGround(place)); !(off <= MissionPlan::kMostOffRoute))
             return Fail("'gates.{}.place': ({}, {}) is {:.0f} m off the route; a gate stands on it, {} m off at most",
                         i, place.x, place.y, off, MissionPlan::kMostOffRoute);
+        // The next gate opens as the last is passed: in the same place, a car already in it would never enter it.
+        if (i > 0)
+            if (const float apart = Distance(place, gates[i - 1].place); apart < kSpacing)
+                return Fail(
+                    "'gates.{}.place': ({}, {}) is {:.1f} m from the gate before it; a gate stands {} m from "
+                    "the one before it at least",
+                    i, place.x, place.y, apart, kSpacing);
     }
     return {};
 }

@@ -91,6 +91,7 @@ Status RacePlan::CheckKind(const Polyline& route) const {
     if (!(runOut > 0 && mission.startAt < length - runOut))
         return Fail("'runOut': {} m, of a route of {:.0f} m that starts {} m along it, leaves no course", runOut,
                     length, mission.startAt);
+    if (Status apart = CheckRivalsApart(racers, "racers"); !apart) return apart;
     for (size_t i = 0; i < racers.size(); ++i)
         if (Status rival = CheckRival(racers[i], fmt::format("racers.{}", i), route, mission.startAt, length - runOut);
             !rival)

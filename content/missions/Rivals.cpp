@@ -57,6 +57,19 @@ Status CheckRival(const RivalPlan& plan, const std::string& field, const Polylin
     return {};
 }
 
+Status CheckRivalsApart(const std::vector<RivalPlan>& plans, std::string_view field) {
+    for (size_t i = 0; i < plans.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (std::abs(plans[i].lane - plans[j].lane) < 2 * RivalPlan::kHalfCar + 0.3f &&
+                std::abs(plans[i].ahead - plans[j].ahead) < RivalPlan::kCarLength)
+                return Fail(
+                    "'{}.{}': in lane {} m, {} m ahead, it starts on '{}.{}', in lane {} m, {} m ahead; two start {} m "
+                    "apart across the road, or {} m along it, at least",
+                    field, i, plans[i].lane, plans[i].ahead, field, j, plans[j].lane, plans[j].ahead,
+                    2 * RivalPlan::kHalfCar + 0.3f, RivalPlan::kCarLength);
+    return {};
+}
+
 void RegisterRivalNames() {
     // A car that the computer drives is built as the players' are, from its file of `assets/Cars/`.
     Resources::AddNames("car a computer drives", [] {

@@ -11,6 +11,8 @@ struct RivalPlan {
     static constexpr float kWidestLane = 8;  ///< m
     /// How much of the road a car takes on either side of its lane, so that it keeps off the kerb.
     static constexpr float kHalfCar = 1.1f;  ///< m
+    /// Between the middles of two cars that start one behind the other: the longest car to race is 4.8 m long.
+    static constexpr float kCarLength = 6;  ///< m
 
     std::string car;     ///< its model
     std::string driver;  ///< a style of assets/ComputerDrivers.json
@@ -39,14 +41,16 @@ struct RivalPlan {
                "to the right of the road's middle; on the narrowest road of its route, a car's width inside the kerb"},
           {.field = "ahead",
            .unit = "m",
-           .least = 0,
+           .least = kCarLength,
            .most = 1000,
-           .says = "before the players' front row, at the start; short of the route's end"})
+           .says = "before the players' front row, at the start, a car's length at least; short of the route's end"})
 };
 
 /// That it starts on the route, which runs `length` metres to its end, and that its lane keeps to each road that the
 /// route takes: `field` names the plan in the file. Its car and driver are names, looked up once every file is read.
 Status CheckRival(const RivalPlan& plan, const std::string& field, const Polyline& route, float startAt, float length);
+/// That no two of them start on each other: a car's width apart across the road, or its length along it.
+Status CheckRivalsApart(const std::vector<RivalPlan>& plans, std::string_view field);
 /// Registers the names that a rival's car and driver may be.
 void RegisterRivalNames();
 

@@ -16,6 +16,7 @@ namespace {
 constexpr Color kConeColor = Color::Hex(0xff6a1a);
 constexpr float kHeight = 1.7f, kRadius = 0.5f;  // m; twice a road cone, to be seen and hit at speed
 constexpr size_t kMostCones = 500;
+constexpr float kSpacing = 2;  // m between two cones' middles: their bases are 1.6 m across
 
 struct TrailblazerPlan : MissionFile {
     int secondsPerCone = 1;
@@ -111,6 +112,14 @@ Status TrailblazerPlan::CheckKind(const Polyline& route) const {
         if (!(cones[i].x >= 0 && cones[i].x <= length))
             return Fail("'cones.{}': {} m along a route of {:.0f} m", i, cones[i].x, length);
     }
+    // Cones on each other would be pushed apart by the physics at the start, at a cost that grows with their number.
+    std::vector<Vec3> places;
+    for (Vec2 cone : cones) places.push_back(Within(Polylines::At(route, cone.x), kRight * cone.y).position);
+    for (size_t i = 0; i < places.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (const float apart = Distance(Flat(places[i]), Flat(places[j])); apart < kSpacing)
+                return Fail("'cones.{}': {:.1f} m from 'cones.{}'; a cone stands {} m from every other at least", i,
+                            apart, j, kSpacing);
     return {};
 }
 

@@ -52,7 +52,10 @@ struct ComputerDrivers : Asset {
         {.field = "obstacleRange", .unit = "m", .least = 5, .most = 150, .says = "within which it sees others"},
         {.field = "obstacleFan", .unit = "degrees", .least = 0, .most = 120, .says = "that its rays cover"},
         {.field = "obstacleRays", .least = 1, .most = 31, .says = "that it casts each tenth of a second"},
-        {.field = "styles", .says = "by name, which a rival's `driver` and the police name"})
+        {.field = "styles",
+         .shortest = 1,
+         .longest = 100,
+         .says = "by name, which a rival's `driver` and the police name"})
 };
 
 const ComputerDrivers& Drivers() { return *Resources::Load<ComputerDrivers>("ComputerDrivers"); }

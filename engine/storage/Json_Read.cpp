@@ -139,7 +139,7 @@ private:
         const size_t outer = path_.size();
         path_.append(outer ? "." : "").append(name);
         if (!options_.misfits) {
-            if (rule) HoldLength(*rule, node);
+            if (rule) HoldLength(*rule, node, value.type), HoldWhole(*rule, node, *value.type);
             Value(node, value);
             if (rule) Hold(*rule, rules, value);
             path_.resize(outer);  // only here: a failure names where it happened
@@ -278,10 +278,19 @@ private:
         }
     }
 
-    /// A list is refused by its length before it is read, so that a long one costs no memory.
-    void HoldLength(const FieldRule& rule, const Node& node) const {
-        if (node.is_array() && node.size() > rule.longest)
+    /// A list or a map is refused by its length before it is read, so that a long one costs no memory.
+    /// A map is told from a record by its type.
+    void HoldLength(const FieldRule& rule, const Node& node, const ValueType* type = nullptr) const {
+        if ((node.is_array() || (node.is_object() && type && type->kind == Kind::Map)) && node.size() > rule.longest)
             throw Fail("{} entries; {}", node.size(), FieldRules::Length(rule, "entries"));
+    }
+
+    /// A fraction for a whole number is told with the rule's range, as what a writer would change.
+    void HoldWhole(const FieldRule& rule, const Node& node, const ValueType& type) const {
+        if (type.kind != Kind::Integer || !node.is_number_float()) return;
+        if (const double number = node.get<double>(); std::isfinite(number) && number != std::floor(number))
+            throw Fail("{}{}{}; it is a whole number{}{}", number, rule.unit.empty() ? "" : " ", rule.unit,
+                       rule.HasRange() ? ", " : "", FieldRules::Range(rule));
     }
 
     /// Every number, text and list inside a member that was read, against the member's rule, and each component of a
@@ -332,6 +341,10 @@ private:
                 return;
             }
             case Kind::Map: {
+                size_t size = 0;
+                type.visitEntries(value.address, [&](const std::string&, AnyValue) { ++size; });
+                if (size < rule.shortest || size > rule.longest)
+                    throw Fail("{} entries; {}", size, FieldRules::Length(rule, "entries"));
                 type.visitEntries(value.address, [&](const std::string& key, AnyValue entry) {
                     const size_t outer = path_.size();
                     path_.append(".").append(key);

@@ -107,11 +107,15 @@ TEST(MissionFiles, AValueThatCannotMakeAMissionStopsTheStartWithTheFileAndTheFie
         {"Race", "/racers", Json::array(), "'racers': 0 entries; 1 to 6 entries"},
         {"Race", "/racers/1/car", "Tank", "'racers.1.car': 'Tank' is no car a computer drives; it is one of"},
         {"Race", "/racers/2/ahead", -1, "'racers.2.ahead': -1 m"},
+        {"Race", "/racers/2/lane", -3.5,
+         "'racers.2': in lane -3.5 m, 9 m ahead, it starts on 'racers.1', in lane -4.6 m"},
         {"Checkpoints", "/gates", Json::array(), "'gates': 0 entries; 1 to"},
         {"Checkpoints", "/gates/0/width", 0, "'gates.0.width': 0 m; it is from 5 to 40 m"},
         {"Checkpoints", "/gates/3/seconds", -4, "'gates.3.seconds': -4"},
         {"Trailblazer", "/cones", Json::array(), "'cones': 0 entries; 1 to"},
         {"Trailblazer", "/cones/0", {9000, 0}, "'cones.0': 9000 m along a route of"},
+        {"Trailblazer", "/cones/1", {50.5, 1}, "'cones.1': 1.1 m from 'cones.0'; a cone stands 2 m from every other"},
+        {"Checkpoints", "/gates/1/place", {953, 680}, "'gates.1.place': (953, 680) is 3.0 m from the gate before it"},
         {"Trailblazer", "/secondsPerCone", -1, "'secondsPerCone': -1"},
         {"Trailblazer", "/secondsPerCone", 1.5, "'secondsPerCone': 1.5 s; it is a whole number, from 0 to 600 s"},
         {"Pursuit",
@@ -216,6 +220,7 @@ TEST(MissionFiles, ARaceTakesTheRacersItsFileLists) {
         ShippedCopy assets;
         nlohmann::json plan = assets.Read("Missions/Race");
         plan["racers"].get_ref<nlohmann::json::array_t&>().resize(racers, plan["racers"][0]);
+        for (size_t racer = 0; racer < racers; ++racer) plan["racers"][racer]["ahead"] = 9 + 8 * racer;
         assets.Write("Missions/Race", plan.dump());
         ASSERT_EQ(assets.Start(), "");
         for (size_t racer = 1; racer <= racers + 1; ++racer)

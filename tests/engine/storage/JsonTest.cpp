@@ -49,12 +49,13 @@ struct Pier {
     Vec2 foot{0, 0.1f};  ///< x, then a width above 0
     std::vector<float> loads{1};
     std::string builder;
-    FIELDS(name, height, foot, loads, builder)
+    std::map<std::string, float> tolls;
+    FIELDS(name, height, foot, loads, builder, tolls)
     RULES({.field = "name", .shortest = 1, .longest = 6, .required = true},
           {.field = "height", .unit = "m", .least = 0, .most = 50, .aboveLeast = true},
           {.field = "foot", .least = -10, .most = 10}, {.field = "foot.y", .least = 0, .most = 0.3, .aboveLeast = true},
           {.field = "loads", .least = 0, .most = 100, .shortest = 1, .longest = 3},
-          {.field = "builder", .names = "builder"})
+          {.field = "builder", .names = "builder"}, {.field = "tolls", .least = 0, .longest = 2})
 };
 
 TEST(Json, HandWrittenTextIsHeldToItsRecordsRules) {
@@ -70,6 +71,8 @@ TEST(Json, HandWrittenTextIsHeldToItsRecordsRules) {
         {R"({"name": "A", "loads": []})", "'loads': 0 entries; 1 to 3 entries"},
         {R"({"name": "A", "loads": [1, 2, 3, 4]})", "'loads': 4 entries; 1 to 3 entries"},
         {R"({"name": "A", "loads": [1, -2]})", "'loads.1': -2; it is from 0 to 100"},
+        {R"({"name": "A", "tolls": {"car": 1, "van": 2, "bus": 3}})", "'tolls': 3 entries; 2 entries at most"},
+        {R"({"name": "A", "tolls": {"car": -1}})", "'tolls.car': -1; it is 0 or more"},
     };
     Json::ReadOptions handWritten{.rejectUnknown = true, .requireListed = true, .finiteOnly = true, .ruled = true};
     for (const auto& [text, error] : cases) {
