@@ -50,7 +50,7 @@ std::string Plural(const std::string& one) {
     if (one.starts_with("[")) return one;
     if (one.starts_with("one of")) return "each " + one;
     if (one.starts_with("list")) return "lists" + one.substr(4);
-    if (one == "true or false") return "trues or falses";
+    if (one == "true or false") return "values true or false";
     if (one.starts_with("name of")) return "names of" + one.substr(7);
     const size_t space = one.find(" (");
     if (space != one.npos) return one.substr(0, space) + "s" + one.substr(space);
