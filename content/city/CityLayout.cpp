@@ -93,6 +93,8 @@ Status CityLayout::Check() const {
             if (!inside(parkPaths[i][j]))
                 return Fail("'parkPaths.{}.{}': ({}, {}) is outside the city's boundary", i, j, parkPaths[i][j].x,
                             parkPaths[i][j].y);
+    if (std::ranges::find(zones, District::Downtown, &Zone::district) == zones.end())
+        return Fail("'zones': none of Downtown; the towers stand round the middle of its seeds");
     const std::vector<Site> all = sites.All();
     for (size_t i = 0; i < all.size(); ++i)
         if (!inside(all[i].place))

@@ -58,6 +58,7 @@ struct CityLayout : Asset {
                .unit = "m",
                .least = 0,
                .most = kFarthest,
+               .shortest = 1,
                .longest = kMostPoints,
                .says = "(x, z); a block belongs to the district of the nearest"})
     };
@@ -165,7 +166,11 @@ struct CityLayout : Asset {
          .longest = 500,
          .required = true,
          .says = "each a line through its points; a point that two share is a junction"},
-        {.field = "zones", .longest = 20, .says = "the districts"},
+        {.field = "zones",
+         .shortest = 1,
+         .longest = 20,
+         .required = true,
+         .says = "the districts, Downtown among them, whose seeds' middle is the middle of the city's towers"},
         {.field = "sites", .required = true, .says = "loose places, each laid behind the nearest pavement"},
         {.field = "ramps", .longest = 20, .says = "jumps"},
         {.field = "landmarks", .longest = 100, .says = "to be seen from afar"},

@@ -140,6 +140,8 @@ TEST(HandWrittenFiles, AValueThatCannotBeBuiltStopsTheStartWithTheFileAndTheFiel
          {1450, 885},
          "'sites.missions.3': (1450, 885) is 0 m from 'sites.missions.0', (1450, 885)"},
         {"CityLayout", "/sites/garage", none, "'sites.garage': missing"},
+        {"CityLayout", "/zones/0/district", "Park", "'zones': none of Downtown"},
+        {"CityLayout", "/zones", none, "'zones': missing"},
         {"CityLayout", "/ramps/1/foot", {200, 464}, "'ramps.1.foot': (200, 464) is outside the city's boundary"},
         {"CityLayout", "/parkPaths/0/4", {0, 1090}, "'parkPaths.0.4': (0, 1090) is outside the city's boundary"},
         {"CityLayout",
