@@ -11,6 +11,7 @@
 
 App::App(GameDefinition game, LaunchOptions options) : game_(game), options_(std::move(options)) {
     Files::SetDataFolder(options_.dataFolder);
+    if (!options_.assetFolder.empty()) Files::SetAssetFolder(options_.assetFolder);
     Random() = RandomSource(options_.seed ? *options_.seed : std::random_device()());
     Screen::SetSize(options_.width, options_.height);
 }

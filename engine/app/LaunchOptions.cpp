@@ -32,6 +32,8 @@ std::variant<LaunchOptions, int> LaunchOptions::Parse(Program program, int argc,
     flags.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
 
     flags.add_option("--data", options.dataFolder, "Folder for the save file, preferences and exports");
+    if (isDriver)
+        flags.add_option("--assets", options.assetFolder, "Folder of the game's files, in place of its own assets/");
     flags.add_option("--scene", options.scene, "Index or name of the first scene");
     flags.add_option_function<std::string>(
         "--size", [&](const std::string& text) { ReadSize(text, options); }, "Size in pixels (1280x720)");

@@ -14,6 +14,7 @@ struct LaunchOptions {
     static std::variant<LaunchOptions, int> Parse(Program program, int argc, const char* const* argv);
 
     std::string dataFolder;   ///< empty: the user's own
+    std::string assetFolder;  ///< empty: the one beside the program
     std::string scene = "0";  ///< an index or a name
     int width = 1280, height = 720;
     std::optional<uint64_t> seed;

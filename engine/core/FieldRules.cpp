@@ -14,6 +14,7 @@ std::string Range(const FieldRule& rule) {
     const std::string unit = rule.unit.empty() ? "" : fmt::format(" {}", rule.unit);
     const std::string least = Number(rule.least), most = Number(rule.most);
     const bool low = rule.least > -FieldRule::kUnbounded, high = rule.most < FieldRule::kUnbounded;
+    if (low && high && !rule.aboveLeast && rule.least == rule.most) return fmt::format("{}{}", least, unit);
     if (low && high && !rule.aboveLeast) return fmt::format("from {} to {}{}", least, most, unit);
     if (low && high) return fmt::format("more than {}, and {}{} at most", least, most, unit);
     if (low && rule.aboveLeast) return fmt::format("more than {}{}", least, unit);

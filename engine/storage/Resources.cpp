@@ -76,6 +76,11 @@ void Add(std::string name, std::function<Shared<Asset>()> build) {
 
 void AddData(std::string name, DataKind kind) { Service<Store>().Add(std::move(name), {.data = kind}); }
 
+std::optional<DataKind> DataKindOf(std::string_view name) {
+    const Entry* entry = Service<Store>().Find(name);
+    return entry ? entry->data : std::nullopt;
+}
+
 void AddDataFolder(std::string_view folder,
                    const std::function<Result<DataKind>(const std::string& name, std::string_view text)>& choose) {
     std::vector<Files::Path> files;

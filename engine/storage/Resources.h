@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,9 @@ template <class T>
 void AddData(std::string name) {
     AddData(std::move(name), DataOf<T>());
 }
+
+/// The kind of the data asset of that name, as it was registered; nothing for a name that is not one.
+std::optional<DataKind> DataKindOf(std::string_view name);
 
 /// Registers each file assets/<folder>/*.json as "<folder>/<file name>", in the order of the file names, as the kind of
 /// data that `choose` picks for it from its name and text. A folder that is not there holds nothing. A file that cannot

@@ -1,6 +1,7 @@
 #include "tests/kit/Drive.h"
 
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -71,6 +72,7 @@ int Drive::Quit() {
     int status = 0;
     waitpid(std::exchange(process_, 0), &status, 0);
     std::fclose(replies_);
+    if (WIFSIGNALED(status)) signal = WTERMSIG(status);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -89,6 +91,7 @@ std::optional<int> Drive::EndsWithin(double seconds) {
         if (waitpid(process_, &status, WNOHANG) == process_) {
             process_ = 0;
             std::fclose(replies_);
+            if (WIFSIGNALED(status)) signal = WTERMSIG(status);
             return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         }
         if (std::chrono::steady_clock::now() > due) return {};
@@ -133,4 +136,14 @@ std::vector<std::string> Drive::Errors() {
 double Drive::Megabytes(const std::string& figure) const {
     const std::string status = *Files::Read(fmt::format("/proc/{}/status", process_));
     return std::stod(status.substr(status.find(figure + ":") + figure.size() + 1)) / 1024;
+}
+
+void Drive::CapMemory(size_t bytes) {
+#if !defined(__SANITIZE_ADDRESS__)
+    const rlimit limit{.rlim_cur = bytes, .rlim_max = bytes};
+    if (process_ && Emulator().empty() && prlimit(process_, RLIMIT_AS, &limit, nullptr) != 0)
+        throw std::runtime_error("cannot cap the driver's memory");
+#else
+    (void)bytes;
+#endif
 }

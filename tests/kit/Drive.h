@@ -56,6 +56,9 @@ public:
     bool Shows(const std::string& text);
     /// The errors logged since the log was last read.
     std::vector<std::string> Errors();
+    /// Holds the program's address space to `bytes` from now on, so that what would take the machine's memory fails
+    /// there; nothing under the sanitizers or an emulator, whose own reservations are larger than any cap.
+    void CapMemory(size_t bytes);
     /// A size from the process's status: "VmRSS" is the memory in use, "VmHWM" its peak.
     double Megabytes(const std::string& figure) const;
 
@@ -64,6 +67,7 @@ public:
     }
 
     TemporaryFolder folder;
+    int signal = 0;  ///< that ended it, if one did
 
 private:
     pid_t process_ = 0;

@@ -105,6 +105,23 @@ TEST(Json, HandWrittenTextIsHeldToItsRecordsRules) {
     EXPECT_EQ(Json::Read(R"({"height": 1e9})", stored).Error(), "");
 }
 
+/// Bounds that no float holds exactly, as 0.1 and 0.3.
+struct Shim {
+    float gap = 0.2f;
+    Vec2 offset{0.2f, 0.2f};
+    FIELDS(gap, offset)
+    RULES({.field = "gap", .unit = "m", .least = 0.1, .most = 0.3}, {.field = "offset", .least = 0.1, .most = 0.3})
+};
+
+TEST(Json, AFloatAtABoundOfItsRuleIsTakenAndOneJustPastItIsNot) {
+    const Json::ReadOptions handWritten{.finiteOnly = true, .ruled = true};
+    Shim shim;
+    for (const char* text : {R"({"gap": 0.1, "offset": [0.1, 0.3]})", R"({"gap": 0.3, "offset": [0.3, 0.1]})"})
+        EXPECT_EQ(Json::Read(text, shim, handWritten).Error(), "") << text;
+    for (const char* text : {R"({"gap": 0.0999})", R"({"gap": 0.3001})", R"({"offset": [0.2, 0.3001]})"})
+        EXPECT_NE(Json::Read(text, shim, handWritten).Error(), "") << text;
+}
+
 TEST(Json, WritesDeclarationOrderAndShortestFloats) {
     EXPECT_EQ(Json::Write(Car()),
               R"({"name":"Wren","mass":10,"owned":false,"drive":1,"seat":{"x":0.1,"y":-2.5},)"

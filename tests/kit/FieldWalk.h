@@ -1,0 +1,134 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/app/LaunchOptions.h"
+#include "engine/core/Fields.h"
+#include "engine/storage/Resources.h"
+
+/// The fields of the files that the recipe (docs/extending.md) invites people to write, as their records declare them:
+/// the recipe's tables are made from them, and a walk tries every value that matters of every one of them.
+namespace FieldWalk {
+
+using Node = nlohmann::json;
+
+/// One member of a file at any depth, as "mission.racers[].car": the car of each racer.
+struct Row {
+    std::string path;  ///< members joined by dots, with "[]" after a list for each of its entries
+    std::string name;  ///< its own, the last of the path
+    const ValueType* type = nullptr;
+    const ValueType* record = nullptr;  ///< that holds it
+    const FieldRule* rule = nullptr;    ///< null where its record declares none
+    /// Of a vector, or of the vectors of a list: each component's own rule, or null.
+    std::vector<const FieldRule*> components;
+    std::string letters;  ///< of those components, as "xyz"
+    bool required = false;
+    std::string defaults;                  ///< as hand-written text, when it is not required
+    std::string typeText;                  ///< as the recipe names it, as "list of [x, y]"
+    Node entry;                            ///< of a list: an entry of defaults, as hand-written text
+    const ValueType* innermost = nullptr;  ///< through lists and optionals
+    int depth = 0;                         ///< of lists, to the innermost
+};
+
+/// A kind of file that the recipe invites, its shipped files, and its members.
+struct Kind {
+    std::string name;                ///< of its table: "CarShapes", "Cars", "Missions/Race", "CityLayout", ...
+    std::vector<std::string> files;  ///< its shipped files, as "CarShapes/Coupe", in the registry's order
+    /// Those whose every member the walk changes: one of each sort, a car to drive and a traffic car.
+    std::vector<std::string> walked;
+    std::vector<Row> rows;
+};
+
+/// Every kind that the recipe invites, with the content registered on the shipped assets (in a TestWorld).
+std::vector<Kind> InvitedKinds();
+
+/// Every member of the record, in the order of its FIELDS, each followed by those inside it. `record` is changed: each
+/// list in it is given entries of defaults, to walk into.
+std::vector<Row> RowsOf(AnyValue record);
+
+/// What holds for a member, in the recipe's words: its range, its length, what it names.
+std::string Holds(const Row& row);
+
+/// The recipe's tables, by the names that their markers give: "<!-- fields: NAME -->" ... "<!-- end of fields -->".
+/// "Missions" holds what every kind of mission has, and "Missions/<kind>" what that kind adds.
+std::vector<std::pair<std::string, std::string>> Tables(const std::vector<Kind>& kinds);
+/// The text with each table between its markers made anew; `absent` gets the names of tables that have no markers.
+std::string WithTables(std::string text, const std::vector<std::pair<std::string, std::string>>& tables,
+                       std::vector<std::string>* absent = nullptr);
+
+/// Each member without its rule, as "CarShapes: patches[].round", and each rule that names no member.
+std::vector<std::string> Unruled(const std::vector<Kind>& kinds);
+
+/// One value of one member of one file.
+struct Case {
+    std::string file;                  ///< "CarShapes/Coupe"
+    std::string field;                 ///< as an error names it: "patches.0.count"
+    std::string change;                ///< what was done, as "1e9" or "left out"
+    std::shared_ptr<const Node> base;  ///< the file that it changes
+    std::string pointer;               ///< to the member changed, as "/patches/0/count"
+    Node value;                        ///< discarded for one left out
+    /// Of a value at a bound of its own rule, which the reader must take: the rule's range in its words.
+    std::string bound;
+
+    Node Text() const;
+    std::string Describe() const { return fmt::format("{}: '{}' {}", file, field, change); }
+};
+
+/// For every member of the kind: left out, of the wrong type, at each bound and just past it, 0, -1, 1e9, -1e9, an
+/// empty text and one of 4 KB, each name that it may be and one of another kind, a list at its bounds and just past
+/// them.
+std::vector<Case> CasesOf(const Kind& kind, const std::vector<Kind>& all);
+
+/// What came of a case.
+struct Outcome {
+    enum class Is { Refused, Accepted, Played, Failed };
+    Is is = Is::Failed;
+    std::string says;            ///< the start's error, or what went wrong
+    bool namesItsField = false;  ///< of a refusal: it names the member that was changed
+};
+
+/// A copy of the shipped assets that each case changes in turn.
+class Walker {
+public:
+    /// With the game's `RegisterContent`.
+    explicit Walker(void (*registerContent)(const LaunchOptions&));
+    ~Walker();
+
+    /// What the start says in this process, with the case's file changed: refused naming a file and a field, accepted,
+    /// or failed for a refusal that names neither.
+    Outcome Start(const Case& c);
+
+    /// The real game on the case's files in a child process, under a memory cap, for a few seconds in the scene that
+    /// reads the file (a mission started at its board): played, or failed with a signal, a hang, a logged error or a
+    /// car that fell out of the world.
+    Outcome Play(const Case& c, double seconds = 4) const;
+
+private:
+    struct Copy;
+    std::unique_ptr<Copy> copy_;
+    void (*registerContent_)(const LaunchOptions&);
+    std::filesystem::path shipped_;
+};
+
+/// What came of a walk.
+struct Figures {
+    size_t cases = 0, refused = 0, refusedElsewhere = 0, accepted = 0, played = 0, failed = 0;
+    double seconds = 0;
+    std::vector<std::pair<const Case*, Outcome>> failures;
+    std::vector<std::pair<const Case*, Outcome>> elsewhere;  ///< refusals that name another field than the one changed
+
+    std::string Describe() const;
+};
+
+/// Starts each case in this process, and plays in the real game up to `mostPlays` of those that the start accepts,
+/// `players` at a time, while the others are started.
+Figures Run(const std::vector<const Case*>& cases, Walker& walker, size_t mostPlays, unsigned players);
+
+/// The memory that a played case may have.
+inline constexpr size_t kMemoryCap = size_t(3) << 30;
+
+}  // namespace FieldWalk
