@@ -574,8 +574,10 @@ TEST_F(PublicPort, ABurstOfStreamsIsPastItsRateThoughItsHostIsServedAfterIt) {
 TEST_F(PublicPort, StreamsThatCostMoreToPassOnThanTheBusiestHonestPlayAreShed) {
     // How many of a master's batches another member gets: sent for 20 s, and then so many at once after a stall.
     constexpr double kSeconds = 20;
+    // The streams' share is charged by fixed costs, so the server's own time is left out: a slower build spends more
+    // of it on the ledgers than a release build would, and would drop the master for that.
     const auto passedOn = [](PeerId members, double perSecond, const Wire::Streams& batch, int atOnce) {
-        Served served({});
+        Served served({}, Served::Still);
         for (PeerId peer = 1; peer <= members; ++peer) served.Join(peer);
         served.From(1, Wire::Create{Protocol::kViewsPerActor, 1});
         for (int n = 0; n < kSeconds * perSecond; ++n) {
