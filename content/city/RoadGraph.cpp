@@ -32,10 +32,24 @@ Polyline Arc(Vec3 centre, float radius, Vec3 from, Vec3 to, Vec3 via) {
     return arc;
 }
 
+/// From one pose to another beside it, facing the same way, in a smooth curve.
+Polyline Swerve(const Pose& from, const Pose& to) {
+    constexpr int kSteps = 10;
+    const float reach = Distance(from.position, to.position) / 3;
+    const Vec3 a = from.position, b = a + Ahead(from) * reach, d = to.position, c = d - Ahead(to) * reach;
+    Polyline line;
+    for (int i = 0; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps, u = 1 - t;
+        line.push_back(a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t));
+    }
+    return line;
+}
+
 /// How far from a junction's middle a road must end to leave a round corner with a neighbour `angle` degrees away.
 float Setback(float halfWidth, float otherHalfWidth, float angle, float cornerRadius) {
-    if (angle > 150) return 0;
     const float radians = angle * kDegToRad;
+    // Nearly straight on, as at a bend where a street is renamed: room for the corner alone, or the kerbs would cross.
+    if (angle > 150) return cornerRadius / std::tan(radians / 2);
     return (otherHalfWidth + halfWidth * std::cos(radians)) / std::sin(radians) + cornerRadius / std::tan(radians / 2);
 }
 
@@ -211,10 +225,10 @@ Polyline RoadGraph::TurnRound(int junction, const Pose& in, const Pose& out) con
     const Vec3 heading = Ahead(in), right = Cross(kUp, heading);
     const Pose first{at.position + right * radius, in.rotation}, far{at.position + heading * radius, LookAlong(-right)},
         last{at.position - right * radius, LookAlong(-heading)};
-    Polyline way = Fillet(in, first);
+    Polyline way = Swerve(in, first);
     Extend(way, Fillet(first, far));
     Extend(way, Fillet(far, last));
-    Extend(way, Fillet(last, out));
+    Extend(way, Swerve(last, out));
     return way;
 }
 
