@@ -174,7 +174,8 @@ struct CityLayout : Asset {
          .shortest = 1,
          .longest = 500,
          .required = true,
-         .says = "each a line through its points; a point that two share is a junction"},
+         .says = "each a line through its points; a point that two share is a junction, the only place where two "
+                 "roads meet, and every street is reached from every other"},
         {.field = "zones",
          .shortest = 1,
          .longest = 20,

@@ -734,9 +734,10 @@ Outcome Walker::Play(const Case& c, double seconds) const {
             game.Place("@player", OnGround(from, 0.5f), Bearing(OnGround(toward - from)));
         }
         if (!isMission && flags.back() == "Ostrel_City") {
-            // Every police car gives chase across the city, wherever the player is.
+            // Every police car gives chase across the city, wherever the player is; a city may have none.
             game.Set("Ostrel_Player", "@player", "felony", 90);
-            game.Set("Ostrel_AI_Cop", "", "detectorRadius", 2 * CityLayout::kFarthest);
+            if (!game.GetAll("Ostrel_AI_Cop").empty())
+                game.Set("Ostrel_AI_Cop", "", "detectorRadius", 2 * CityLayout::kFarthest);
         }
         game.Hold("W");
         game.Step(seconds);
