@@ -82,23 +82,29 @@ Status CityLayout::CheckStreets() const {
         return nearest;
     };
 
-    // The arms of a junction part widely enough for their kerbs to turn round a corner between them.
-    for (const RoadGraph::Junction& junction : graph.junctions)
-        for (size_t i = 0; i < junction.arms.size() && junction.arms.size() > 1; ++i) {
-            const RoadGraph::Arm &arm = junction.arms[i], &next = junction.arms[(i + 1) % junction.arms.size()];
-            const float angle = Wrap(Bearing(Ahead(next.mouth)) - Bearing(Ahead(arm.mouth)), 360);
-            if (angle < kNarrowestJunction) {
+    // The arms of a junction part widely enough for their kerbs to turn round a corner between them, as the roads
+    // leave its middle: where they part too narrowly, the corners would take more than the roads.
+    const auto leaving = [&](int junction, const RoadGraph::Arm& arm) {
+        const RoadGraph::Road& road = graph.roads[arm.road];
+        return Bearing(Ahead(At(road.from == junction ? road.centreLine : Reversed(road.centreLine), 0)));
+    };
+    for (const RoadGraph::Junction& junction : graph.junctions) {
+        const int at = &junction - graph.junctions.data();
+        for (const RoadGraph::Arm& arm : junction.arms)
+            for (const RoadGraph::Arm& next : junction.arms) {
+                if (&next == &arm) break;
+                const float angle = std::abs(AngleDifference(leaving(at, arm), leaving(at, next)));
+                if (angle >= kNarrowestJunction) continue;
                 // The later street is named, as the one just added.
                 const RoadGraph::Road &a = graph.roads[arm.road], &b = graph.roads[next.road];
-                const RoadGraph::Road &road = a.streetIndex > b.streetIndex ? a : b, &other = &road == &a ? b : a;
-                const size_t point = road.from == &junction - graph.junctions.data() ? road.point[0] : road.point[1];
+                const RoadGraph::Road &road = a.streetIndex >= b.streetIndex ? a : b, &other = &road == &a ? b : a;
                 return Fail(
                     "'streets.{}.points.{}': {} is a junction where its road parts from that of 'streets.{}' ({}) at "
                     "{:.1f} degrees; the roads of a junction part at {} degrees at least",
-                    road.streetIndex, point, Place(junction.position), other.streetIndex, other.street, angle,
-                    kNarrowestJunction);
+                    road.streetIndex, road.from == at ? road.point[0] : road.point[1], Place(junction.position),
+                    other.streetIndex, other.street, angle, kNarrowestJunction);
             }
-        }
+    }
 
     // Traffic turns off in the last stretch of a road, and a road shorter than that leaves no room to.
     for (const RoadGraph::Road& road : graph.roads)

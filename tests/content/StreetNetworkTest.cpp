@@ -93,7 +93,7 @@ TEST(StreetNetwork, AShapeThatCannotBeBuiltIsRefusedNamingTheStreetThePointAndWh
          [](const Streets& s) {
              return fmt::format(
                  "'streets.{}.points.0': (1210, 1190) is a junction where its road parts from that of "
-                 "'streets.{}' (Harbour Avenue) at 22.1 degrees; the roads of a junction part at 30 "
+                 "'streets.{}' (Harbour Avenue) at 18.2 degrees; the roads of a junction part at 30 "
                  "degrees at least",
                  s.list.size(), s.Of("Harbour Avenue"));
          }},
