@@ -103,8 +103,11 @@ private:
         const bool forBuses = IsWide(from) && IsWide(graph_.lanes[turn.to]);
         const float speed = SpeedThrough(turn), length = LengthOf(turn.points);
         Flox_Lane& approach = AddApproach(from, speed, forBuses);
-        Flox_Lane& crossing =
-            AddLane({At(turn.points, length / 3).position, At(turn.points, length * 2 / 3).position}, speed, forBuses);
+        // Round a dead end's circle the car turns by half a circle: in more steps, each a bend it can keep speed in.
+        const int steps = turn.kind == RoadGraph::Turn::Kind::Round ? 6 : 3;
+        Polyline across;
+        for (int i = 1; i < steps; ++i) across.push_back(At(turn.points, length * i / steps).position);
+        Flox_Lane& crossing = AddLane(across, speed, forBuses);
         approach.waypoints.back()->nextWaypoint = crossing.waypoints.front();
         crossing.waypoints.back()->nextWaypoint = lanes_[turn.to]->waypoints.front();
         return *approach.waypoints.front();
