@@ -76,6 +76,8 @@ Status CityLayout::Check() const {
                     streets[i].points[j].y, given->second);
         }
 
+    if (Status network = CheckStreets(); !network) return network;
+
     // A mission's leg through the park runs along the nearest of these.
     for (size_t i = 0; i < parkPaths.size(); ++i)
         if (parkPaths[i].size() < 2)

@@ -19,6 +19,10 @@ struct CityLayout : Asset {
     /// Of missions, each with its yard, its board and its network view.
     static constexpr int kMostYards = 32;
     static constexpr size_t kMostPoints = 1000;  ///< of a line: a street, a path, the boundary
+    /// Of the roads of a junction, next to each other: narrower, their kerbs would not turn round a corner.
+    static constexpr float kNarrowestJunction = 30;  ///< degrees
+    /// Between the corners of its junctions, for traffic to come out of one and settle before it turns off.
+    static constexpr float kShortestRoad = 20;  ///< m
 
     /// Runs in a smooth curve through its points. A point that two streets share is a junction.
     struct Street {
@@ -147,6 +151,11 @@ struct CityLayout : Asset {
     /// city or have fewer than two points, a park without paths, sites outside the city or on each other, and yards
     /// that lie beside no street.
     Status Check() const;
+    /// What the streets cannot be built from as a network: a loop that meets no other street, a piece joined to none
+    /// of the rest, roads that cross or come near without a junction (a street's end off its junction among them),
+    /// roads too short between their junctions, and a junction whose roads part too narrowly. A dead end is built,
+    /// with a turning circle.
+    Status CheckStreets() const;
 
     FIELDS(centre, profiles, pavementWidth, kerbHeight, cornerRadius, streets, zones, sites, ramps, landmarks,
            parkPaths, pond, boundary, coast, harbour)
@@ -165,7 +174,8 @@ struct CityLayout : Asset {
          .shortest = 1,
          .longest = 500,
          .required = true,
-         .says = "each a line through its points; a point that two share is a junction"},
+         .says = "each a line through its points; a point that two share is a junction, the only place where two "
+                 "roads meet, and every street is reached from every other"},
         {.field = "zones",
          .shortest = 1,
          .longest = 20,

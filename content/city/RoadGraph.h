@@ -11,6 +11,8 @@ public:
     /// The stretch of a street between two junctions.
     struct Road {
         std::string street;
+        int streetIndex;              ///< in the layout's `streets`
+        std::array<size_t, 2> point;  ///< of that street, at `from` and at `to`
         RoadClass roadClass;
         CityLayout::Profile profile;
         int from, to;         ///< junctions
@@ -27,7 +29,7 @@ public:
     };
     /// Crosses a junction from the last point of one lane to the first of another.
     struct Turn {
-        enum class Kind { Straight, Right, Left };
+        enum class Kind { Straight, Right, Left, Round };  ///< round a dead end's turning circle
         Kind kind;
         int from, to;  ///< lanes
         Polyline points;
@@ -45,12 +47,17 @@ public:
     };
     struct Junction {
         Vec3 position;
-        std::vector<Arm> arms;  ///< three or four, clockwise
+        std::vector<Arm> arms;  ///< clockwise; one at a dead end, which ends in a turning circle
         bool hasLights = false;
         float size = 0;  ///< m from its middle to the farthest point of its kerbs: a place within it is on the crossing
     };
 
     static constexpr float kStopLineSetback = 5.5f;  ///< m before a junction's edge, which leaves room for a crossing
+    /// How far a dead end's turning circle reaches beyond its road's kerbs, so that a car turns round in one sweep.
+    static constexpr float kTurningRoom = 6;  ///< m
+
+    /// The radius of a dead end's turning circle, round the street's last point, for a road of that width.
+    static float TurningCircle(float width) { return width / 2 + kTurningRoom; }
 
     static const RoadGraph& OfCity();
     explicit RoadGraph(const CityLayout& layout);
@@ -75,16 +82,23 @@ public:
     Shared<Mesh> Surface() const;
 
 private:
-    void AddStreet(const CityLayout& layout, const CityLayout::Street& street);
+    void AddStreet(const CityLayout& layout, int index);
     void TrimRoads(float cornerRadius);
     void AddLanes(int road);
     void FinishJunction(int junction, float kerbHeight);
+    void Link(Turn::Kind kind, const Arm& in, int from, const Arm& out, int to);
     void AddTurns(const Arm& in, const Arm& out);
+    /// For each lane that no turn leaves yet: round a dead end, or on to the arm most nearly ahead.
+    void AddWaysOn(int junction);
     void TraceBlocks();
 
     int OtherEnd(int road, int junction) const { return roads[road].from + roads[road].to - junction; }
     size_t ArmIndex(int junction, int road) const;
     /// A road's span as driven away from one of its junctions.
     Polyline SpanFrom(int junction, int road) const;
+    /// Without the closed roads, unless there is no way but them: out of a dead end, the way back.
     std::vector<int> ShortestRoads(int from, int to, std::array<int, 2> closedRoads) const;
+    /// From one pose at a junction to another facing the other way: round a dead end's turning circle, or round the
+    /// middle of a junction.
+    Polyline TurnRound(int junction, const Pose& in, const Pose& out) const;
 };

@@ -25,14 +25,20 @@ std::vector<int> RoadGraph::ShortestRoads(int from, int to, std::array<int, 2> c
     using Step = std::tuple<float, int, int>;
     std::priority_queue<Step, std::vector<Step>, std::greater<>> open;
     std::map<int, int> roadToTake;
-    for (open.push({0, to, -1}); !open.empty();) {
-        const auto [distance, junction, road] = open.top();
-        open.pop();
-        if (!roadToTake.emplace(junction, road).second) continue;
-        for (const Arm& arm : junctions[junction].arms)
-            if (std::ranges::count(closedRoads, arm.road) == 0)
-                open.push({distance + LengthOf(roads[arm.road].centreLine), OtherEnd(arm.road, junction), arm.road});
-    }
+    const auto search = [&](std::array<int, 2> closed) {
+        roadToTake.clear();
+        for (open.push({0, to, -1}); !open.empty();) {
+            const auto [distance, junction, road] = open.top();
+            open.pop();
+            if (!roadToTake.emplace(junction, road).second) continue;
+            for (const Arm& arm : junctions[junction].arms)
+                if (std::ranges::count(closed, arm.road) == 0)
+                    open.push(
+                        {distance + LengthOf(roads[arm.road].centreLine), OtherEnd(arm.road, junction), arm.road});
+        }
+    };
+    search(closedRoads);
+    if (!roadToTake.contains(from)) search({-1, -1});
     std::vector<int> way;
     for (int at = from; at != to; at = OtherEnd(way.back(), at)) way.push_back(roadToTake.at(at));
     return way;
@@ -40,8 +46,13 @@ std::vector<int> RoadGraph::ShortestRoads(int from, int to, std::array<int, 2> c
 
 Polyline RoadGraph::Route(const std::vector<int>& stops) const {
     Polyline route;
-    const auto crossTo = [&](const Polyline& next) {
-        if (!route.empty()) Extend(route, Fillet(EndOf(route), At(next, 0)));
+    // Across the junction that `next` leaves, or round it where the way goes back as it came, as out of a dead end.
+    const auto crossTo = [&](int junction, const Polyline& next) {
+        if (route.empty()) return;
+        const Pose end = EndOf(route), start = At(next, 0);
+        constexpr float kSharpest = 150;  // degrees that a fillet across a junction turns
+        Extend(route,
+               Angle(Ahead(end), Ahead(start)) > kSharpest ? TurnRound(junction, end, start) : Fillet(end, start));
     };
     int firstRoad = -1, lastRoad = -1;
     for (size_t i = 1; i < stops.size(); ++i) {
@@ -50,12 +61,12 @@ Polyline RoadGraph::Route(const std::vector<int>& stops) const {
             if (route.empty()) firstRoad = road;
             lastRoad = road;
             const Polyline span = SpanFrom(junction, road);
-            crossTo(span);
+            crossTo(junction, span);
             Extend(route, span);
             junction = OtherEnd(road, junction);
         }
     }
-    if (!route.empty() && stops.front() == stops.back()) crossTo(route);
+    if (!route.empty() && stops.front() == stops.back()) crossTo(stops.front(), route);
     return route;
 }
 

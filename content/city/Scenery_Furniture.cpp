@@ -119,7 +119,9 @@ void FurnishSide(CityCanvas& canvas, const RoadGraph::Road& road, const Polyline
 
 void RingRoadGantries(CityCanvas& canvas, const RoadGraph& graph, const RoadGraph::Junction& junction) {
     const auto isRing = [&](const RoadGraph::Arm& arm) { return graph.roads[arm.road].roadClass == RoadClass::Ring; };
-    const std::string& avenue = graph.roads[std::ranges::find_if_not(junction.arms, isRing)->road].street;
+    const auto crossing = std::ranges::find_if_not(junction.arms, isRing);
+    if (crossing == junction.arms.end()) return;  // two ring roads meet: the signs would name neither
+    const std::string& avenue = graph.roads[crossing->road].street;
     for (const RoadGraph::Arm& arm : junction.arms) {
         if (!isRing(arm)) continue;
         const Polyline& lane = graph.lanes[arm.lanesIn.back()].points;

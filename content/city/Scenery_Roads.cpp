@@ -23,9 +23,9 @@ void Dashes(CityCanvas& canvas, const Polyline& along, float right) {
     }
 }
 
-/// Traffic on the ring road stops only at lights.
+/// Traffic on the ring road stops only at lights, and nobody crosses at a dead end's turning circle.
 bool HasCrossing(const RoadGraph::Junction& junction, const RoadGraph::Road& road) {
-    return junction.hasLights || road.roadClass != RoadClass::Ring;
+    return junction.arms.size() > 1 && (junction.hasLights || road.roadClass != RoadClass::Ring);
 }
 
 void LaneLines(CityCanvas& canvas, const RoadGraph& graph, const RoadGraph::Road& road) {

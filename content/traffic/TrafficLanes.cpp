@@ -25,7 +25,7 @@ class LaneBuilder {
 public:
     explicit LaneBuilder(const RoadGraph& graph) : graph_(graph) {
         for (const RoadGraph::Lane& lane : graph.lanes) {
-            const Polyline open = Slice(lane.points, 0, LengthOf(lane.points) - kForkDistance);
+            const Polyline open = Slice(lane.points, 0, LengthOf(lane.points) - ForkDistance(lane));
             lanes_.push_back(&AddLane(Resampled(open, plan_.spacing), RoadOf(lane).profile.speed, IsWide(lane)));
         }
     }
@@ -34,6 +34,8 @@ public:
     void AddWaysOn(int index) {
         std::vector<int> turns = graph_.lanes[index].turns;
         std::erase_if(turns, [this](int turn) { return !IsAllowed(graph_.turns[turn]); });
+        // A lane whose every way on is a left turn off a main road takes them all, as it cannot stop there.
+        if (turns.empty()) turns = graph_.lanes[index].turns;
         const auto& waypoints = lanes_[index]->waypoints;
         waypoints.back()->nextWaypoint = &AddWay(graph_.turns[turns.front()]);
         for (size_t i = 1; i < turns.size() && i <= waypoints.size(); ++i)
@@ -64,6 +66,10 @@ public:
 
 private:
     const RoadGraph::Road& RoadOf(const RoadGraph::Lane& lane) const { return graph_.roads[lane.road]; }
+    /// Short roads, as a dead end's, fork nearer their end, and leave some of their lane open before.
+    static float ForkDistance(const RoadGraph::Lane& lane) {
+        return std::min(kForkDistance, LengthOf(lane.points) * 0.8f);
+    }
     bool IsWide(const RoadGraph::Lane& lane) const { return RoadOf(lane).roadClass != RoadClass::Street; }
 
     /// A street gives way to a greater road, and where two streets meet one of them does.
@@ -97,8 +103,11 @@ private:
         const bool forBuses = IsWide(from) && IsWide(graph_.lanes[turn.to]);
         const float speed = SpeedThrough(turn), length = LengthOf(turn.points);
         Flox_Lane& approach = AddApproach(from, speed, forBuses);
-        Flox_Lane& crossing =
-            AddLane({At(turn.points, length / 3).position, At(turn.points, length * 2 / 3).position}, speed, forBuses);
+        // Round a dead end's circle the car turns by half a circle: in more steps, each a bend it can keep speed in.
+        const int steps = turn.kind == RoadGraph::Turn::Kind::Round ? 6 : 3;
+        Polyline across;
+        for (int i = 1; i < steps; ++i) across.push_back(At(turn.points, length * i / steps).position);
+        Flox_Lane& crossing = AddLane(across, speed, forBuses);
         approach.waypoints.back()->nextWaypoint = crossing.waypoints.front();
         crossing.waypoints.back()->nextWaypoint = lanes_[turn.to]->waypoints.front();
         return *approach.waypoints.front();
@@ -107,7 +116,7 @@ private:
     Flox_Lane& AddApproach(const RoadGraph::Lane& from, float speed, bool forBuses) {
         const auto before = [&](float distance) { return At(from.points, LengthOf(from.points) - distance).position; };
         const bool stops = HasStopSign(from);
-        Polyline points{before(kApproachDistance), before(0)};
+        Polyline points{before(ForkDistance(from) * kApproachDistance / kForkDistance), before(0)};
         if (stops) points.insert(points.begin() + 1, before(RoadGraph::kStopLineSetback));
 
         Flox_Lane& lane = AddLane(points, stops ? plan_.turnSpeed : speed, forBuses);

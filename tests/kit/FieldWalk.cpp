@@ -12,6 +12,8 @@
 #include <set>
 #include <thread>
 
+#include "content/city/CityLayout.h"
+#include "content/city/Polyline.h"
 #include "content/vehicles/Vehicles.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Text.h"
@@ -727,6 +729,16 @@ Outcome Walker::Play(const Case& c, double seconds) const {
     try {
         game.Step(0.5);
         if (isMission) StartAtBoard(game, text.at("mission").value("name", ""));
+        if (c.drive) {
+            const Vec2 from = c.drive->first, toward = c.drive->second;
+            game.Place("@player", OnGround(from, 0.5f), Bearing(OnGround(toward - from)));
+        }
+        if (!isMission && flags.back() == "Ostrel_City") {
+            // Every police car gives chase across the city, wherever the player is; a city may have none.
+            game.Set("Ostrel_Player", "@player", "felony", 90);
+            if (!game.GetAll("Ostrel_AI_Cop").empty())
+                game.Set("Ostrel_AI_Cop", "", "detectorRadius", 2 * CityLayout::kFarthest);
+        }
         game.Hold("W");
         game.Step(seconds);
         for (const Drive::Node& car : game.GetAll("Motra_CarController")) {

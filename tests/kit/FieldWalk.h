@@ -73,6 +73,8 @@ struct Case {
     Node value;                        ///< discarded for one left out
     /// Of a value at a bound of its own rule, which the reader must take: the rule's range in its words.
     std::string bound;
+    /// Of a change to the city's shape: the player drives from the first place towards the second, over what changed.
+    std::optional<std::pair<Vec2, Vec2>> drive;
 
     Node Text() const;
     std::string Describe() const { return fmt::format("{}: '{}' {}", file, field, change); }
@@ -103,8 +105,8 @@ public:
     Outcome Start(const Case& c);
 
     /// The real game on the case's files in a child process, under a memory cap, for a few seconds in the scene that
-    /// reads the file (a mission started at its board): played, or failed with a signal, a hang, a logged error or a
-    /// car that fell out of the world.
+    /// reads the file (a mission started at its board; in the city with the player wanted by all the police): played,
+    /// or failed with a signal, a hang, a logged error or a car that fell out of the world.
     Outcome Play(const Case& c, double seconds = 4) const;
 
 private:
