@@ -1,6 +1,5 @@
 #include "content/missions/Missions.h"
 
-#include <filesystem>
 #include <map>
 
 #include "content/city/CityLayout.h"
@@ -16,7 +15,6 @@
 #include "engine/physics/Terrain.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Markers/Ostrel_Marker_MultiplayerMission.h"
@@ -255,56 +253,39 @@ void SetUpMission(AOstrel_MultiplayerMissionBase& mission, const MissionPlan& pl
 
 namespace {
 
-/// Which file holds each yard and each name that two files give: the older, since the newer is the one just written,
-/// a copy whose site or name was left as it was. Of two as old, the first by name.
-struct Holders {
-    std::map<int, std::string> yards;
-    std::map<std::string, std::string> names;
-
-    static Holders Of(std::string_view folder) {
-        std::vector<std::pair<std::filesystem::file_time_type, std::string>> files;
-        std::error_code missing;
-        for (const auto& file : std::filesystem::directory_iterator(Files::AssetFolder() / folder, missing))
-            if (file.path().extension() == ".json")
-                files.emplace_back(file.last_write_time(missing),
-                                   fmt::format("{}/{}", folder, file.path().stem().string()));
-        std::ranges::sort(files);
-        Holders holders;
-        for (const auto& [time, name] : files) {
-            Heading heading;
-            const Result<std::string> text =
-                Files::Read(Files::AssetFolder() / (name + ".json"), Resources::kLargestFile);
-            if (!text || !Json::Read(*text, heading, HeadingOptions())) continue;
-            holders.yards.try_emplace(heading.mission.site, name);
-            holders.names.try_emplace(heading.mission.name, name);
-        }
-        return holders;
+/// The rules of a mission across files, for a file and a --set alike: its yard is one of the city's, and it shares
+/// neither its yard nor its name with a file written before it, for the later is the copy whose site or name was left
+/// as it was, or the value just set.
+Status CheckAmongMissions(const std::string& name) {
+    const MissionPlan& plan = Resources::Load<MissionFile>(name)->mission;
+    const size_t yards = CityLayout::Get().sites.missions.size();
+    if (plan.site < 0 || size_t(plan.site) >= yards)
+        return Fail("'mission.site': {} is none of the {} yards of 'sites.missions' in assets/CityLayout.json",
+                    plan.site, yards);
+    for (const std::string& before : Resources::InOrderWritten("Missions")) {
+        if (before == name) break;
+        const auto other = Resources::Load<MissionFile>(before);
+        if (!other) continue;
+        if (other->mission.site == plan.site) return Fail("'mission.site': yard {} is taken by {}", plan.site, before);
+        if (other->mission.name == plan.name) return Fail("'mission.name': {} is taken by {}", plan.name, before);
     }
-};
+    return {};
+}
 
 }  // namespace
 
 void RegisterMissions() {
     RegisterRivalNames();
-    const Holders holders = Holders::Of("Missions");
     Resources::AddDataFolder("Missions", [&](const std::string& name, std::string_view text) -> Result<DataKind> {
         Heading heading;
         if (const Status read = Json::Read(text, heading, HeadingOptions()); !read) return Failure{read.Error()};
         const EnumNames& kinds = EnumNames::Of<Ostrel::MissionType>();
         const std::optional<int> kind = kinds.Value(heading.kind);
         if (!kind) return Fail("'kind': expected one of {}", fmt::join(kinds.All(), ", "));
-
-        const int site = heading.mission.site;
         // A mission is checked along the city's roads; the layout's own mistake is told by its file.
-        const auto layout = Resources::Load<CityLayout>("CityLayout");
-        if (!layout) return Fail("no city to place it in: assets/CityLayout.json does not read");
-        if (site < 0 || site >= std::ssize(layout->sites.missions))
-            return Fail("'mission.site': {} is none of the {} yards of 'sites.missions' in assets/CityLayout.json",
-                        site, layout->sites.missions.size());
-        if (const std::string& holder = holders.yards.at(site); holder != name)
-            return Fail("'mission.site': yard {} is taken by {}", site, holder);
-        if (const std::string& holder = holders.names.at(heading.mission.name); holder != name)
-            return Fail("'mission.name': {} is taken by {}", heading.mission.name, holder);
+        if (!Resources::Load<CityLayout>("CityLayout"))
+            return Fail("no city to place it in: assets/CityLayout.json does not read");
+        Resources::AddCheck(name, [name] { return CheckAmongMissions(name); });
         return std::ranges::find(kKinds, Ostrel::MissionType(*kind), &Kind::kind)->registerFile(name, text);
     });
 }

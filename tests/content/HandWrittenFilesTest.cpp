@@ -6,6 +6,7 @@
 #include "content/cars/CarSculptor.h"
 #include "content/cars/CarShape.h"
 #include "content/vehicles/VehicleSetup.h"
+#include "engine/core/Text.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
 #include "game/Data/Ostrel_PlayerVehicles.h"
@@ -277,6 +278,66 @@ TEST(HandWrittenFiles, ASetIsHeldToTheFieldsRulesAndARefusedOneChangesNothing) {
     }
     EXPECT_EQ(Resources::Override("CarShapes/Coupe.seat=-0.6").Error(), "");
     EXPECT_EQ(Resources::Override("Motra_DemoVehicles.vehicles=[\"Demo Vehicles/SUV\", null]").Error(), "");
+}
+
+/// What a file cannot be, a `--set` cannot make it: each rule across files, tried once by a changed file and once by a
+/// `--set` of the shipped one, is refused alike, naming the same file and field, and the `--set` changes nothing.
+TEST(HandWrittenFiles, ASetGoesThroughEveryRuleThatTheFileGoesThrough) {
+    using Node = nlohmann::json;
+    ShippedCopy shipped;
+    const Node race = shipped.Read("Missions/Race"), layout = shipped.Read("CityLayout");
+    Node other;
+    for (const std::string_view name : {"Missions/Checkpoints", "Missions/Pursuit", "Missions/Trailblazer"})
+        if (other.is_null() || shipped.Read(name)["kind"] != race["kind"]) other = shipped.Read(name);
+    const Node route = race["mission"]["route"][0]["roads"];
+    const Node onTheRoute = {(route[1][0].get<float>() + route[2][0].get<float>()) / 2,
+                             (route[1][1].get<float>() + route[2][1].get<float>()) / 2};
+    Node oneStyle = Node::object();
+    oneStyle["Racer"] = shipped.Read("ComputerDrivers")["styles"].begin().value();
+    const struct {
+        std::string file, pointer;
+        Node value;
+        std::string error;  ///< a part of what both say
+    } cases[] = {
+        {"Missions/Race", "/mission/site", layout["sites"]["missions"].size(), "'mission.site': "},
+        {"Missions/Race", "/mission/site", other["mission"]["site"], "assets/Missions/Race.json: 'mission.site'"},
+        {"Missions/Race", "/mission/name", other["mission"]["name"], "assets/Missions/Race.json: 'mission.name'"},
+        // A change of the city is held to the missions that stand in it, and of the styles to the racers that use them.
+        {"CityLayout", "/sites/missions", Node::array({layout["sites"]["missions"][0]}), "'mission.site': "},
+        {"CityLayout", "/sites/policeBays/0", onTheRoute, "'mission.route': it passes"},
+        {"ComputerDrivers", "/styles", oneStyle, "is no driver style"},
+        {"Ostrel_Settings", "/defaultMoney", 1'000'000, "every car costs"},
+    };
+    // The file at fault, as the start names it and as a --set does.
+    const auto same = [](std::string error) {
+        if (error.starts_with("assets/")) error = Text::Replace(error.substr(7), ".json:", ":");
+        return error;
+    };
+    const auto state = [](const std::string& asset) {
+        return Json::WriteValue(Resources::DataKindOf(asset)->asRecord(*Resources::Find(asset)), Json::Style::Stored);
+    };
+    for (const auto& [file, pointer, value, error] : cases) {
+        std::string byFile;
+        {
+            TestWorld world;
+            ShippedCopy assets;
+            assets.Change(file, pointer, value);
+            // As a writer's change would be, it is later than the copy of every file.
+            std::filesystem::last_write_time(assets.PathOf(file),
+                                             std::filesystem::file_time_type::clock::now() + std::chrono::minutes(1));
+            byFile = assets.Start();
+        }
+        TestWorld world;
+        ShippedCopy assets;
+        ASSERT_EQ(assets.Start(), "");
+        std::string member(pointer.substr(1));
+        std::ranges::replace(member, '/', '.');
+        const std::string before = state(file);
+        const std::string bySet = Resources::Override(fmt::format("{}.{}={}", file, member, value.dump())).Error();
+        EXPECT_THAT(byFile, HasSubstr(error)) << file << pointer;
+        EXPECT_EQ(same(bySet), same(byFile)) << file << pointer;
+        EXPECT_EQ(state(file), before) << file << pointer;
+    }
 }
 
 }  // namespace

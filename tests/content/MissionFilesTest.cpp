@@ -30,11 +30,13 @@ TEST(MissionFiles, TheFirstFourKeepTheirPlacesInTheRegistry) {
 }
 
 TEST(MissionFiles, AMistakeStopsTheStartWithTheFileAndTheField) {
+    // Each is a good file of its kind but for what the case changes, since a yard or a name is held across files.
     const auto file = [](std::string_view kind, int site, std::string_view name = "Test") {
+        const bool race = kind.find("Race") != kind.npos;
         return fmt::format(
             R"({{{} "mission": {{"name": "{}", "site": {}, "time": 60, "route": [{{"roads": [[1090, 680], [910, 680]]}}]}},
-                              "gates": [{{"place": [950, 680]}}]}})",
-            kind, name, site);
+                              {}}})",
+            kind, name, site, race ? R"("runOut": 100)" : R"("gates": [{"place": [950, 680]}])");
     };
     const std::string checkpoints = file(R"("kind": "Checkpoint",)", 1);
     const std::string kinds = "'kind': expected one of Checkpoint, Pursuit, Race, Trailblazer";
