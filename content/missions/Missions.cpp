@@ -150,10 +150,11 @@ Status CheckLeg(const MissionPlan::Leg& leg, const std::string& field, const Pol
         const RoadGraph::Junction& junction = graph.junctions[graph.JunctionNear(place)];
         if (const float off = Distance(place, junction.position); off > junction.size)
             return Fail(
-                "'{}.roads.{}': ({}, {}) is {:.0f} m from the nearest junction, ({}, {}), whose crossing reaches "
-                "{:.0f} m: a place of 'roads' is a junction, a point that two streets share, and a street's bend is "
+                "'{}.roads.{}': ({}, {}) is {} m from the nearest junction, ({}, {}), whose crossing reaches "
+                "{} m: a place of 'roads' is a junction, a point that two streets share, and a street's bend is "
                 "none",
-                field, i, place.x, place.z, off, junction.position.x, junction.position.z, junction.size);
+                field, i, place.x, place.z, FieldRules::Beside(off, junction.size), junction.position.x,
+                junction.position.z, FieldRules::Beside(junction.size, off));
     }
     if (!leg.park.empty()) {
         if (CityLayout::Get().parkPaths.empty()) return Fail("'{}.park': the city has no park paths", field);
@@ -161,9 +162,10 @@ Status CheckLeg(const MissionPlan::Leg& leg, const std::string& field, const Pol
         for (size_t i = 0; i < leg.park.size(); ++i)
             if (const float off = Polylines::DistanceTo(path, OnGround(leg.park[i])); off > MissionPlan::kMostOffRoute)
                 return Fail(
-                    "'{}.park.{}': ({}, {}) is {:.0f} m from the park path nearest both places; a park place "
+                    "'{}.park.{}': ({}, {}) is {} m from the park path nearest both places; a park place "
                     "stands on it, {} m off at most",
-                    field, i, leg.park[i].x, leg.park[i].y, off, MissionPlan::kMostOffRoute);
+                    field, i, leg.park[i].x, leg.park[i].y, FieldRules::Beside(off, MissionPlan::kMostOffRoute),
+                    MissionPlan::kMostOffRoute);
     }
     return {};
 }
@@ -187,8 +189,9 @@ Status CheckPlan(const MissionPlan& plan, float secondsGiven) {
     // Checked before the route is built, which takes time in proportion to its length.
     const float longest = MissionPlan::kFastest * (plan.time + secondsGiven);
     if (const float shortest = ShortestRoute(plan); shortest > longest)
-        return Fail("'mission.route': {:.0f} m at least, and the mission's {} s cover {:.0f} m at most", shortest,
-                    plan.time + secondsGiven, longest);
+        return Fail("'mission.route': {} m at least, and the mission's {} s cover {} m at most",
+                    FieldRules::Beside(shortest, longest), plan.time + secondsGiven,
+                    FieldRules::Beside(longest, shortest));
     return {};
 }
 
@@ -200,17 +203,20 @@ Status MissionFile::Check() const {
     const float length = Polylines::LengthOf(route), longest = MissionPlan::kFastest * (mission.time + SecondsGiven());
     if (route.size() < 2) return Fail("'mission.route': its places make no line");
     if (length > longest)
-        return Fail("'mission.route': {:.0f} m, and the mission's {} s cover {:.0f} m at most", length,
-                    mission.time + SecondsGiven(), longest);
+        return Fail("'mission.route': {} m, and the mission's {} s cover {} m at most",
+                    FieldRules::Beside(length, longest), mission.time + SecondsGiven(),
+                    FieldRules::Beside(longest, length));
     if (mission.startAt >= length)
-        return Fail("'mission.startAt': {} m, beyond the route's {:.0f} m", mission.startAt, length);
+        return Fail("'mission.startAt': {} m, beyond the route's {} m", mission.startAt,
+                    FieldRules::Beside(length, mission.startAt));
     // Else a player who wins at full speed past a parked police car is busted at the end.
     for (const Pose& bay : CitySites::OfCity().policeBays)
         if (const float off = Polylines::DistanceTo(route, bay.position); off <= Ostrel_Player::kPoliceNearby)
             return Fail(
-                "'mission.route': it passes {:.0f} m from the police bay at ({:.0f}, {:.0f}); a route keeps more "
+                "'mission.route': it passes {} m from the police bay at ({:.0f}, {:.0f}); a route keeps more "
                 "than {} m from every bay of 'sites.policeBays' in assets/CityLayout.json",
-                off, bay.position.x, bay.position.z, Ostrel_Player::kPoliceNearby);
+                FieldRules::Beside(off, Ostrel_Player::kPoliceNearby), bay.position.x, bay.position.z,
+                Ostrel_Player::kPoliceNearby);
     return CheckKind(route);
 }
 

@@ -89,8 +89,8 @@ void RacePlan::AddRacer(Race& race, int index, const Polyline& route) const {
 Status RacePlan::CheckKind(const Polyline& route) const {
     const float length = Polylines::LengthOf(route);
     if (!(runOut > 0 && mission.startAt < length - runOut))
-        return Fail("'runOut': {} m, of a route of {:.0f} m that starts {} m along it, leaves no course", runOut,
-                    length, mission.startAt);
+        return Fail("'runOut': {} m, of a route of {} m that starts {} m along it, leaves no course", runOut,
+                    FieldRules::Beside(length, mission.startAt + runOut), mission.startAt);
     if (Status apart = CheckRivalsApart(racers, "racers"); !apart) return apart;
     for (size_t i = 0; i < racers.size(); ++i)
         if (Status rival = CheckRival(racers[i], fmt::format("racers.{}", i), route, mission.startAt, length - runOut);

@@ -146,6 +146,37 @@ TEST(MissionFiles, AValueThatCannotMakeAMissionStopsTheStartWithTheFileAndTheFie
     }
 }
 
+/// A place just past its bound reads apart from the bound, with the decimals that tell them apart.
+TEST(MissionFiles, APlaceJustPastItsBoundReadsApartFromTheBound) {
+    using Json = nlohmann::json;
+    Json gate, cone;
+    {
+        ShippedCopy shipped;
+        gate = shipped.Read("Missions/Checkpoints")["gates"][0]["place"];
+        cone = shipped.Read("Missions/Trailblazer")["cones"][0];
+    }
+    const struct {
+        std::string file, pointer;
+        Json value;
+        std::string error;
+    } cases[] = {
+        {"Checkpoints",
+         "/gates/1/place",
+         {gate[0].get<float>() + 4.99f, gate[1]},
+         "is 4.99 m from the gate before it; a gate stands 5 m from the one before it at least"},
+        {"Trailblazer",
+         "/cones/1",
+         {cone[0], cone[1].get<float>() + 1.99f},
+         "'cones.1': 1.99 m from 'cones.0'; a cone stands 2 m from every other at least"},
+    };
+    for (const auto& [file, pointer, value, error] : cases) {
+        TestWorld world;
+        ShippedCopy assets;
+        assets.Change("Missions/" + file, pointer, value);
+        EXPECT_THAT(assets.Start(), HasSubstr(error)) << file << pointer;
+    }
+}
+
 /// A place on a junction's crossing, a gate on the pavement and a cone at the kerb of the widest road are where their
 /// writer meant them, and the route is the one that the junctions make.
 TEST(MissionFiles, APlaceOnItsCrossingOrBesideTheRouteIsTakenAsItStands) {
