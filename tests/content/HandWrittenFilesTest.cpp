@@ -56,7 +56,14 @@ TEST(HandWrittenFiles, AValueThatCannotBeBuiltStopsTheStartWithTheFileAndTheFiel
          {{"at", {0, 3.5, 0}}, {"size", {1, 2, 1}}},
          "'blocks.0': at (0, 3.5, 0) m, of (1, 2, 1) m"},
         {"CarShapes/Coupe", "/exhausts/0/2", 1, "'exhausts.0': z is 1 m; it is more than 0, and 0.2 m at most"},
-        {"CarShapes/Coupe", "/deck/0/1", 1.6, "'deck', 'bootEdge', 'blocks', 'words': the boot's lid, hinged"},
+        // The fields named are those that lift the lid's middle: here the deck, which rises behind the hinge, and so
+        // the rail, whose first point places the hinge; there a block over the lid.
+        {"CarShapes/Coupe", "/deck/0/1", 1.6,
+         "'rail', 'deck', 'bootEdge': the boot's lid, hinged where the cabin's centre line starts"},
+        {"CarShapes/Coupe",
+         "/blocks",
+         {{{"at", {0, 1.6, -2.1}}, {"size", {1, 0.4, 0.3}}}},
+         "'deck', 'bootEdge', 'blocks': the boot's lid, hinged where the cabin's centre line starts"},
         {"CarShapes/Coupe", "/bootEdge", 3, "'bootHalfWidth', 'bootEdge': the car has no boot's lid"},
         {"CarShapes/Coupe", "/frontBumper/1", 0, "'frontBumper': the car has no front bumper"},
         {"CarShapes/Coupe", "/levels", {{0, 0, 0, 0}}, "'levels': 1 entries; 2 to 64 entries"},
