@@ -47,6 +47,7 @@ struct CheckpointPlan : MissionFile {
 
 private:
     float SecondsGiven() const override;
+    Ostrel::MissionType ReadAs() const override { return Ostrel::MissionType::Checkpoint; }
     Status CheckKind(const Polyline& route) const override;
 };
 

@@ -198,6 +198,10 @@ Status CheckPlan(const MissionPlan& plan, float secondsGiven) {
 }  // namespace
 
 Status MissionFile::Check() const {
+    // Only a --set can change it, and it would not make the mission anew.
+    if (kind != ReadAs())
+        return Fail("'kind': {}; the file is read as a {}, whose members it holds, and stays one", EnumName(kind),
+                    EnumName(ReadAs()));
     if (Status checked = CheckPlan(mission, SecondsGiven()); !checked) return checked;
     const Polyline route = mission.Route();
     const float length = Polylines::LengthOf(route), longest = MissionPlan::kFastest * (mission.time + SecondsGiven());

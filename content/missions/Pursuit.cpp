@@ -29,6 +29,7 @@ struct PursuitPlan : MissionFile {
     void AddToCity() const override;
 
 private:
+    Ostrel::MissionType ReadAs() const override { return Ostrel::MissionType::Pursuit; }
     Status CheckKind(const Polyline& route) const override;
 };
 

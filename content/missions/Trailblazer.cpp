@@ -45,6 +45,7 @@ struct TrailblazerPlan : MissionFile {
 
 private:
     float SecondsGiven() const override { return static_cast<float>(cones.size()) * secondsPerCone; }
+    Ostrel::MissionType ReadAs() const override { return Ostrel::MissionType::Trailblazer; }
     Status CheckKind(const Polyline& route) const override;
 };
 

@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "content/cars/CarSculptor.h"
 #include "content/cars/CarShape.h"
+#include "content/missions/Missions.h"
 #include "content/vehicles/VehicleSetup.h"
 #include "engine/core/Text.h"
 #include "engine/storage/Files.h"
@@ -345,6 +346,13 @@ TEST(HandWrittenFiles, ASetGoesThroughEveryRuleThatTheFileGoesThrough) {
         EXPECT_EQ(same(bySet), same(byFile)) << file << pointer;
         EXPECT_EQ(state(file), before) << file << pointer;
     }
+    // The kind chose how the file was read, which a --set cannot do again.
+    TestWorld world;
+    ShippedCopy assets;
+    ASSERT_EQ(assets.Start(), "");
+    EXPECT_THAT(Resources::Override(R"(Missions/Race.kind="Pursuit")").Error(),
+                HasSubstr("'kind': Pursuit; the file is read as a Race"));
+    EXPECT_EQ(Resources::Load<MissionFile>("Missions/Race")->kind, Ostrel::MissionType::Race);
 }
 
 }  // namespace
