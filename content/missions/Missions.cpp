@@ -267,7 +267,9 @@ namespace {
 /// neither its yard nor its name with a file written before it, for the later is the copy whose site or name was left
 /// as it was, or the value just set.
 Status CheckAmongMissions(const std::string& name) {
-    const MissionPlan& plan = Resources::Load<MissionFile>(name)->mission;
+    const auto file = Resources::Load<MissionFile>(name);
+    if (!file) return {};  // its own mistake is told by its file
+    const MissionPlan& plan = file->mission;
     const size_t yards = CityLayout::Get().sites.missions.size();
     if (plan.site < 0 || size_t(plan.site) >= yards)
         return Fail("'mission.site': {} is none of the {} yards of 'sites.missions' in assets/CityLayout.json",
@@ -286,7 +288,7 @@ Status CheckAmongMissions(const std::string& name) {
 
 void RegisterMissions() {
     RegisterRivalNames();
-    Resources::AddDataFolder("Missions", [&](const std::string& name, std::string_view text) -> Result<DataKind> {
+    Resources::AddDataFolder("Missions", [](const std::string& name, std::string_view text) -> Result<DataKind> {
         Heading heading;
         if (const Status read = Json::Read(text, heading, HeadingOptions()); !read) return Failure{read.Error()};
         const EnumNames& kinds = EnumNames::Of<Ostrel::MissionType>();
