@@ -5,6 +5,7 @@
 #include "content/Content.h"
 #include "content/cars/CarSculptor.h"
 #include "content/cars/CarShape.h"
+#include "content/city/RoadGraph.h"
 #include "content/missions/Missions.h"
 #include "content/vehicles/VehicleSetup.h"
 #include "engine/core/Text.h"
@@ -353,6 +354,26 @@ TEST(HandWrittenFiles, ASetGoesThroughEveryRuleThatTheFileGoesThrough) {
     EXPECT_THAT(Resources::Override(R"(Missions/Race.kind="Pursuit")").Error(),
                 HasSubstr("'kind': Pursuit; the file is read as a Race"));
     EXPECT_EQ(Resources::Load<MissionFile>("Missions/Race")->kind, Ostrel::MissionType::Race);
+}
+
+/// The city is made from what a --set leaves: what it sets, once taken, and what was there, once refused.
+TEST(HandWrittenFiles, TheCityIsMadeFromWhatASetLeaves) {
+    TestWorld world;
+    ShippedCopy assets;
+    const nlohmann::json street = assets.Read("CityLayout")["profiles"][0];
+    ASSERT_EQ(assets.Start(), "");
+    const auto streetRoad = [] {
+        const RoadGraph& graph = RoadGraph::OfCity();
+        return *std::ranges::find(graph.roads, RoadClass::Street, &RoadGraph::Road::roadClass);
+    };
+    const float speed = street["speed"].get<float>() + 5, laneWidth = street["laneWidth"].get<float>();
+    ASSERT_EQ(Resources::Override(fmt::format("CityLayout.profiles.0.speed={}", speed)).Error(), "");
+    EXPECT_EQ(streetRoad().profile.speed, speed);
+    // More lanes than the road holds are refused by the layout's own check, after the value was read.
+    ASSERT_GT(2 * 3 * laneWidth, street["width"].get<float>());
+    EXPECT_THAT(Resources::Override("CityLayout.profiles.0.lanes=3").Error(), HasSubstr("'profiles.0': 3 lanes"));
+    EXPECT_EQ(streetRoad().profile.lanes, street["lanes"]);
+    EXPECT_EQ(streetRoad().profile.speed, speed);
 }
 
 }  // namespace
