@@ -356,6 +356,34 @@ TEST(HandWrittenFiles, ASetGoesThroughEveryRuleThatTheFileGoesThrough) {
     EXPECT_EQ(Resources::Load<MissionFile>("Missions/Race")->kind, Ostrel::MissionType::Race);
 }
 
+/// A --set of each member of every file to what the file holds is taken and changes nothing, for no rule that a --set
+/// goes through may refuse what the start took.
+TEST(HandWrittenFiles, ASetOfWhatTheFileHoldsIsTaken) {
+    TestWorld world;
+    ShippedCopy assets;
+    ASSERT_EQ(assets.Start(), "");
+    size_t set = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets.PathOf("").parent_path())) {
+        if (entry.path().extension() != ".json") continue;
+        std::string name = std::filesystem::relative(entry.path(), assets.PathOf("").parent_path()).string();
+        name.resize(name.size() - 5);
+        const auto kind = Resources::DataKindOf(name);
+        if (!kind) continue;
+        const AnyValue record = kind->asRecord(*Resources::Find(name));
+        FieldList fields;
+        record.type->listFields(record.address, fields);
+        const std::string before = Json::WriteValue(record, Json::Style::Stored);
+        for (const auto& field : fields) {
+            const std::string value = Json::WriteValue(field.value, Json::Style::Stored);
+            EXPECT_EQ(Resources::Override(fmt::format("{}.{}={}", name, field.name, value)).Error(), "")
+                << name << "." << field.name;
+            ++set;
+        }
+        EXPECT_EQ(Json::WriteValue(record, Json::Style::Stored), before) << name;
+    }
+    EXPECT_GT(set, 100u);
+}
+
 /// The city is made from what a --set leaves: what it sets, once taken, and what was there, once refused.
 TEST(HandWrittenFiles, TheCityIsMadeFromWhatASetLeaves) {
     TestWorld world;
