@@ -508,7 +508,7 @@ Status ReadMember(std::string_view text, const FieldList& fields, std::string_vi
         if (inRecord) rule = FieldRules::Find(rules, names[i]);
         whole = inRecord;
     }
-    if (!value) return Fail("unknown field '{}'", path);
+    if (!value) return Fail("unknown field '{}'", Text::Shown(path));
 
     // A trial on a scratch value first, so that bad text changes nothing.
     const Shared<void> scratch = value->type->duplicate(value->address);

@@ -173,7 +173,8 @@ Status CheckNames(std::string_view file, const std::vector<Json::NameUse>& uses)
         if (found == known.end()) found = known.emplace(use.kind, NamesOf(use.kind)).first;
         const std::vector<std::string>& names = found->second;
         if (std::ranges::find(names, use.name) != names.end()) continue;
-        return Fail("assets/{}.json: '{}': '{}' is no {}; {}", file, use.path, use.name, use.kind,
+        // As written, so that a look-alike of a name reads apart from the name.
+        return Fail("assets/{}.json: '{}': '{}' is no {}; {}", file, use.path, Text::Shown(use.name), use.kind,
                     names.empty() ? "there is none" : fmt::format("it is one of {}", fmt::join(names, ", ")));
     }
     return {};
@@ -264,7 +265,7 @@ Status Override(std::string_view assignment) {
     const std::string_view name = assignment.substr(0, dot), member = assignment.substr(dot + 1, equals - dot - 1);
     Store& store = Service<Store>();
     Entry* entry = store.Find(name);
-    if (!entry || !entry->data) return Fail("unknown data asset '{}'", name);
+    if (!entry || !entry->data) return Fail("unknown data asset '{}'", Text::Shown(name));
     if (Status loaded = EnsureLoaded(name, *entry); !loaded) return loaded;
 
     const AnyValue record = entry->data->asRecord(*entry->asset);

@@ -128,6 +128,8 @@ TEST(HandWrittenFiles, AValueThatCannotBeBuiltStopsTheStartWithTheFileAndTheFiel
         {"Missions/Race", "/mission/description", std::string(5000, 'a'),
          "'mission.description': 5000 bytes of text; a text holds 4096 at most"},
         {"Missions/Race", "/racers/0/car", "Bus", "'racers.0.car': 'Bus' is no car a computer drives"},
+        // A look-alike letter is told by its number, where the name would read as one that there is.
+        {"Missions/Race", "/racers/0/car", "C\u043Eupe", "'racers.0.car': 'C\\u043Eupe' is no car a computer drives"},
         {"Missions/Pursuit", "/suspect/car", "Saloon", "'suspect.car': 'Saloon' is no car a computer drives"},
         {"Missions/Pursuit", "/suspect/driver", "Getaway", "'suspect.driver': 'Getaway' is no driver style"},
         {"Missions/Pursuit", "/suspect/car", none, "'suspect.car': missing"},
