@@ -102,19 +102,40 @@ Status CarShape::CheckPanels() const {
         if (!meshes[part].meshes.right)
             return Fail("'{}': the car has no {}; a car to drive has each panel, and this one lies off the body",
                         fields, name);
-    // The lid is hinged where the deck meets the cabin: it has to lie behind that and lower, or it opens into the car.
-    // What stands on it behind the cabin, above `bootEdge`, is part of it, as a block or a word is.
+    // The lid is hinged where the cabin's centre line starts, on the deck: it has to lie behind that and lower, or it
+    // opens into the car. What stands on it behind the cabin, above `bootEdge`, is part of it, as a block or a word is.
     const CarMeshes::Part& boot = meshes[CarPart::Boot];
     const Bounds lid = boot.meshes.right->LocalBounds();
     const Vec3 middle = lid.Center();
-    if (!CarModel::Panel::OpensTowards(middle, CarModel::kBootHingeAxis, CarModel::kBootOpensTowards))
-        return Fail(
-            "'deck', 'bootEdge', 'blocks', 'words': the boot's lid, hinged where the deck meets the cabin at z {:.2f} "
-            "m, "
-            "has its middle {:.2f} m behind the hinge and {:.2f} m {}, and would open into the car; with what stands "
-            "on "
-            "it behind the cabin, it reaches {:.2f} m above the hinge. Its middle lies lower than the hinge: lower the "
-            "deck behind the cabin, or move what stands over the lid",
-            boot.origin.z, -middle.z, std::abs(middle.y), middle.y > 0 ? "above it" : "below it", lid.max.y);
-    return {};
+    if (CarModel::Panel::OpensTowards(middle, CarModel::kBootHingeAxis, CarModel::kBootOpensTowards)) return {};
+
+    // Named are the fields that put the middle where it is, each with what to change of it.
+    const Vec3 hinge = boot.origin;
+    std::vector<std::string> fields, changes;
+    const auto cause = [&](std::string field, std::string change) {
+        fields.push_back(fmt::format("'{}'", field));
+        changes.push_back(std::move(change));
+    };
+    const bool deckRises =
+        std::ranges::any_of(deck, [&](Vec2 point) { return point.x < hinge.z && point.y > hinge.y; });
+    if (deckRises || middle.z >= 0)
+        cause("rail",
+              "move the hinge with the rail's first point, whose z and how far the centre line lies ahead of it make "
+              "the hinge's z");
+    cause("deck", "lower the deck behind the cabin");
+    cause("bootEdge", "lower the lid's lower edge");
+    if (std::ranges::any_of(blocks, [&](const Block& block) {
+            return block.at.z - block.size.z / 2 < hinge.z && block.at.y + block.size.y / 2 > bootEdge;
+        }))
+        cause("blocks", "move the blocks that stand over the lid");
+    if (std::ranges::any_of(words, [](const Word& word) { return word.facing.x <= 0 && word.facing.y <= 0; }))
+        cause("words", "move the words on the boot");
+    return Fail(
+        "{}: the boot's lid, hinged where the cabin's centre line starts, at z {:.2f} m and {:.2f} m up, has its "
+        "middle "
+        "{:.2f} m behind the hinge and {:.2f} m {}, and would open into the car; with what stands on it behind the "
+        "cabin, it reaches {:.2f} m above the hinge. A lid opens up and back when its middle lies behind the hinge and "
+        "lower: {}",
+        fmt::join(fields, ", "), hinge.z, hinge.y, -middle.z, std::abs(middle.y),
+        middle.y > 0 ? "above it" : "below it", lid.max.y, fmt::join(changes, ", or "));
 }

@@ -108,9 +108,10 @@ Status CityLayout::Check() const {
         for (const Polyline& line : lines) nearest = std::min(nearest, Polylines::DistanceTo(line, OnGround(yard)));
         if (nearest < kYardReach.x || nearest > kYardReach.y)
             return Fail(
-                "'sites.missions.{}': ({}, {}) lies {:.1f} m off the nearest street's line; a yard lies beside "
+                "'sites.missions.{}': ({}, {}) lies {} m off the nearest street's line; a yard lies beside "
                 "a road, {} to {} m off its line",
-                i, yard.x, yard.y, nearest, kYardReach.x, kYardReach.y);
+                i, yard.x, yard.y, FieldRules::Beside(nearest, nearest < kYardReach.x ? kYardReach.x : kYardReach.y, 1),
+                kYardReach.x, kYardReach.y);
     }
     // Each is laid behind the kerb nearest its place, turned as the kerb runs: two whose places lie nearer than their
     // half-diagonals together may overlap, whichever way they turn. The later is named, as the one just added.
@@ -120,10 +121,11 @@ Status CityLayout::Check() const {
                 least = Length(all[i].size) / 2 + Length(all[j].size) / 2;
                 apart < least)
                 return Fail(
-                    "'sites.{}': ({}, {}) is {:.0f} m from 'sites.{}', ({}, {}); their grounds of {} by {} m and {} by "
-                    "{} m lie {:.0f} m apart at least, so that neither covers the other",
-                    all[i].field, all[i].place.x, all[i].place.y, apart, all[j].field, all[j].place.x, all[j].place.y,
-                    all[i].size.x, all[i].size.y, all[j].size.x, all[j].size.y, least);
+                    "'sites.{}': ({}, {}) is {} m from 'sites.{}', ({}, {}); their grounds of {} by {} m and {} by "
+                    "{} m lie {} m apart at least, so that neither covers the other",
+                    all[i].field, all[i].place.x, all[i].place.y, FieldRules::Beside(apart, least), all[j].field,
+                    all[j].place.x, all[j].place.y, all[i].size.x, all[i].size.y, all[j].size.x, all[j].size.y,
+                    FieldRules::Beside(least, apart));
     // A ramp's run-up and landing are kept clear across its width and 3 m either side.
     for (size_t r = 0; r < ramps.size(); ++r) {
         const Ramp& ramp = ramps[r];
@@ -134,9 +136,10 @@ Status CityLayout::Check() const {
                         along = std::max({-ramp.runUp - local.z, local.z - (ramp.size.z + ramp.landing), 0.f});
             if (const float apart = std::hypot(across, along); apart < Length(site.size) / 2)
                 return Fail(
-                    "'sites.{}': ({}, {}) is {:.0f} m from the run-up and landing of 'ramps.{}', which are kept clear; "
-                    "its ground of {} by {} m lies {:.0f} m from them at least",
-                    site.field, site.place.x, site.place.y, apart, r, site.size.x, site.size.y, Length(site.size) / 2);
+                    "'sites.{}': ({}, {}) is {} m from the run-up and landing of 'ramps.{}', which are kept clear; "
+                    "its ground of {} by {} m lies {} m from them at least",
+                    site.field, site.place.x, site.place.y, FieldRules::Beside(apart, Length(site.size) / 2), r,
+                    site.size.x, site.size.y, FieldRules::Beside(Length(site.size) / 2, apart));
         }
     }
     return {};

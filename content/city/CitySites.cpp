@@ -1,6 +1,7 @@
 #include "content/city/CitySites.h"
 
 #include "content/kit/Once.h"
+#include "engine/storage/Resources.h"
 
 using namespace Polylines;
 
@@ -38,7 +39,8 @@ CitySites::Ramp RampOf(const CityLayout::Ramp& ramp, float ground) {
 }  // namespace
 
 const CitySites& CitySites::OfCity() {
-    return Once([] { return CitySites(CityLayout::Get(), RoadGraph::OfCity()); });
+    return Once(std::to_string(Resources::Revision("CityLayout")),
+                [] { return CitySites(CityLayout::Get(), RoadGraph::OfCity()); });
 }
 
 CitySites::CitySites(const CityLayout& layout, const RoadGraph& graph) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "content/kit/Once.h"
+#include "engine/storage/Resources.h"
 
 using namespace Polylines;
 
@@ -56,7 +57,8 @@ float Setback(float halfWidth, float otherHalfWidth, float angle, float cornerRa
 }  // namespace
 
 const RoadGraph& RoadGraph::OfCity() {
-    return Once([] { return RoadGraph(CityLayout::Get()); });
+    // Made anew for a layout changed by --set.
+    return Once(std::to_string(Resources::Revision("CityLayout")), [] { return RoadGraph(CityLayout::Get()); });
 }
 
 RoadGraph::RoadGraph(const CityLayout& layout) {

@@ -47,6 +47,7 @@ struct CheckpointPlan : MissionFile {
 
 private:
     float SecondsGiven() const override;
+    Ostrel::MissionType ReadAs() const override { return Ostrel::MissionType::Checkpoint; }
     Status CheckKind(const Polyline& route) const override;
 };
 
@@ -132,15 +133,16 @@ Status CheckpointPlan::CheckKind(const Polyline& route) const {
     for (size_t i = 0; i < gates.size(); ++i) {
         const Vec2 place = gates[i].place;
         if (const float off = Polylines::DistanceTo(route, OnGround(place)); !(off <= MissionPlan::kMostOffRoute))
-            return Fail("'gates.{}.place': ({}, {}) is {:.0f} m off the route; a gate stands on it, {} m off at most",
-                        i, place.x, place.y, off, MissionPlan::kMostOffRoute);
+            return Fail("'gates.{}.place': ({}, {}) is {} m off the route; a gate stands on it, {} m off at most", i,
+                        place.x, place.y, FieldRules::Beside(off, MissionPlan::kMostOffRoute),
+                        MissionPlan::kMostOffRoute);
         // The next gate opens as the last is passed: in the same place, a car already in it would never enter it.
         if (i > 0)
             if (const float apart = Distance(place, gates[i - 1].place); apart < kSpacing)
                 return Fail(
-                    "'gates.{}.place': ({}, {}) is {:.1f} m from the gate before it; a gate stands {} m from "
+                    "'gates.{}.place': ({}, {}) is {} m from the gate before it; a gate stands {} m from "
                     "the one before it at least",
-                    i, place.x, place.y, apart, kSpacing);
+                    i, place.x, place.y, FieldRules::Beside(apart, kSpacing, 1), kSpacing);
     }
     return {};
 }

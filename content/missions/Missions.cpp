@@ -1,6 +1,5 @@
 #include "content/missions/Missions.h"
 
-#include <filesystem>
 #include <map>
 
 #include "content/city/CityLayout.h"
@@ -16,7 +15,6 @@
 #include "engine/physics/Terrain.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Markers/Ostrel_Marker_MultiplayerMission.h"
@@ -152,10 +150,11 @@ Status CheckLeg(const MissionPlan::Leg& leg, const std::string& field, const Pol
         const RoadGraph::Junction& junction = graph.junctions[graph.JunctionNear(place)];
         if (const float off = Distance(place, junction.position); off > junction.size)
             return Fail(
-                "'{}.roads.{}': ({}, {}) is {:.0f} m from the nearest junction, ({}, {}), whose crossing reaches "
-                "{:.0f} m: a place of 'roads' is a junction, a point that two streets share, and a street's bend is "
+                "'{}.roads.{}': ({}, {}) is {} m from the nearest junction, ({}, {}), whose crossing reaches "
+                "{} m: a place of 'roads' is a junction, a point that two streets share, and a street's bend is "
                 "none",
-                field, i, place.x, place.z, off, junction.position.x, junction.position.z, junction.size);
+                field, i, place.x, place.z, FieldRules::Beside(off, junction.size), junction.position.x,
+                junction.position.z, FieldRules::Beside(junction.size, off));
     }
     if (!leg.park.empty()) {
         if (CityLayout::Get().parkPaths.empty()) return Fail("'{}.park': the city has no park paths", field);
@@ -163,9 +162,10 @@ Status CheckLeg(const MissionPlan::Leg& leg, const std::string& field, const Pol
         for (size_t i = 0; i < leg.park.size(); ++i)
             if (const float off = Polylines::DistanceTo(path, OnGround(leg.park[i])); off > MissionPlan::kMostOffRoute)
                 return Fail(
-                    "'{}.park.{}': ({}, {}) is {:.0f} m from the park path nearest both places; a park place "
+                    "'{}.park.{}': ({}, {}) is {} m from the park path nearest both places; a park place "
                     "stands on it, {} m off at most",
-                    field, i, leg.park[i].x, leg.park[i].y, off, MissionPlan::kMostOffRoute);
+                    field, i, leg.park[i].x, leg.park[i].y, FieldRules::Beside(off, MissionPlan::kMostOffRoute),
+                    MissionPlan::kMostOffRoute);
     }
     return {};
 }
@@ -189,30 +189,38 @@ Status CheckPlan(const MissionPlan& plan, float secondsGiven) {
     // Checked before the route is built, which takes time in proportion to its length.
     const float longest = MissionPlan::kFastest * (plan.time + secondsGiven);
     if (const float shortest = ShortestRoute(plan); shortest > longest)
-        return Fail("'mission.route': {:.0f} m at least, and the mission's {} s cover {:.0f} m at most", shortest,
-                    plan.time + secondsGiven, longest);
+        return Fail("'mission.route': {} m at least, and the mission's {} s cover {} m at most",
+                    FieldRules::Beside(shortest, longest), plan.time + secondsGiven,
+                    FieldRules::Beside(longest, shortest));
     return {};
 }
 
 }  // namespace
 
 Status MissionFile::Check() const {
+    // Only a --set can change it, and it would not make the mission anew.
+    if (kind != ReadAs())
+        return Fail("'kind': {}; the file is read as a {}, whose members it holds, and stays one", EnumName(kind),
+                    EnumName(ReadAs()));
     if (Status checked = CheckPlan(mission, SecondsGiven()); !checked) return checked;
     const Polyline route = mission.Route();
     const float length = Polylines::LengthOf(route), longest = MissionPlan::kFastest * (mission.time + SecondsGiven());
     if (route.size() < 2) return Fail("'mission.route': its places make no line");
     if (length > longest)
-        return Fail("'mission.route': {:.0f} m, and the mission's {} s cover {:.0f} m at most", length,
-                    mission.time + SecondsGiven(), longest);
+        return Fail("'mission.route': {} m, and the mission's {} s cover {} m at most",
+                    FieldRules::Beside(length, longest), mission.time + SecondsGiven(),
+                    FieldRules::Beside(longest, length));
     if (mission.startAt >= length)
-        return Fail("'mission.startAt': {} m, beyond the route's {:.0f} m", mission.startAt, length);
+        return Fail("'mission.startAt': {} m, beyond the route's {} m", mission.startAt,
+                    FieldRules::Beside(length, mission.startAt));
     // Else a player who wins at full speed past a parked police car is busted at the end.
     for (const Pose& bay : CitySites::OfCity().policeBays)
         if (const float off = Polylines::DistanceTo(route, bay.position); off <= Ostrel_Player::kPoliceNearby)
             return Fail(
-                "'mission.route': it passes {:.0f} m from the police bay at ({:.0f}, {:.0f}); a route keeps more "
+                "'mission.route': it passes {} m from the police bay at ({:.0f}, {:.0f}); a route keeps more "
                 "than {} m from every bay of 'sites.policeBays' in assets/CityLayout.json",
-                off, bay.position.x, bay.position.z, Ostrel_Player::kPoliceNearby);
+                FieldRules::Beside(off, Ostrel_Player::kPoliceNearby), bay.position.x, bay.position.z,
+                Ostrel_Player::kPoliceNearby);
     return CheckKind(route);
 }
 
@@ -255,56 +263,41 @@ void SetUpMission(AOstrel_MultiplayerMissionBase& mission, const MissionPlan& pl
 
 namespace {
 
-/// Which file holds each yard and each name that two files give: the older, since the newer is the one just written,
-/// a copy whose site or name was left as it was. Of two as old, the first by name.
-struct Holders {
-    std::map<int, std::string> yards;
-    std::map<std::string, std::string> names;
-
-    static Holders Of(std::string_view folder) {
-        std::vector<std::pair<std::filesystem::file_time_type, std::string>> files;
-        std::error_code missing;
-        for (const auto& file : std::filesystem::directory_iterator(Files::AssetFolder() / folder, missing))
-            if (file.path().extension() == ".json")
-                files.emplace_back(file.last_write_time(missing),
-                                   fmt::format("{}/{}", folder, file.path().stem().string()));
-        std::ranges::sort(files);
-        Holders holders;
-        for (const auto& [time, name] : files) {
-            Heading heading;
-            const Result<std::string> text =
-                Files::Read(Files::AssetFolder() / (name + ".json"), Resources::kLargestFile);
-            if (!text || !Json::Read(*text, heading, HeadingOptions())) continue;
-            holders.yards.try_emplace(heading.mission.site, name);
-            holders.names.try_emplace(heading.mission.name, name);
-        }
-        return holders;
+/// The rules of a mission across files, for a file and a --set alike: its yard is one of the city's, and it shares
+/// neither its yard nor its name with a file written before it, for the later is the copy whose site or name was left
+/// as it was, or the value just set.
+Status CheckAmongMissions(const std::string& name) {
+    const auto file = Resources::Load<MissionFile>(name);
+    if (!file) return {};  // its own mistake is told by its file
+    const MissionPlan& plan = file->mission;
+    const size_t yards = CityLayout::Get().sites.missions.size();
+    if (plan.site < 0 || size_t(plan.site) >= yards)
+        return Fail("'mission.site': {} is none of the {} yards of 'sites.missions' in assets/CityLayout.json",
+                    plan.site, yards);
+    for (const std::string& before : Resources::InOrderWritten("Missions")) {
+        if (before == name) break;
+        const auto other = Resources::Load<MissionFile>(before);
+        if (!other) continue;
+        if (other->mission.site == plan.site) return Fail("'mission.site': yard {} is taken by {}", plan.site, before);
+        if (other->mission.name == plan.name) return Fail("'mission.name': {} is taken by {}", plan.name, before);
     }
-};
+    return {};
+}
 
 }  // namespace
 
 void RegisterMissions() {
     RegisterRivalNames();
-    const Holders holders = Holders::Of("Missions");
-    Resources::AddDataFolder("Missions", [&](const std::string& name, std::string_view text) -> Result<DataKind> {
+    Resources::AddDataFolder("Missions", [](const std::string& name, std::string_view text) -> Result<DataKind> {
         Heading heading;
         if (const Status read = Json::Read(text, heading, HeadingOptions()); !read) return Failure{read.Error()};
         const EnumNames& kinds = EnumNames::Of<Ostrel::MissionType>();
         const std::optional<int> kind = kinds.Value(heading.kind);
         if (!kind) return Fail("'kind': expected one of {}", fmt::join(kinds.All(), ", "));
-
-        const int site = heading.mission.site;
         // A mission is checked along the city's roads; the layout's own mistake is told by its file.
-        const auto layout = Resources::Load<CityLayout>("CityLayout");
-        if (!layout) return Fail("no city to place it in: assets/CityLayout.json does not read");
-        if (site < 0 || site >= std::ssize(layout->sites.missions))
-            return Fail("'mission.site': {} is none of the {} yards of 'sites.missions' in assets/CityLayout.json",
-                        site, layout->sites.missions.size());
-        if (const std::string& holder = holders.yards.at(site); holder != name)
-            return Fail("'mission.site': yard {} is taken by {}", site, holder);
-        if (const std::string& holder = holders.names.at(heading.mission.name); holder != name)
-            return Fail("'mission.name': {} is taken by {}", heading.mission.name, holder);
+        if (!Resources::Load<CityLayout>("CityLayout"))
+            return Fail("no city to place it in: assets/CityLayout.json does not read");
+        Resources::AddCheck(name, [name] { return CheckAmongMissions(name); });
         return std::ranges::find(kKinds, Ostrel::MissionType(*kind), &Kind::kind)->registerFile(name, text);
     });
 }

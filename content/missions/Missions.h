@@ -114,6 +114,8 @@ struct MissionFile : Asset {
     float RouteLength() const;
 
 protected:
+    /// The kind whose members it holds, which `kind` chose when its file was registered.
+    virtual Ostrel::MissionType ReadAs() const = 0;
     /// The most seconds that the pieces of its kind add to the mission's time.
     virtual float SecondsGiven() const { return 0; }
     /// Its kind's own fields, along the route that the plan makes.

@@ -29,15 +29,16 @@ struct PursuitPlan : MissionFile {
     void AddToCity() const override;
 
 private:
+    Ostrel::MissionType ReadAs() const override { return Ostrel::MissionType::Pursuit; }
     Status CheckKind(const Polyline& route) const override;
 };
 
 Status PursuitPlan::CheckKind(const Polyline& route) const {
     if (const float gap = Distance(route.front(), route.back()); gap > kLoopGap)
         return Fail(
-            "'mission.route': it ends {:.0f} m from where it begins; a pursuit's route is a loop, whose last "
+            "'mission.route': it ends {} m from where it begins; a pursuit's route is a loop, whose last "
             "place is its first",
-            gap);
+            FieldRules::Beside(gap, kLoopGap));
     if (Status rival = CheckRival(suspect, "suspect", route, mission.startAt, Polylines::LengthOf(route)); !rival)
         return rival;
     return {};

@@ -45,6 +45,7 @@ struct RacePlan : MissionFile {
                 .says = "the computer's cars, each as below; see [their pace](missions.md#routes)"})
 
     void AddToCity() const override;
+    Ostrel::MissionType ReadAs() const override { return Ostrel::MissionType::Race; }
     Status CheckKind(const Polyline& route) const override;
     Ostrel_MissionObjective_Race_Finisher_MP& AddFinish(SceneObject& race, const Pose& pose) const;
     void AddRacer(Race& race, int index, const Polyline& route) const;
@@ -52,6 +53,14 @@ struct RacePlan : MissionFile {
 
 std::string RacerName(const std::string& planName, int index) {
     return RivalName(planName, fmt::format("Racer {}", index + 1));
+}
+
+/// Each racer's car is a template of its own, which a room's master makes and the others build.
+void RegisterRacer(const std::string& planName, int index) {
+    RegisterRival(RacerName(planName, index), [planName, index](SceneObject& root) {
+        BuildRival(root, Resources::Load<RacePlan>(planName)->racers.at(index));
+        root.Add<Race::Racer>();
+    });
 }
 
 /// From before the grid to the finish, and then in one stride to the end of the run-out: no waypoint is passed near the
@@ -81,6 +90,8 @@ void RacePlan::AddRacer(Race& race, int index, const Polyline& route) const {
     const RivalPlan& racer = racers.at(index);
     const Polyline lane = RaceCourse::Lane(route, racer.lane);
     const Pose spawn = Polylines::At(lane, mission.startAt + racer.ahead);
+    // Also a racer that a --set added to those of the file.
+    RegisterRacer(resourceName, index);
     race.aiRacerPrefabs.push_back(RivalTemplate(RacerName(resourceName, index)));
     race.aiSpawnPositions.emplace_back(&race.Object().AddChild("Racer start", spawn.position, spawn.rotation));
     race.aiRoutes.emplace_back(&AddRoute(race.Object().AddChild("Lane"), lane));
@@ -89,8 +100,8 @@ void RacePlan::AddRacer(Race& race, int index, const Polyline& route) const {
 Status RacePlan::CheckKind(const Polyline& route) const {
     const float length = Polylines::LengthOf(route);
     if (!(runOut > 0 && mission.startAt < length - runOut))
-        return Fail("'runOut': {} m, of a route of {:.0f} m that starts {} m along it, leaves no course", runOut,
-                    length, mission.startAt);
+        return Fail("'runOut': {} m, of a route of {} m that starts {} m along it, leaves no course", runOut,
+                    FieldRules::Beside(length, mission.startAt + runOut), mission.startAt);
     if (Status apart = CheckRivalsApart(racers, "racers"); !apart) return apart;
     for (size_t i = 0; i < racers.size(); ++i)
         if (Status rival = CheckRival(racers[i], fmt::format("racers.{}", i), route, mission.startAt, length - runOut);
@@ -102,11 +113,7 @@ Status RacePlan::CheckKind(const Polyline& route) const {
 Result<Resources::DataKind> RegisterRace(const std::string& planName, std::string_view text) {
     const auto plan = ReadMissionFile<RacePlan>(planName, text);
     if (!plan) return Failure{plan.Error()};
-    for (int index = 0; index < std::ssize((*plan)->racers); ++index)
-        RegisterRival(RacerName(planName, index), [planName, index](SceneObject& root) {
-            BuildRival(root, Resources::Load<RacePlan>(planName)->racers.at(index));
-            root.Add<Race::Racer>();
-        });
+    for (int index = 0; index < std::ssize((*plan)->racers); ++index) RegisterRacer(planName, index);
     return Resources::DataOf<RacePlan>();
 }
 

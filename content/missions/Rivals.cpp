@@ -41,8 +41,8 @@ std::optional<std::pair<const RoadGraph::Road*, float>> RoadAt(const RoadGraph& 
 
 Status CheckRival(const RivalPlan& plan, const std::string& field, const Polyline& route, float startAt, float length) {
     if (!(plan.ahead >= 0 && startAt + plan.ahead < length))
-        return Fail("'{}.ahead': {} m, from {} m along a route of {:.0f} m; it starts short of the route's end", field,
-                    plan.ahead, startAt, length);
+        return Fail("'{}.ahead': {} m, from {} m along a route of {} m; it starts short of the route's end", field,
+                    plan.ahead, startAt, FieldRules::Beside(length, startAt + plan.ahead));
     // Every 10 m, which no road's stretch between two junctions is shorter than.
     const RoadGraph& graph = RoadGraph::OfCity();
     for (Vec3 place : Polylines::Resampled(route, 10)) {
@@ -50,9 +50,9 @@ Status CheckRival(const RivalPlan& plan, const std::string& field, const Polylin
         if (!road || std::abs(plan.lane) <= road->second / 2 - RivalPlan::kHalfCar) continue;
         return Fail(
             "'{}.lane': {} m, beyond the kerb of {}, which the route takes at ({:.0f}, {:.0f}): its road is {} m wide, "
-            "so a lane on it is {:.1f} m from the middle at most",
+            "so a lane on it is {} m from the middle at most",
             field, plan.lane, road->first->street, place.x, place.z, road->second,
-            road->second / 2 - RivalPlan::kHalfCar);
+            FieldRules::Beside(road->second / 2 - RivalPlan::kHalfCar, plan.lane, 1));
     }
     return {};
 }

@@ -45,6 +45,7 @@ struct TrailblazerPlan : MissionFile {
 
 private:
     float SecondsGiven() const override { return static_cast<float>(cones.size()) * secondsPerCone; }
+    Ostrel::MissionType ReadAs() const override { return Ostrel::MissionType::Trailblazer; }
     Status CheckKind(const Polyline& route) const override;
 };
 
@@ -110,7 +111,8 @@ Status TrailblazerPlan::CheckKind(const Polyline& route) const {
     const float length = Polylines::LengthOf(route);
     for (size_t i = 0; i < cones.size(); ++i) {
         if (!(cones[i].x >= 0 && cones[i].x <= length))
-            return Fail("'cones.{}': {} m along a route of {:.0f} m", i, cones[i].x, length);
+            return Fail("'cones.{}': {} m along a route of {} m", i, cones[i].x,
+                        FieldRules::Beside(length, cones[i].x));
     }
     // Cones on each other would be pushed apart by the physics at the start, at a cost that grows with their number.
     std::vector<Vec3> places;
@@ -118,8 +120,8 @@ Status TrailblazerPlan::CheckKind(const Polyline& route) const {
     for (size_t i = 0; i < places.size(); ++i)
         for (size_t j = 0; j < i; ++j)
             if (const float apart = Distance(Flat(places[i]), Flat(places[j])); apart < kSpacing)
-                return Fail("'cones.{}': {:.1f} m from 'cones.{}'; a cone stands {} m from every other at least", i,
-                            apart, j, kSpacing);
+                return Fail("'cones.{}': {} m from 'cones.{}'; a cone stands {} m from every other at least", i,
+                            FieldRules::Beside(apart, kSpacing, 1), j, kSpacing);
     return {};
 }
 

@@ -2,12 +2,20 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Text.h"
+
 namespace FieldRules {
 
 std::string Number(double number) {
     // A bound given as a float constant, such as 0.1f, reads as the float that it is.
     const auto single = static_cast<float>(number);
     return static_cast<double>(single) == number ? fmt::format("{}", single) : fmt::format("{}", number);
+}
+
+std::string Beside(double measure, double bound, int decimals) {
+    for (int shown = decimals; shown <= 6; ++shown)
+        if (const std::string text = Text::Fixed(measure, shown); text != Text::Fixed(bound, shown)) return text;
+    return fmt::format("{}", measure);
 }
 
 std::string Range(const FieldRule& rule) {

@@ -70,6 +70,10 @@ inline const FieldRule* Find(std::span<const FieldRule> rules, std::string_view 
 
 /// A number of a rule or of a value, as short as it reads: a float's as the float's.
 std::string Number(double number);
+/// A measure that passes a bound, with the decimals that tell it from the bound, and `decimals` at least: 11.96 beside
+/// a bound of 12, where one decimal would read 12.0, as if it lay within it. A bound that is a measure too is shown as
+/// `Beside(bound, measure)`, with as many.
+std::string Beside(double measure, double bound, int decimals = 0);
 /// The range of its numbers in the recipe's words, as "more than 0, and 50000 kg at most"; empty if it has none.
 std::string Range(const FieldRule& rule);
 /// The length of its list or text in the recipe's words, as "2 to 64 points"; empty if it has no bound.

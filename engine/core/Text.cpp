@@ -31,6 +31,42 @@ std::string Fixed(double value, int decimals) {
     return text;
 }
 
+std::string Shown(std::string_view text, size_t shown) {
+    std::string result;
+    size_t at = 0;
+    while (at < text.size() && at < shown) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte >= 0x20 && byte < 0x7f) {
+            if (byte == '\\' || byte == '\'') result += '\\';
+            result += static_cast<char>(byte);
+            ++at;
+            continue;
+        }
+        // A whole letter of UTF-8 by its number; a byte that begins none, or a letter cut short, by itself.
+        const size_t length = byte >= 0xf0 && byte < 0xf5   ? 4
+                              : byte >= 0xe0 && byte < 0xf0 ? 3
+                              : byte >= 0xc2 && byte < 0xe0 ? 2
+                                                            : 1;
+        char32_t letter = length == 1 ? byte : byte & (0x7f >> length);
+        bool whole = at + length <= text.size();
+        for (size_t i = 1; whole && i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            whole = (next & 0xc0) == 0x80;
+            letter = letter << 6 | (next & 0x3f);
+        }
+        if (length > 1 && whole && letter > 0xffff) {
+            result += fmt::format("\\U{:08X}", static_cast<uint32_t>(letter));
+        } else if (length > 1 && whole) {
+            result += fmt::format("\\u{:04X}", static_cast<uint32_t>(letter));
+        } else {
+            result += byte < 0x80 ? fmt::format("\\u{:04X}", byte) : fmt::format("\\x{:02X}", byte);
+        }
+        at += length > 1 && whole ? length : 1;
+    }
+    if (at < text.size()) result += fmt::format("... ({} bytes more)", Grouped(double(text.size() - at)));
+    return result;
+}
+
 std::string Grouped(double value, int decimals) {
     std::string text = Fixed(value, decimals);
     const size_t firstDigit = text[0] == '-';

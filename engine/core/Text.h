@@ -32,6 +32,10 @@ std::string Lower(std::string_view text);
 std::string Upper(std::string_view text);
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
 std::string Replace(std::string_view text, std::string_view part, std::string_view with);
+/// A text typed by hand as a message shows it: each letter that is not printable ASCII escaped, as "m\u0456ssion" for
+/// a look-alike of "mission", and cut after its first `shown` bytes with how many more there were, so that a line stays
+/// short whatever was typed.
+std::string Shown(std::string_view text, size_t shown = 64);
 /// Views into `text`; empty pieces are kept.
 std::vector<std::string_view> Split(std::string_view text, char separator);
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -17,6 +18,44 @@ FieldList FieldsOf(AnyValue record) {
     FieldList fields;
     record.type->listFields(record.address, fields);
     return fields;
+}
+
+/// How many bytes must change, go or come to make one text the other; past `most`, more than that.
+size_t BytesApart(std::string_view a, std::string_view b, size_t most = 64) {
+    if (a.size() > b.size() + most || b.size() > a.size() + most) return most + 1;
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = std::exchange(row[0], i);
+        for (size_t j = 1; j <= b.size(); ++j)
+            diagonal = std::exchange(row[j], std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])}));
+    }
+    return row[b.size()];
+}
+
+/// Of the first mistake in a text that does not parse, counted from 1.
+size_t LineOfMistake(std::string_view text) {
+    struct Finder : nlohmann::json_sax<Node> {
+        size_t at = 0;
+        bool null() override { return true; }
+        bool boolean(bool) override { return true; }
+        bool number_integer(Node::number_integer_t) override { return true; }
+        bool number_unsigned(Node::number_unsigned_t) override { return true; }
+        bool number_float(Node::number_float_t, const Node::string_t&) override { return true; }
+        bool string(Node::string_t&) override { return true; }
+        bool binary(Node::binary_t&) override { return true; }
+        bool start_object(size_t) override { return true; }
+        bool key(Node::string_t&) override { return true; }
+        bool end_object() override { return true; }
+        bool start_array(size_t) override { return true; }
+        bool end_array() override { return true; }
+        bool parse_error(size_t position, const std::string&, const nlohmann::detail::exception&) override {
+            at = position;
+            return false;
+        }
+    } finder;
+    Node::sax_parse(text, &finder);
+    return 1 + std::count(text.begin(), text.begin() + std::min(finder.at, text.size()), '\n');
 }
 
 /// Walks a parsed text and a value side by side. A mismatch is thrown as a Failure and caught in `Read`.
@@ -54,39 +93,51 @@ private:
     Node Parse(std::string_view text) {
         if (!options_.rejectUnknown && !options_.requireListed) return Node::parse(text);
         std::vector<Open> open;
+        // A key is shown as it was written, but cut short: it may be a look-alike, or long.
         const auto pathTo = [&](std::string_view last) {
             std::string path = path_;
             for (size_t i = 1; i < open.size(); ++i)
                 path.append(path.empty() ? "" : ".")
-                    .append(open[i - 1].isList ? std::to_string(open[i - 1].entries) : open[i - 1].key);
-            return path.append(path.empty() ? "" : ".").append(last);
+                    .append(open[i - 1].isList ? std::to_string(open[i - 1].entries) : Text::Shown(open[i - 1].key));
+            return path.append(path.empty() ? "" : ".").append(Text::Shown(last));
         };
         const auto countEntry = [&] {
             if (!open.empty() && open.back().isList) ++open.back().entries;
         };
         using Event = Node::parse_event_t;
-        return Node::parse(text, [&](int, Event event, const Node& parsed) {
-            switch (event) {
-                case Event::object_start:
-                case Event::array_start: open.push_back({.isList = event == Event::array_start}); break;
-                case Event::object_end:
-                case Event::array_end:
-                    open.pop_back();
-                    countEntry();
-                    break;
-                case Event::key: {
-                    const std::string& key = parsed.get_ref<const std::string&>();
-                    if (!open.back().keys.insert(key).second) {
-                        path_ = pathTo(key);
-                        throw Fail("given twice; a key is given once in its object");
+        try {
+            return Node::parse(text, [&](int, Event event, const Node& parsed) {
+                switch (event) {
+                    case Event::object_start:
+                    case Event::array_start: open.push_back({.isList = event == Event::array_start}); break;
+                    case Event::object_end:
+                    case Event::array_end:
+                        open.pop_back();
+                        countEntry();
+                        break;
+                    case Event::key: {
+                        const std::string& key = parsed.get_ref<const std::string&>();
+                        if (!open.back().keys.insert(key).second) {
+                            path_ = pathTo(key);
+                            throw Fail("given twice; a key is given once in its object");
+                        }
+                        open.back().key = key;
+                        break;
                     }
-                    open.back().key = key;
-                    break;
+                    case Event::value: countEntry(); break;
                 }
-                case Event::value: countEntry(); break;
-            }
-            return true;
-        });
+                return true;
+            });
+        } catch (const Node::out_of_range& error) {
+            // A number beyond every double, such as 1e309, is told where it stands.
+            if (error.id != 406) throw;
+            if (!open.empty())
+                path_ = pathTo(open.back().isList ? std::to_string(open.back().entries) : open.back().key);
+            const std::string_view what = error.what();
+            const size_t quote = what.find('\'');
+            const std::string_view number = quote == what.npos ? what : what.substr(quote + 1, what.size() - quote - 2);
+            throw Fail("{} at line {} is beyond every number", Text::Shown(number, 32), LineOfMistake(text));
+        }
     }
 
     Failure Located(const Failure& failure) const {
@@ -258,9 +309,16 @@ private:
     void Record(const Node& node, const FieldList& fields, std::string_view required, RuleSpan rules) {
         Expect(node.is_object(), "an object");
         if (!options_.ruled) rules = {};
+        // A key that is no field is often the one meant, mistyped: "Mission", or one with a look-alike letter.
         const auto missing = [&](std::string_view name) {
+            std::string_view meant;
+            size_t nearest = name.size() / 2 + 1;
+            for (const auto& [key, member] : node.items())
+                if (const size_t apart = BytesApart(key, name); apart < nearest && !fields.Find(key))
+                    meant = key, nearest = apart;
             path_.append(path_.empty() ? "" : ".").append(name);
-            throw Fail("missing; it has no default");
+            if (meant.empty()) throw Fail("missing; it has no default");
+            throw Fail("missing; it has no default, and '{}' is written, which is no field", Text::Shown(meant));
         };
         if (options_.requireListed)
             for (std::string_view name : Text::Split(required, ',')) {
@@ -364,7 +422,7 @@ private:
     }
 
     void Unknown(std::string_view name) const {
-        if (options_.rejectUnknown) throw Fail("unknown field '{}'", name);
+        if (options_.rejectUnknown) throw Fail("unknown field '{}'", Text::Shown(name));
     }
 
     void List(const Node& node, AnyValue list) {
@@ -390,9 +448,10 @@ private:
         map.type->clear(map.address);
         for (const auto& [key, member] : node.items()) {
             const auto entry = map.type->insert(map.address, key);
-            if (!entry && !options_.misfits) throw Fail("'{}' is not a number", key);
+            if (!entry && !options_.misfits) throw Fail("'{}' is not a number", Text::Shown(key));
             if (!entry)
-                Note(true, "'{}{}{}' is left out: it is not a number", path_, path_.empty() ? "" : ".", key);
+                Note(true, "'{}{}{}' is left out: it is not a number", path_, path_.empty() ? "" : ".",
+                     Text::Shown(key));
             else if (!Member(key, member, *entry, true))
                 map.type->erase(map.address, key);
         }
@@ -449,7 +508,7 @@ Status ReadMember(std::string_view text, const FieldList& fields, std::string_vi
         if (inRecord) rule = FieldRules::Find(rules, names[i]);
         whole = inRecord;
     }
-    if (!value) return Fail("unknown field '{}'", path);
+    if (!value) return Fail("unknown field '{}'", Text::Shown(path));
 
     // A trial on a scratch value first, so that bad text changes nothing.
     const Shared<void> scratch = value->type->duplicate(value->address);

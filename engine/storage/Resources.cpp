@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
+#include "engine/core/Text.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 
@@ -19,6 +21,13 @@ struct Entry {
     std::string failure;  ///< why it cannot be made at all
     bool loading = false;
     std::vector<Json::NameUse> names;  ///< that its text gives, to be looked up once all is read
+    /// Of its file as it was read; of two files that may not hold the same thing, the later is at fault.
+    std::filesystem::file_time_type written{};
+    int overridden = 0;  ///< the place of its latest change by `Override` among all of them, if any
+    /// 0 as read; `Override` numbers each of the values that it sets, anew, and puts the number back with the values.
+    int revision = 0;
+    /// The data assets that it was made or checked from, whose change by `Override` has it checked again.
+    std::set<std::string, std::less<>> uses;
 };
 
 struct Store {
@@ -26,6 +35,8 @@ struct Store {
     std::vector<std::string> names;                                                       ///< in the order added
     std::map<std::string, std::function<std::vector<std::string>()>, std::less<>> kinds;  ///< of names, by `AddNames`
     std::vector<std::pair<std::string, std::function<Status()>>> checks;                  ///< by `AddCheck`
+    std::vector<Entry*> reading;  ///< the data assets being read or checked, the innermost last
+    int overrides = 0, revisions = 0;
 
     void Add(std::string name, Entry entry) {
         if (entries.insert_or_assign(name, std::move(entry)).second) names.push_back(std::move(name));
@@ -34,11 +45,28 @@ struct Store {
         const auto found = entries.find(name);
         return found == entries.end() ? nullptr : &found->second;
     }
+    /// Notes that what is being read or checked is made from that data asset.
+    void NoteUse(std::string_view name, const Entry& used) {
+        if (used.data && !reading.empty() && reading.back() != &used) reading.back()->uses.emplace(name);
+    }
 };
 
-Result<Shared<Asset>> ReadData(std::string_view name, const DataKind& kind, std::vector<Json::NameUse>& names) {
-    const auto text = Files::Read(Files::AssetFolder() / fmt::format("{}.json", name), kLargestFile);
+/// While it lasts, what the entry reads of other data assets is noted as its uses.
+class Reading {
+public:
+    explicit Reading(Entry& entry) { Service<Store>().reading.push_back(&entry); }
+    ~Reading() { Service<Store>().reading.pop_back(); }
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+};
+
+Result<Shared<Asset>> ReadData(std::string_view name, const DataKind& kind, Entry& entry) {
+    const Files::Path path = Files::AssetFolder() / fmt::format("{}.json", name);
+    const auto text = Files::Read(path, kLargestFile);
     if (!text) return Failure{text.Error()};
+    std::error_code unknown;
+    entry.written = std::filesystem::last_write_time(path, unknown);
+    std::vector<Json::NameUse>& names = entry.names;
     Shared<Asset> asset = kind.create();
     const AnyValue record = kind.asRecord(*asset);
     Json::ReadOptions options = HandWritten();
@@ -55,7 +83,8 @@ Status EnsureLoaded(std::string_view name, Entry& entry) {
     if (entry.loading) return Fail("Resource '{}' is needed to make itself.", name);
     entry.loading = true;
     entry.names.clear();
-    const auto made = entry.data ? ReadData(name, *entry.data, entry.names) : Result<Shared<Asset>>(entry.build());
+    const Reading reading(entry);
+    const auto made = entry.data ? ReadData(name, *entry.data, entry) : Result<Shared<Asset>>(entry.build());
     entry.loading = false;
     if (!made) return made;
     entry.asset = *made;
@@ -86,10 +115,19 @@ void AddDataFolder(std::string_view folder,
     std::vector<Files::Path> files;
     std::error_code missing;
     for (const auto& file : std::filesystem::directory_iterator(Files::AssetFolder() / folder, missing))
-        if (file.path().extension() == ".json") files.push_back(file.path());
+        if (Text::Lower(file.path().filename().string()).ends_with(".json")) files.push_back(file.path());
     std::ranges::sort(files);
 
     for (const Files::Path& file : files) {
+        // A file meant for the folder, but named so that it would not be read, is told rather than passed over.
+        if (file.extension() != ".json" || file.stem().empty() || file.stem().string().starts_with('.')) {
+            const std::string written = fmt::format("{}/{}", folder, file.filename().string());
+            Service<Store>().Add(written, {.failure = fmt::format("assets/{}: not read; a file here is read if its "
+                                                                  "name is a name of its own and '.json' in small "
+                                                                  "letters, as in Race.json",
+                                                                  Text::Shown(written))});
+            continue;
+        }
         std::string name = fmt::format("{}/{}", folder, file.stem().string());
         const Result<std::string> text = Files::Read(file, kLargestFile);
         if (!text) {
@@ -107,6 +145,7 @@ void AddDataFolder(std::string_view folder,
 Shared<Asset> Find(std::string_view name) {
     Entry* entry = Service<Store>().Find(name);
     if (!entry) return nullptr;
+    Service<Store>().NoteUse(name, *entry);
     if (const Status loaded = EnsureLoaded(name, *entry); !loaded) Log::Error("{}", loaded.Error());
     return entry->asset;
 }
@@ -134,7 +173,8 @@ Status CheckNames(std::string_view file, const std::vector<Json::NameUse>& uses)
         if (found == known.end()) found = known.emplace(use.kind, NamesOf(use.kind)).first;
         const std::vector<std::string>& names = found->second;
         if (std::ranges::find(names, use.name) != names.end()) continue;
-        return Fail("assets/{}.json: '{}': '{}' is no {}; {}", file, use.path, use.name, use.kind,
+        // As written, so that a look-alike of a name reads apart from the name.
+        return Fail("assets/{}.json: '{}': '{}' is no {}; {}", file, use.path, Text::Shown(use.name), use.kind,
                     names.empty() ? "there is none" : fmt::format("it is one of {}", fmt::join(names, ", ")));
     }
     return {};
@@ -172,13 +212,60 @@ std::vector<std::string> NamesOf(std::string_view kind) {
     return found == kinds.end() ? std::vector<std::string>{} : found->second();
 }
 
+std::vector<std::string> InOrderWritten(std::string_view folder) {
+    std::vector<std::pair<std::tuple<int, std::filesystem::file_time_type, std::string>, std::string>> order;
+    for (const std::string& name : NamesIn(folder)) {
+        const Entry& entry = *Service<Store>().Find(name);
+        if (entry.data) order.push_back({{entry.overridden, entry.written, name}, name});
+    }
+    std::ranges::sort(order);
+    std::vector<std::string> names;
+    for (auto& [when, name] : order) names.push_back(std::move(name));
+    return names;
+}
+
+int Revision(std::string_view name) {
+    Store& store = Service<Store>();
+    const Entry* entry = store.Find(name);
+    if (!entry) return 0;
+    store.NoteUse(name, *entry);
+    return entry->revision;
+}
+
+namespace {
+
+/// Every rule that the data asset's text went through, once a member of it has changed: its own check, and the names,
+/// the checks of the other data assets that were made from it and the rules across files, which may read it.
+Status CheckAgain(std::string_view name, Entry& changed) {
+    Store& store = Service<Store>();
+    if (Status named = CheckNames(name, changed.names); !named) return named;
+    const AnyValue record = changed.data->asRecord(*changed.asset);
+    if (changed.data->check) {
+        const Reading reading(changed);
+        if (Status checked = changed.data->check(record); !checked) return Fail("{}: {}", name, checked.Error());
+    }
+    for (auto& [other, entry] : store.entries) {
+        if (&entry == &changed || !entry.asset || !entry.data || !entry.data->check || !entry.uses.contains(name))
+            continue;
+        const Reading reading(entry);
+        if (Status checked = entry.data->check(entry.data->asRecord(*entry.asset)); !checked)
+            return Fail("assets/{}.json: {}", other, checked.Error());
+    }
+    for (const auto& [other, entry] : store.entries)
+        if (Status named = CheckNames(other, entry.names); !named) return named;
+    return CheckAcrossFiles();
+}
+
+}  // namespace
+
 Status Override(std::string_view assignment) {
     const size_t dot = assignment.find('.'), equals = assignment.find('=');
     if (equals == assignment.npos || dot > equals) return Fail("'{}' is not of the form Asset.field=JSON", assignment);
 
-    const std::string_view name = assignment.substr(0, dot);
-    Entry* entry = Service<Store>().Find(name);
-    if (!entry || !entry->data) return Fail("unknown data asset '{}'", name);
+    const std::string_view name = assignment.substr(0, dot), member = assignment.substr(dot + 1, equals - dot - 1);
+    Store& store = Service<Store>();
+    Entry* entry = store.Find(name);
+    if (!entry || !entry->data) return Fail("unknown data asset '{}'", Text::Shown(name));
     if (Status loaded = EnsureLoaded(name, *entry); !loaded) return loaded;
 
     const AnyValue record = entry->data->asRecord(*entry->asset);
@@ -188,20 +275,25 @@ Status Override(std::string_view assignment) {
     Json::ReadOptions options = HandWritten();
     std::vector<Json::NameUse> names;
     options.names = &names;
-    Status read = Json::ReadMember(assignment.substr(equals + 1), fields, assignment.substr(dot + 1, equals - dot - 1),
-                                   options, record.type->rules ? record.type->rules() : std::span<const FieldRule>{});
-    if (!read) return Fail("{}: {}", name, read.Error());
-    if (Status named = CheckNames(name, names); !named) {
-        record.type->copy(record.address, before.get());
-        return named;
-    }
-    if (entry->data->check && !(read = entry->data->check(record))) {
-        record.type->copy(record.address, before.get());
+    if (Status read = Json::ReadMember(assignment.substr(equals + 1), fields, member, options,
+                                       record.type->rules ? record.type->rules() : std::span<const FieldRule>{});
+        !read)
         return Fail("{}: {}", name, read.Error());
-    }
-    if (Status across = CheckAcrossFiles(); !across) {
+
+    // The names that the member gave before are those that it gives now.
+    std::vector<Json::NameUse> given = entry->names;
+    const std::string inside = fmt::format("{}.", member);
+    std::erase_if(entry->names,
+                  [&](const Json::NameUse& use) { return use.path == member || use.path.starts_with(inside); });
+    entry->names.insert(entry->names.end(), names.begin(), names.end());
+    const int revision = std::exchange(entry->revision, ++store.revisions),
+              overridden = std::exchange(entry->overridden, ++store.overrides);
+    if (Status checked = CheckAgain(name, *entry); !checked) {
         record.type->copy(record.address, before.get());
-        return across;
+        entry->names = std::move(given);
+        entry->revision = revision;
+        entry->overridden = overridden;
+        return checked;
     }
     return {};
 }

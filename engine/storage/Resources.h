@@ -88,7 +88,8 @@ std::optional<DataKind> DataKindOf(std::string_view name);
 
 /// Registers each file assets/<folder>/*.json as "<folder>/<file name>", in the order of the file names, as the kind of
 /// data that `choose` picks for it from its name and text. A folder that is not there holds nothing. A file that cannot
-/// be read, or for which `choose` fails, stops `LoadAllData` with the file's name.
+/// be read, or for which `choose` fails, stops `LoadAllData` with the file's name, and so does one that is named as if
+/// for the folder but would not be read, such as "Race.JSON" or ".json".
 void AddDataFolder(std::string_view folder,
                    const std::function<Result<DataKind>(const std::string& name, std::string_view text)>& choose);
 
@@ -106,7 +107,18 @@ std::vector<std::string> NamesOf(std::string_view kind);
 /// data asset `file` is at fault: `LoadAllData` holds each once every file is read and every name is found, and
 /// `Override` after each change, so that a change that breaks one changes nothing.
 void AddCheck(std::string file, std::function<Status()> check);
-/// Overrides one field of a data asset: "Asset.field=JSON". A value that its `Check()` refuses changes nothing.
+/// The data assets of a folder, from the first written to the last: by the times of their files as they were read,
+/// and of two as old by name; one that `Override` changed comes after them all, in the order of the changes. Of two
+/// that may not hold one thing, such as a yard, the later is the one at fault: the copy whose value was left as it
+/// was, or the value just set.
+std::vector<std::string> InOrderWritten(std::string_view folder);
+/// Tells the values of a data asset apart: 0 as read, and a number of their own for those that `Override` sets. What
+/// is made once from a data asset keys itself by this, so that it is made anew from what was set; what is read or
+/// checked while it is asked is checked again once that asset changes.
+int Revision(std::string_view name);
+/// Overrides one field of a data asset: "Asset.field=JSON". The value goes through every rule that the file did: the
+/// field's, the names it gives, the asset's `Check()`, those of the data assets made from it and the rules across
+/// files. One that any of them refuses changes nothing.
 Status Override(std::string_view assignment);
 
 }  // namespace Resources

@@ -5,7 +5,10 @@
 #include "content/Content.h"
 #include "content/cars/CarSculptor.h"
 #include "content/cars/CarShape.h"
+#include "content/city/RoadGraph.h"
+#include "content/missions/Missions.h"
 #include "content/vehicles/VehicleSetup.h"
+#include "engine/core/Text.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Resources.h"
 #include "game/Data/Ostrel_PlayerVehicles.h"
@@ -55,7 +58,14 @@ TEST(HandWrittenFiles, AValueThatCannotBeBuiltStopsTheStartWithTheFileAndTheFiel
          {{"at", {0, 3.5, 0}}, {"size", {1, 2, 1}}},
          "'blocks.0': at (0, 3.5, 0) m, of (1, 2, 1) m"},
         {"CarShapes/Coupe", "/exhausts/0/2", 1, "'exhausts.0': z is 1 m; it is more than 0, and 0.2 m at most"},
-        {"CarShapes/Coupe", "/deck/0/1", 1.6, "'deck', 'bootEdge', 'blocks', 'words': the boot's lid, hinged"},
+        // The fields named are those that lift the lid's middle: here the deck, which rises behind the hinge, and so
+        // the rail, whose first point places the hinge; there a block over the lid.
+        {"CarShapes/Coupe", "/deck/0/1", 1.6,
+         "'rail', 'deck', 'bootEdge': the boot's lid, hinged where the cabin's centre line starts"},
+        {"CarShapes/Coupe",
+         "/blocks",
+         {{{"at", {0, 1.6, -2.1}}, {"size", {1, 0.4, 0.3}}}},
+         "'deck', 'bootEdge', 'blocks': the boot's lid, hinged where the cabin's centre line starts"},
         {"CarShapes/Coupe", "/bootEdge", 3, "'bootHalfWidth', 'bootEdge': the car has no boot's lid"},
         {"CarShapes/Coupe", "/frontBumper/1", 0, "'frontBumper': the car has no front bumper"},
         {"CarShapes/Coupe", "/levels", {{0, 0, 0, 0}}, "'levels': 1 entries; 2 to 64 entries"},
@@ -118,6 +128,8 @@ TEST(HandWrittenFiles, AValueThatCannotBeBuiltStopsTheStartWithTheFileAndTheFiel
         {"Missions/Race", "/mission/description", std::string(5000, 'a'),
          "'mission.description': 5000 bytes of text; a text holds 4096 at most"},
         {"Missions/Race", "/racers/0/car", "Bus", "'racers.0.car': 'Bus' is no car a computer drives"},
+        // A look-alike letter is told by its number, where the name would read as one that there is.
+        {"Missions/Race", "/racers/0/car", "C\u043Eupe", "'racers.0.car': 'C\\u043Eupe' is no car a computer drives"},
         {"Missions/Pursuit", "/suspect/car", "Saloon", "'suspect.car': 'Saloon' is no car a computer drives"},
         {"Missions/Pursuit", "/suspect/driver", "Getaway", "'suspect.driver': 'Getaway' is no driver style"},
         {"Missions/Pursuit", "/suspect/car", none, "'suspect.car': missing"},
@@ -277,6 +289,121 @@ TEST(HandWrittenFiles, ASetIsHeldToTheFieldsRulesAndARefusedOneChangesNothing) {
     }
     EXPECT_EQ(Resources::Override("CarShapes/Coupe.seat=-0.6").Error(), "");
     EXPECT_EQ(Resources::Override("Motra_DemoVehicles.vehicles=[\"Demo Vehicles/SUV\", null]").Error(), "");
+}
+
+/// What a file cannot be, a `--set` cannot make it: each rule across files, tried once by a changed file and once by a
+/// `--set` of the shipped one, is refused alike, naming the same file and field, and the `--set` changes nothing.
+TEST(HandWrittenFiles, ASetGoesThroughEveryRuleThatTheFileGoesThrough) {
+    using Node = nlohmann::json;
+    ShippedCopy shipped;
+    const Node race = shipped.Read("Missions/Race"), layout = shipped.Read("CityLayout");
+    Node other;
+    for (const std::string_view name : {"Missions/Checkpoints", "Missions/Pursuit", "Missions/Trailblazer"})
+        if (other.is_null() || shipped.Read(name)["kind"] != race["kind"]) other = shipped.Read(name);
+    const Node route = race["mission"]["route"][0]["roads"];
+    const Node onTheRoute = {(route[1][0].get<float>() + route[2][0].get<float>()) / 2,
+                             (route[1][1].get<float>() + route[2][1].get<float>()) / 2};
+    Node oneStyle = Node::object();
+    oneStyle["Racer"] = shipped.Read("ComputerDrivers")["styles"].begin().value();
+    const struct {
+        std::string file, pointer;
+        Node value;
+        std::string error;  ///< a part of what both say
+    } cases[] = {
+        {"Missions/Race", "/mission/site", layout["sites"]["missions"].size(), "'mission.site': "},
+        {"Missions/Race", "/mission/site", other["mission"]["site"], "assets/Missions/Race.json: 'mission.site'"},
+        {"Missions/Race", "/mission/name", other["mission"]["name"], "assets/Missions/Race.json: 'mission.name'"},
+        // A change of the city is held to the missions that stand in it, and of the styles to the racers that use them.
+        {"CityLayout", "/sites/missions", Node::array({layout["sites"]["missions"][0]}), "'mission.site': "},
+        {"CityLayout", "/sites/policeBays/0", onTheRoute, "'mission.route': it passes"},
+        {"ComputerDrivers", "/styles", oneStyle, "is no driver style"},
+        {"Ostrel_Settings", "/defaultMoney", 1'000'000, "every car costs"},
+    };
+    // The file at fault, as the start names it and as a --set does.
+    const auto same = [](std::string error) {
+        if (error.starts_with("assets/")) error = Text::Replace(error.substr(7), ".json:", ":");
+        return error;
+    };
+    const auto state = [](const std::string& asset) {
+        return Json::WriteValue(Resources::DataKindOf(asset)->asRecord(*Resources::Find(asset)), Json::Style::Stored);
+    };
+    for (const auto& [file, pointer, value, error] : cases) {
+        std::string byFile;
+        {
+            TestWorld world;
+            ShippedCopy assets;
+            assets.Change(file, pointer, value);
+            // As a writer's change would be, it is later than the copy of every file.
+            std::filesystem::last_write_time(assets.PathOf(file),
+                                             std::filesystem::file_time_type::clock::now() + std::chrono::minutes(1));
+            byFile = assets.Start();
+        }
+        TestWorld world;
+        ShippedCopy assets;
+        ASSERT_EQ(assets.Start(), "");
+        std::string member(pointer.substr(1));
+        std::ranges::replace(member, '/', '.');
+        const std::string before = state(file);
+        const std::string bySet = Resources::Override(fmt::format("{}.{}={}", file, member, value.dump())).Error();
+        EXPECT_THAT(byFile, HasSubstr(error)) << file << pointer;
+        EXPECT_EQ(same(bySet), same(byFile)) << file << pointer;
+        EXPECT_EQ(state(file), before) << file << pointer;
+    }
+    // The kind chose how the file was read, which a --set cannot do again.
+    TestWorld world;
+    ShippedCopy assets;
+    ASSERT_EQ(assets.Start(), "");
+    EXPECT_THAT(Resources::Override(R"(Missions/Race.kind="Pursuit")").Error(),
+                HasSubstr("'kind': Pursuit; the file is read as a Race"));
+    EXPECT_EQ(Resources::Load<MissionFile>("Missions/Race")->kind, Ostrel::MissionType::Race);
+}
+
+/// A --set of each member of every file to what the file holds is taken and changes nothing, for no rule that a --set
+/// goes through may refuse what the start took.
+TEST(HandWrittenFiles, ASetOfWhatTheFileHoldsIsTaken) {
+    TestWorld world;
+    ShippedCopy assets;
+    ASSERT_EQ(assets.Start(), "");
+    size_t set = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets.PathOf("").parent_path())) {
+        if (entry.path().extension() != ".json") continue;
+        std::string name = std::filesystem::relative(entry.path(), assets.PathOf("").parent_path()).string();
+        name.resize(name.size() - 5);
+        const auto kind = Resources::DataKindOf(name);
+        if (!kind) continue;
+        const AnyValue record = kind->asRecord(*Resources::Find(name));
+        FieldList fields;
+        record.type->listFields(record.address, fields);
+        const std::string before = Json::WriteValue(record, Json::Style::Stored);
+        for (const auto& field : fields) {
+            const std::string value = Json::WriteValue(field.value, Json::Style::Stored);
+            EXPECT_EQ(Resources::Override(fmt::format("{}.{}={}", name, field.name, value)).Error(), "")
+                << name << "." << field.name;
+            ++set;
+        }
+        EXPECT_EQ(Json::WriteValue(record, Json::Style::Stored), before) << name;
+    }
+    EXPECT_GT(set, 100u);
+}
+
+/// The city is made from what a --set leaves: what it sets, once taken, and what was there, once refused.
+TEST(HandWrittenFiles, TheCityIsMadeFromWhatASetLeaves) {
+    TestWorld world;
+    ShippedCopy assets;
+    const nlohmann::json street = assets.Read("CityLayout")["profiles"][0];
+    ASSERT_EQ(assets.Start(), "");
+    const auto streetRoad = [] {
+        const RoadGraph& graph = RoadGraph::OfCity();
+        return *std::ranges::find(graph.roads, RoadClass::Street, &RoadGraph::Road::roadClass);
+    };
+    const float speed = street["speed"].get<float>() + 5, laneWidth = street["laneWidth"].get<float>();
+    ASSERT_EQ(Resources::Override(fmt::format("CityLayout.profiles.0.speed={}", speed)).Error(), "");
+    EXPECT_EQ(streetRoad().profile.speed, speed);
+    // More lanes than the road holds are refused by the layout's own check, after the value was read.
+    ASSERT_GT(2 * 3 * laneWidth, street["width"].get<float>());
+    EXPECT_THAT(Resources::Override("CityLayout.profiles.0.lanes=3").Error(), HasSubstr("'profiles.0': 3 lanes"));
+    EXPECT_EQ(streetRoad().profile.lanes, street["lanes"]);
+    EXPECT_EQ(streetRoad().profile.speed, speed);
 }
 
 }  // namespace

@@ -30,11 +30,13 @@ TEST(MissionFiles, TheFirstFourKeepTheirPlacesInTheRegistry) {
 }
 
 TEST(MissionFiles, AMistakeStopsTheStartWithTheFileAndTheField) {
+    // Each is a good file of its kind but for what the case changes, since a yard or a name is held across files.
     const auto file = [](std::string_view kind, int site, std::string_view name = "Test") {
+        const bool race = kind.find("Race") != kind.npos;
         return fmt::format(
             R"({{{} "mission": {{"name": "{}", "site": {}, "time": 60, "route": [{{"roads": [[1090, 680], [910, 680]]}}]}},
-                              "gates": [{{"place": [950, 680]}}]}})",
-            kind, name, site);
+                              {}}})",
+            kind, name, site, race ? R"("runOut": 100)" : R"("gates": [{"place": [950, 680]}])");
     };
     const std::string checkpoints = file(R"("kind": "Checkpoint",)", 1);
     const std::string kinds = "'kind': expected one of Checkpoint, Pursuit, Race, Trailblazer";
@@ -141,6 +143,37 @@ TEST(MissionFiles, AValueThatCannotMakeAMissionStopsTheStartWithTheFileAndTheFie
         ShippedCopy assets;
         assets.Change("Missions/" + file, pointer, value);
         EXPECT_THAT(assets.Start(), HasSubstr(fmt::format("assets/Missions/{}.json: {}", file, error))) << pointer;
+    }
+}
+
+/// A place just past its bound reads apart from the bound, with the decimals that tell them apart.
+TEST(MissionFiles, APlaceJustPastItsBoundReadsApartFromTheBound) {
+    using Json = nlohmann::json;
+    Json gate, cone;
+    {
+        ShippedCopy shipped;
+        gate = shipped.Read("Missions/Checkpoints")["gates"][0]["place"];
+        cone = shipped.Read("Missions/Trailblazer")["cones"][0];
+    }
+    const struct {
+        std::string file, pointer;
+        Json value;
+        std::string error;
+    } cases[] = {
+        {"Checkpoints",
+         "/gates/1/place",
+         {gate[0].get<float>() + 4.99f, gate[1]},
+         "is 4.99 m from the gate before it; a gate stands 5 m from the one before it at least"},
+        {"Trailblazer",
+         "/cones/1",
+         {cone[0], cone[1].get<float>() + 1.99f},
+         "'cones.1': 1.99 m from 'cones.0'; a cone stands 2 m from every other at least"},
+    };
+    for (const auto& [file, pointer, value, error] : cases) {
+        TestWorld world;
+        ShippedCopy assets;
+        assets.Change("Missions/" + file, pointer, value);
+        EXPECT_THAT(assets.Start(), HasSubstr(error)) << file << pointer;
     }
 }
 

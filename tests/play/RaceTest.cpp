@@ -121,6 +121,22 @@ TEST_F(Race, TheRacersWaitForTheStartAndAllFinishUnaided) {
     }
 }
 
+/// A --set of the racers is raced as a file of them would be: a racer that it adds starts too.
+TEST_F(Race, MakesEachRacerThatASetAdds) {
+    Drive::Node racers = RacersOf("Race");
+    Drive::Node added = racers[0];
+    added["ahead"] = added.value("ahead", 0.f) + 12;  // two cars' lengths before the first, in its lane
+    racers.push_back(added);
+    std::vector<std::string> flags = MissionPlay::Flags();
+    flags.insert(flags.end(), {"--set", "Missions/Race.racers=" + racers.dump()});
+    Drive game(flags);
+    MissionPlay play(game, kRace);
+    play.Start();
+    EXPECT_EQ(game.GetAll(kRacer).size(), racers.size());
+    EXPECT_TRUE(game.Shows(" / " + std::to_string(racers.size() + 1)));
+    EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
 TEST_F(Race, AShortCutToTheLineDoesNotWin) {
     Drive game(MissionPlay::Flags());
     MissionPlay play(game, kRace);

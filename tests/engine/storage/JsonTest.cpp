@@ -170,7 +170,9 @@ TEST(Json, BadTextNamesTheFaultAndChangesNothing) {
     const std::pair<std::string, const char*> cases[] = {
         {"", "malformed JSON"},
         {"{\"name\": \"A\",\n\"mass\": }", "line 2"},
-        {R"({"mass": 1e999})", "malformed JSON"},
+        // A number beyond every double is no syntax error, and is named where it stands.
+        {R"({"mass": 1e999})", "'mass': 1e999 at line 1 is beyond every number"},
+        {"{\"name\": \"A\",\n\"axles\": [{}, {\"track\": -1e309}]}", "'axles.1.track': -1e309 at line 2"},
         {std::string(100000, '[') + std::string(100000, ']'), "expected an object"},
         {R"({"name": "A", "owned": 1})", "'owned': expected true or false"},
         {R"({"mass": "heavy"})", "'mass': expected a number"},
@@ -206,6 +208,11 @@ TEST(Json, HandWrittenTextGivesEachKeyOnceAndEachRequiredMember) {
         {R"({"name": "Forth Road"})", "'name': 10 bytes of text; a text holds 8 at most"},
         {R"({"name": "A", "load": "NaN"})", "'load': expected a finite number"},
         {R"({"name": "A", "load": "-Infinity"})", "'load': expected a finite number"},
+        // The key that was meant is named as it was written, a look-alike letter told by its number.
+        {R"({"Name": "A"})", "'name': missing; it has no default, and 'Name' is written, which is no field"},
+        {"{\"n\u0430me\": \"A\", \"load\": 1}", "'name': missing; it has no default, and 'n\\u0430me' is written"},
+        {R"({"name": "A", "spans": [{"lenth": 1}]})", "'spans.0.length': missing; it has no default, and 'lenth'"},
+        {R"({"name": "A", "\u0000load": 1})", "unknown field '\\u0000load'"},
     };
     const Json::ReadOptions handWritten{
         .rejectUnknown = true, .requireListed = true, .finiteOnly = true, .longestText = 8};
@@ -214,6 +221,16 @@ TEST(Json, HandWrittenTextGivesEachKeyOnceAndEachRequiredMember) {
         EXPECT_THAT(Json::Read(text, bridge, handWritten).Error(), testing::HasSubstr(error)) << text;
         EXPECT_EQ(bridge.name, "Kept");
     }
+    // A key is cut short where a message shows it, however long it was written.
+    const std::string key(600'000, 'k');
+    for (const std::string& text : {fmt::format(R"({{"name": "A", "{}": 1}})", key),
+                                    fmt::format(R"({{"name": "A", "spans": [{{"{}": 1, "{}": 2}}]}})", key, key)}) {
+        Bridge bridge;
+        const std::string error = Json::Read(text, bridge, handWritten).Error();
+        EXPECT_THAT(error, testing::HasSubstr("kkk... (599,936 bytes more)"));
+        EXPECT_LT(error.size(), 200u) << error.substr(0, 200);
+    }
+
     // The same key in two objects is no repeat.
     Bridge bridge;
     EXPECT_EQ(Json::Read(R"({"name": "A", "spans": [{"length": 1}, {"length": 2}]})", bridge, handWritten).Error(), "");

@@ -96,6 +96,25 @@ TEST_F(DataAssets, AFolderIsReadInTheOrderOfItsFilesEachAsTheKindChosenForIt) {
     EXPECT_FALSE(Resources::Load<Garage>("Barns/boat"));
 }
 
+/// A file meant for a folder, but named so that it would not be read, stops the start rather than being passed over.
+TEST(DataFolders, AFileNamedAsIfForItsFolderThatWouldNotBeReadStopsTheStart) {
+    const auto choose = [](const std::string&, std::string_view) -> Result<Resources::DataKind> {
+        return Resources::DataOf<Garage>();
+    };
+    for (const char* file : {"Hay.JSON", ".json", ".Hay.json"}) {
+        TestWorld world;
+        Files::SetAssetFolder(world.data.Path());
+        ASSERT_TRUE(Files::Write(world.data.Path() / "Stalls" / "Straw.json", "{}"));
+        ASSERT_TRUE(Files::Write(world.data.Path() / "Stalls" / file, "{}"));
+        Resources::AddDataFolder("Stalls", choose);
+        EXPECT_EQ(Resources::LoadAllData().Error(),
+                  fmt::format("assets/Stalls/{}: not read; a file here is read if its name is a name of its own and "
+                              "'.json' in small letters, as in Race.json",
+                              file));
+        Files::SetAssetFolder({});
+    }
+}
+
 TEST_F(DataAssets, AnOverrideChangesOneFieldOrNothing) {
     Author(R"({"prices": [1, 2], "horn": "Horn"})");
     EXPECT_TRUE(Resources::Override("Garage.prices.1=2.5"));
