@@ -121,8 +121,8 @@ std::string Room::UniqueNickname(int actor, const std::string& wanted) const {
     if (!taken.contains(Nicknames::Likeness(cleaned))) return cleaned;
     for (int number = 2;; ++number) {
         const std::string suffix = fmt::format(" ({})", number);
-        std::string name = cleaned;
-        Nicknames::Cut(name, kMaxNickname - suffix.size());
+        // Fewer letters of the name as typed, so that the number never falls inside the spelling of one.
+        std::string name = Nicknames::Cleaned(wanted, kMaxNickname - suffix.size());
         if (!taken.contains(Nicknames::Likeness(name += suffix))) return name;
     }
 }
