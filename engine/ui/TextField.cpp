@@ -155,7 +155,10 @@ void TextField::Insert(std::string_view typed) {
         std::u32string longer = codes;
         longer.insert(caretAt, letter);
         if (!Allows(longer)) continue;
-        if (!Fits(Utf8::Encode(longer))) {
+        // A sign typed on its own after a refused letter would fall on the letter before that one, so it goes too.
+        const std::string written = Utf8::Encode(longer);
+        const bool joins = Letters::Count(written) == Letters::Count(Utf8::Encode(codes));
+        if (!Fits(written) || (refused_ && joins)) {
             refused_ = true;
             break;
         }

@@ -225,9 +225,10 @@ std::string Written(std::string_view text, const icu::UnicodeSet& allowed) {
     // What is not UTF-8 becomes a replacement character, which is no letter.
     icu::UnicodeString kept = Words(Composed(Decoded(text)), allowed);
     if (!Drawn().containsAll(kept)) {
-        icu::UnicodeSet drawnAllowed(allowed);
-        drawnAllowed.retainAll(Drawn());
-        kept = Words(Composed(Romanised(kept)), drawnAllowed);
+        // A copy of a frozen set is frozen, and would ignore what it is told to retain.
+        const std::unique_ptr<icu::UnicodeSet> drawnAllowed(allowed.cloneAsThawed());
+        drawnAllowed->retainAll(Drawn());
+        kept = Words(Composed(Romanised(kept)), *drawnAllowed);
     }
     return Encoded(Fitted(Composed(WithFewMarks(Decomposed(kept)))));
 }
