@@ -112,11 +112,10 @@ TEST_F(Typing, EveryFieldTakesALongTextWholeOrItsFirstLettersAndShowsWhereItStop
                 }
                 const std::string kept = field->GetText(), drawn = field->label->GetText();
                 EXPECT_TRUE(text.StartsWithLetters(kept)) << kept;
-                if (kept != text.Text()) {
-                    EXPECT_TRUE(field->IsFull());
-                    ASSERT_TRUE(field->limitMark);
-                    EXPECT_TRUE(field->limitMark->IsEnabled()) << "a field that stopped taking letters shows it";
-                }
+                ASSERT_TRUE(field->limitMark);
+                EXPECT_EQ(field->limitMark->IsEnabled(), kept != text.Text())
+                    << "a field shows that it stopped taking letters";
+                EXPECT_EQ(field->IsFull(), kept != text.Text());
 
                 Widget& view = *field->label->Object().Parent()->Get<Widget>();
                 EXPECT_TRUE(view.clipsChildren);
