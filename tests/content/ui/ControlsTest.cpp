@@ -152,6 +152,41 @@ TEST_F(ControlsTest, TextFieldEditsCharactersAndSwallowsKeysWhileFocused) {
     EXPECT_FALSE(Input::AreKeysCaptured());
 }
 
+// "மூ" is one letter typed as two characters, as "👍🏽" is: a limit counts letters, refuses the one that would pass
+// it whole, signs typed after it included, and the caret and Delete go by letters while Backspace takes a character
+// back.
+TEST_F(ControlsTest, TextFieldCountsLettersAndRefusesTheOneThatWouldPassItsLimitWhole) {
+    TextField& field = Ui::AddTextField(canvas, "Field", "", Box(0, 0, 400, 56));
+    field.characterLimit = 3;
+    field.Focus();
+    Type("மூராகஷ்");  // மூ ரா க ஷ்
+    Type("்");        // a virama alone, which would make க a க்
+    EXPECT_EQ(field.GetText(), "மூராக");
+    EXPECT_TRUE(field.IsFull());
+    EXPECT_TRUE(field.limitMark->IsEnabled());
+    for (const char* key : {"Left", "Left", "Delete"}) Press(key);
+    EXPECT_EQ(field.GetText(), "மூக");
+    EXPECT_FALSE(field.limitMark->IsEnabled());
+    for (const char* key : {"End", "Backspace", "Backspace"}) Press(key);
+    EXPECT_EQ(field.GetText(), "ம");
+
+    field.SetText("👍🏽👍🏽🇯🇵👍");
+    EXPECT_EQ(field.GetText(), "👍🏽👍🏽🇯🇵");
+    EXPECT_TRUE(field.IsFull());
+
+    // A bound of the drawn text: "张张" is "zhāng zhāng", 13 bytes.
+    Service<TextField::Spelling>().spell = [](std::string_view lacked) { return Nicknames::Drawable(lacked, 64); };
+    field.characterLimit = 0;
+    field.drawnByteLimit = 12;
+    field.SetText("");
+    Type("张张");
+    EXPECT_EQ(field.GetText(), "张");
+    EXPECT_TRUE(field.IsFull());
+    field.drawnByteLimit = 13;
+    field.SetText("张张张");
+    EXPECT_EQ(field.label->GetText(), "zhāng zhāng");
+}
+
 TEST_F(ControlsTest, CaretStaysInViewAndGoesWhereTheTextIsTapped) {
     TextField& field = Ui::AddTextField(canvas, "Field", "", Box(0, 0, 200, 56));
     field.Focus();
