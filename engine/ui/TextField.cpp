@@ -60,7 +60,8 @@ void TextField::SetTextSilently(std::string_view text) {
         kept = kept.substr(0, low > 0 ? ends[low - 1] : 0);
     }
     const std::u32string codes = Utf8::Decode(kept);
-    if (codes != Utf8::Decode(text_)) caretAt_ = codes.size();
+    // The same text may have been written over the old one, as a saved field is, with the caret past its end.
+    caretAt_ = codes != Utf8::Decode(text_) ? codes.size() : std::min(caretAt_, codes.size());
     text_ = Utf8::Encode(codes);
     Show();
 }
