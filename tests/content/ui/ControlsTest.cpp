@@ -152,9 +152,9 @@ TEST_F(ControlsTest, TextFieldEditsCharactersAndSwallowsKeysWhileFocused) {
     EXPECT_FALSE(Input::AreKeysCaptured());
 }
 
-// "மூ" is one letter typed as two characters, as "👍🏽" is: a limit counts letters, refuses the one that would pass
-// it whole, signs typed after it included, and the caret and Delete go by letters while Backspace takes a character
-// back.
+// "மூ" is one letter typed as two characters, as a thumb of a skin tone is: a limit counts letters, refuses the one
+// that would pass it whole, signs typed after it included, and the caret and Delete go by letters while Backspace
+// takes a character back.
 TEST_F(ControlsTest, TextFieldCountsLettersAndRefusesTheOneThatWouldPassItsLimitWhole) {
     TextField& field = Ui::AddTextField(canvas, "Field", "", Box(0, 0, 400, 56));
     field.characterLimit = 3;
