@@ -22,19 +22,9 @@ std::u32string Printable(std::string_view text) {
 std::string TextField::Drawn(std::string_view text, bool bold) {
     Fonts& fonts = Service<Fonts>();
     const auto spell = Service<Spelling>().spell;
-    const auto lacks = [&](char32_t code) { return fonts.Find(code, bold).index == 0; };
-    const std::u32string codes = Utf8::Decode(text);
-    std::u32string drawn;
-    for (size_t at = 0; at < codes.size();) {
-        const size_t end = std::ranges::find_if(codes.begin() + at, codes.end(), lacks) - codes.begin();
-        drawn.append(codes, at, end - at);
-        at = std::find_if_not(codes.begin() + end, codes.end(), lacks) - codes.begin();
-        if (at == end || !spell) continue;
-        // What the spelling still leaves undrawn is left out, so that whatever it writes no letter is a box.
-        std::u32string spelled = Utf8::Decode(spell(Utf8::Encode(std::u32string_view(codes).substr(end, at - end))));
-        std::erase_if(spelled, lacks);
-        drawn += spelled;
-    }
+    // What the spelling still leaves undrawn is left out, so that whatever it writes no letter is a box.
+    std::u32string drawn = Utf8::Decode(spell ? spell(text) : text);
+    std::erase_if(drawn, [&](char32_t code) { return fonts.Find(code, bold).index == 0; });
     return Utf8::Encode(drawn);
 }
 

@@ -4,9 +4,9 @@
 
 class Label;
 
-/// One line of text to edit. While it has the focus, the keyboard reaches nothing else. It draws the text as typed,
-/// but for the letters that the typeface lacks, which it draws as the game spells them (`Spelling`): so no letter is a
-/// box, and a name typed in a script that the game cannot draw reads as others will see it ("张伟" as "zhāng wěi").
+/// One line of text to edit. While it has the focus, the keyboard reaches nothing else. It draws the text as the game
+/// spells it (`Spelling`), in letters that the typeface has: so no letter is a box, and a name typed in a script that
+/// the game cannot draw reads as others will see it ("张伟" as "zhāng wěi").
 /// Editing goes by what was typed: Backspace takes the last character typed, and the caret stands between letters,
 /// after what is drawn of the text before it. Its limits count letters as a reader does (`Letters`), and the bytes of
 /// the text as drawn, which is what a bound of the wire holds: a letter that would pass either is refused whole, and
@@ -16,10 +16,10 @@ class TextField : public Interactive {
 public:
     enum class Accepts { Anything, WholeNumber, Number };
 
-    /// How every field writes a run of characters that the typeface lacks, in letters that it has or as nothing. A
-    /// service: until the game gives the rule, what the typeface lacks is not drawn.
+    /// How every field writes a typed text in letters that the typeface has, the same way as the game writes it for
+    /// the others. A service: until the game gives the rule, what the typeface lacks is not drawn.
     struct Spelling {
-        std::string (*spell)(std::string_view lacked) = nullptr;
+        std::string (*spell)(std::string_view text) = nullptr;
     };
     /// `text` as a field draws it, in the typeface's regular or bold weight.
     static std::string Drawn(std::string_view text, bool bold = false);

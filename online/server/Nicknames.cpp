@@ -338,6 +338,20 @@ std::vector<std::string> Nicknames::Undrawn(std::string_view name) {
     return kinds;
 }
 
+std::string Nicknames::Spelled(std::string_view text) {
+    std::string spelled;
+    const icu::UnicodeString typed = Decoded(text);
+    for (int32_t at = 0; at < typed.length();) {
+        int32_t end = at;
+        const bool space = u_isUWhiteSpace(typed.char32At(at));
+        while (end < typed.length() && u_isUWhiteSpace(typed.char32At(end)) == space) end = typed.moveIndex32(end, 1);
+        const icu::UnicodeString run = typed.tempSubString(at, end - at);
+        spelled += space ? Encoded(run) : Written(Encoded(run), Visible());
+        at = end;
+    }
+    return spelled;
+}
+
 std::string Nicknames::Likeness(std::string_view name) {
     // A skeleton keeps case, and folding it can make letters that have look-alikes of their own, such as "m".
     icu::UnicodeString skeleton = Skeleton(Decoded(name));

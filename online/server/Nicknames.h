@@ -33,6 +33,11 @@ std::string Cleaned(std::string_view name, size_t size = Protocol::kMaxNickname)
 /// characters left out, one plain space for each run of spaces, and at most `size` bytes, cut as a name is.
 std::string Drawable(std::string_view text, size_t size);
 
+/// A text as a field draws it while it is typed: each run of what is not space as `Drawable` writes it, and the spaces
+/// between as they were typed. So "Ann张伟 " shows as the room that it names will, "Ann zhāng wěi", and a space that
+/// was just typed shows.
+std::string Spelled(std::string_view text);
+
 /// The letters of the name that members are shown for `name`, as a reader counts them: a letter and its accents are
 /// one, a space none, and nothing left (`kDefault` in its stead) is none. "张伟", which they read "zhāng wěi", has 8.
 size_t LetterCount(std::string_view name);

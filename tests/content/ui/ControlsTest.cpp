@@ -175,7 +175,7 @@ TEST_F(ControlsTest, TextFieldCountsLettersAndRefusesTheOneThatWouldPassItsLimit
     EXPECT_TRUE(field.IsFull());
 
     // A bound of the drawn text: "张张" is "zhāng zhāng", 13 bytes.
-    Service<TextField::Spelling>().spell = [](std::string_view lacked) { return Nicknames::Drawable(lacked, 64); };
+    Service<TextField::Spelling>().spell = Nicknames::Spelled;
     field.characterLimit = 0;
     field.drawnByteLimit = 12;
     field.SetText("");
@@ -204,7 +204,7 @@ TEST_F(ControlsTest, TextFieldDrawsWhatTheTypefaceLacksAsSpelledAndEditsWhatWasT
     field.Focus();
     Type("Li 张");
     EXPECT_EQ(field.label->GetText(), "Li ") << "until the game gives a spelling, what the typeface lacks is not drawn";
-    Service<TextField::Spelling>().spell = [](std::string_view lacked) { return Nicknames::Drawable(lacked, 64); };
+    Service<TextField::Spelling>().spell = Nicknames::Spelled;
     Type("伟");
     EXPECT_EQ(field.GetText(), "Li 张伟");
     EXPECT_EQ(field.label->GetText(), "Li zh\u0101ng w\u011bi");
@@ -229,7 +229,7 @@ TEST_F(ControlsTest, TextFieldDrawsWhatTheTypefaceLacksAsSpelledAndEditsWhatWasT
     Tap({beforeHan + 3, 28});
     Type("Y");
     EXPECT_EQ(field.GetText(), "Li Y张X");
-    EXPECT_EQ(field.label->GetText(), "Li Yzh\u0101ngX");
+    EXPECT_EQ(field.label->GetText(), "Li Y zh\u0101ngX") << "spelled as the room of that name would be";
 }
 
 TEST_F(ControlsTest, EachCloneOfATemplateWorksItsOwnWidgets) {
