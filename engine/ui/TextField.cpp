@@ -17,6 +17,17 @@ std::u32string Printable(std::string_view text) {
     return codes;
 }
 
+/// Where the letters of the text begin and end, in characters: 0 first, and the count of them last.
+std::vector<size_t> BoundsOf(std::string_view text) {
+    std::vector<size_t> bounds{0};
+    size_t at = 0, characters = 0;
+    for (const size_t end : Letters::Ends(text)) {
+        for (; at < end; ++characters) Utf8::Next(text, at);
+        bounds.push_back(characters);
+    }
+    return bounds;
+}
+
 }  // namespace
 
 std::string TextField::Drawn(std::string_view text, bool bold) {
@@ -135,8 +146,9 @@ void TextField::Apply(const TypingEvent& event) {
 }
 
 void TextField::Insert(std::string_view typed) {
-    // Letter by letter, so that a letter is refused whole: an accent of a letter that did not fit would fall on the
-    // letter before it. Once one is refused, so is what follows it.
+    // A full field takes nothing more until something is erased, so that no letter stands after one that it refused.
+    if (refused_) return Show();
+    // Letter by letter, so that a letter is refused whole.
     const std::string printable = Utf8::Encode(Printable(typed));
     std::u32string codes = Utf8::Decode(text_);
     size_t caretAt = caretAt_, start = 0;
@@ -146,17 +158,21 @@ void TextField::Insert(std::string_view typed) {
         std::u32string longer = codes;
         longer.insert(caretAt, letter);
         if (!Allows(longer)) continue;
-        // A sign typed on its own after a refused letter would fall on the letter before that one, so it goes too.
-        const std::string written = Utf8::Encode(longer);
-        const bool joins = Letters::Count(written) == Letters::Count(Utf8::Encode(codes));
-        if (!Fits(written) || (refused_ && joins)) {
+        if (const std::string written = Utf8::Encode(longer); !Fits(written)) {
+            // A letter typed in parts goes whole: a "क" and then a "ृ" that would pass the limit leave neither.
+            const std::vector<size_t> bounds = BoundsOf(Utf8::Encode(codes));
+            if (Letters::Count(written) == bounds.size() - 1 && caretAt > 0) {
+                const size_t letterStart = *std::prev(std::ranges::lower_bound(bounds, caretAt));
+                codes.erase(letterStart, caretAt - letterStart);
+                caretAt = letterStart;
+            }
             refused_ = true;
             break;
         }
         codes = std::move(longer);
         caretAt += letter.size();
     }
-    if (caretAt != caretAt_)
+    if (codes != Utf8::Decode(text_))
         Replace(codes, caretAt);
     else
         Show();
@@ -185,15 +201,7 @@ bool TextField::Fits(std::string_view text) const {
     return drawnByteLimit <= 0 || std::ssize(Drawn(text, label && label->Style().bold)) <= drawnByteLimit;
 }
 
-std::vector<size_t> TextField::LetterBounds() const {
-    std::vector<size_t> bounds{0};
-    size_t at = 0, characters = 0;
-    for (const size_t end : Letters::Ends(text_)) {
-        for (; at < end; ++characters) Utf8::Next(text_, at);
-        bounds.push_back(characters);
-    }
-    return bounds;
-}
+std::vector<size_t> TextField::LetterBounds() const { return BoundsOf(text_); }
 
 void TextField::Show() {
     blinkStart_ = Clock::RealTime();
