@@ -9,8 +9,9 @@ class Label;
 /// the game cannot draw reads as others will see it ("张伟" as "zhāng wěi").
 /// Editing goes by what was typed: Backspace takes the last character typed, and the caret stands between letters,
 /// after what is drawn of the text before it. Its limits count letters as a reader does (`Letters`), and the bytes of
-/// the text as drawn, which is what a bound of the wire holds: a letter that would pass either is refused whole, and
-/// the field shows that it is full, so that nothing is cut later without a word.
+/// the text as drawn, which is what a bound of the wire holds: a letter that would pass either is refused whole, the
+/// field shows that it is full and takes nothing more until something is erased, so that nothing is cut later without
+/// a word.
 class TextField : public Interactive {
     COMPONENT(TextField, Interactive)
 public:
