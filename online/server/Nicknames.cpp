@@ -259,8 +259,8 @@ std::vector<int32_t> LetterEnds(const icu::UnicodeString& text) {
         letters->setText(text);
         for (int32_t end = letters->next(); end != icu::BreakIterator::DONE; end = letters->next()) ends.push_back(end);
     } else {
-        for (int32_t at = 0; at < text.length(); ends.push_back(at = text.moveIndex32(at, 1))) {
-        }
+        // Without the rules, each character is a letter.
+        for (int32_t at = 0; at < text.length();) ends.push_back(at = text.moveIndex32(at, 1));
     }
     return ends;
 }
