@@ -52,15 +52,11 @@ void RegisterOnlineSettings(const LaunchOptions& options) {
     if (!options.server.empty()) Net().settings->server = options.server;
 }
 
-/// A text field writes what the typeface lacks as a member's name is written for the others, by sound in Latin letters.
-std::string SpelledAsNames(std::string_view lacked) {
-    return Nicknames::Drawable(lacked, std::numeric_limits<size_t>::max());
-}
-
 }  // namespace
 
 void RegisterContent(const LaunchOptions& options) {
-    Service<TextField::Spelling>().spell = SpelledAsNames;
+    // A field writes what the typeface lacks as a member's name is written for the others, by sound in Latin letters.
+    Service<TextField::Spelling>().spell = Nicknames::Spelled;
     RegisterOnlineSettings(options);
     DefineLayers();
     RegisterSounds();

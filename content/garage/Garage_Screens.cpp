@@ -17,6 +17,7 @@
 #include "game/Scripts/UI/Ostrel_UI_MainMenuManager.h"
 #include "game/Scripts/UI/Ostrel_UI_Options.h"
 #include "game/Scripts/UI/Ostrel_UI_RemoveItem.h"
+#include "online/protocol/Protocol.h"
 
 using namespace Ui;
 
@@ -52,8 +53,7 @@ void AddGleam(Button& button) {
 
 /// Saves rubbing out the suggested name letter by letter.
 void AddEraser(TextField& field) {
-    Button& eraser =
-        AddIconButton(field, "Erase", Icons::close, Spot::At(Anchor::Right, {4, 0}, {48, 48}), Look::Plain);
+    Button& eraser = AddFieldButton(field, "Erase", Icons::close);
     eraser.onClick.Bind(&field, &TextField::SetText, "");
     eraser.onClick.Bind(&field, &TextField::Focus);
 }
@@ -147,7 +147,9 @@ private:
         AddLabel(card, "Question", "What should the city call you?", Theme::body.Sized(18).In(Theme::muted));
         Layout& row = AddRow(card, "Entry");
         TextField& field = AddTextField(row, "Name", "Your name", Spot::Grow());
+        // Twenty letters as a reader counts them, and no more than the server keeps of the name as others read it.
         field.characterLimit = 20;
+        field.drawnByteLimit = Protocol::kMaxNickname;
         AddEraser(field);
         field.onSubmit.Bind(&menu_, &Menu::SetPlayerName, &field);
         menu_.playerNameInputField = &field;

@@ -13,7 +13,7 @@ using Lobby = Ostrel_UI_MultiplayerPanel;
 constexpr int kCanvasOrder = 250;  // over the HUD, under the tutorials
 /// The lobby talks a lot through toasts, and tutorials stand at its left: this size and place leave room for both.
 constexpr Vec2 kCardSize{500, 492}, kCardShift{0, -92};
-constexpr int kLongestRoomName = 32;  // characters; at four bytes each they still fit a room's name
+constexpr int kLongestRoomName = 32;  // letters
 
 /// A card on a veil that covers the screen; show the veil, which is the card's parent.
 Layout& AddSheet(Canvas& canvas, std::string name) {
@@ -83,6 +83,7 @@ void AddCreateRoom(Layout& section, Lobby& lobby) {
     lobby.createRoomSection = &section.Object();
     lobby.roomNameInput = AddRoomNameField(section, "Name your room");
     lobby.roomNameInput->characterLimit = kLongestRoomName;
+    lobby.roomNameInput->drawnByteLimit = Protocol::kMaxName;  // as the room is named, spelled
 
     Layout& size = AddSetting(section, "Players");
     lobby.maxPlayersSlider = &AddSlider(size, "MaxPlayers", 2, 20, 8, Spot::Sized(260, 0));
@@ -100,7 +101,7 @@ void AddCreateRoom(Layout& section, Lobby& lobby) {
 void AddJoinByName(Layout& section, Lobby& lobby) {
     lobby.joinByCodeSection = &section.Object();
     lobby.roomCodeInput = AddRoomNameField(section, "The room to join");
-    lobby.roomCodeInput->characterLimit = Protocol::kMaxName;
+    lobby.roomCodeInput->drawnByteLimit = Protocol::kMaxName;
     AddLabel(section, "Hint", "Type it exactly as its host did, capitals included.", Theme::caption.Wrapped());
 
     Layout& buttons = AddButtonRow(section);

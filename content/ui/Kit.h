@@ -123,6 +123,8 @@ Toggle& AddToggle(Parent parent, std::string name, bool on = false, Spot spot = 
 Slider& AddSlider(Parent parent, std::string name, float min = 0, float max = 1, float value = 0, Spot spot = {});
 Dropdown& AddDropdown(Parent parent, std::string name, std::vector<std::string> options, Spot spot = {});
 TextField& AddTextField(Parent parent, std::string name, std::string_view placeholder, Spot spot = {});
+/// A plain icon button at the right end of a text field, before which its text stops.
+Button& AddFieldButton(TextField& field, std::string name, Icons::Icon icon);
 
 // Motion
 

@@ -183,8 +183,21 @@ TextField& AddTextField(Parent parent, std::string name, std::string_view placeh
         &AddLabel(view, "Placeholder", placeholder, Theme::body.In(Theme::muted.WithAlpha(0.7f)), Spot::Fill());
     field.label = &AddLabel(view, "Text", "", Theme::body.Literal(), Spot::Along(Anchor::Left));
     field.caret = &AddImage(*field.label, "Caret", Spot::At(Anchor::Left, {}, {2, 26}), Theme::accent);
+    // Just over the field, at its right, clear of its text and of its caption.
+    field.limitMark = &AddLabel(box, "Full", "FULL", Theme::overline.In(Theme::danger),
+                                Spot::At(Anchor::TopRight, {kFieldPadding, -20}).Floating());
     field.SetTextSilently("");
     return field;
+}
+
+Button& AddFieldButton(TextField& field, std::string name, Icons::Icon icon) {
+    constexpr float kSize = 48, kInset = 4;
+    Button& button =
+        AddIconButton(field, std::move(name), icon, Spot::At(Anchor::Right, {kInset, 0}, Vec2(kSize)), Look::Plain);
+    // The text stops short of the button, and scrolls there while typed.
+    if (field.label)
+        field.label->Object().Parent()->Get<Widget>()->SetSpot(Spot::Fill({kFieldPadding, 0, kSize + 2 * kInset, 0}));
+    return button;
 }
 
 }  // namespace Ui

@@ -1,7 +1,9 @@
 #include "engine/ui/TextBlock.h"
 
 #include "engine/core/Services.h"
+#include "engine/ui/Letters.h"
 #include "engine/ui/Markup.h"
+#include "engine/ui/Utf8.h"
 
 namespace {
 
@@ -23,6 +25,24 @@ void TextBlock::SetText(std::string_view text, const TextStyle& style) {
             letters_.back().advance += Service<Fonts>().Kerning(letters_.back().glyph, letter.glyph);
         letters_.push_back(letter);
     }
+    JoinLetters();
+}
+
+void TextBlock::JoinLetters() {
+    // Below the combining accents every character is a letter of its own, and most labels are of those alone.
+    constexpr char32_t kFirstThatMayJoin = 0x300;
+    if (std::ranges::none_of(letters_, [](const Letter& letter) { return letter.code >= kFirstThatMayJoin; })) return;
+    std::string plain;
+    std::vector<size_t> startsAt;  // of each character, in bytes
+    for (const Letter& letter : letters_) {
+        startsAt.push_back(plain.size());
+        Utf8::Append(plain, letter.code);
+    }
+    for (Letter& letter : letters_) letter.joinsBefore = true;
+    letters_.front().joinsBefore = false;
+    for (const size_t end : Letters::Ends(plain))
+        if (const auto next = std::ranges::lower_bound(startsAt, end); next != startsAt.end() && *next == end)
+            letters_[next - startsAt.begin()].joinsBefore = false;
 }
 
 TextBlock::Letter TextBlock::MakeLetter(char32_t code, bool bold, std::optional<Color> color) const {
@@ -77,9 +97,18 @@ size_t TextBlock::LineEnd(size_t first, float limit) const {
         if (letters_[i].code == ' ')
             lastSpace = i;
         else if (width > limit && i > first)
-            return lastSpace > first ? lastSpace : i;
+            return lastSpace > first ? lastSpace : LetterStart(first, i);
     }
     return letters_.size();
+}
+
+/// Where the letter that holds character `i` begins, or if that is `first`, where the next begins.
+size_t TextBlock::LetterStart(size_t first, size_t i) const {
+    size_t start = i;
+    while (start > first && letters_[start].joinsBefore) --start;
+    if (start > first) return start;
+    while (i < letters_.size() && letters_[i].joinsBefore) ++i;
+    return i;
 }
 
 float TextBlock::WidthOf(size_t first, size_t end) const {
@@ -106,7 +135,8 @@ void TextBlock::CutTo(Vec2 room) {
         line.cut |= line.width > limit;
         if (!line.cut) continue;
         line.width += ellipsis_.advance;
-        while (line.end > line.first && (line.width > limit || letters_[line.end - 1].code == ' '))
+        const auto splitsALetter = [&] { return line.end < letters_.size() && letters_[line.end].joinsBefore; };
+        while (line.end > line.first && (line.width > limit || letters_[line.end - 1].code == ' ' || splitsALetter()))
             line.width -= letters_[--line.end].advance;
     }
 }

@@ -24,15 +24,17 @@ struct TextStyle {
     FIELDS(size, bold, align, wrap, overflow, literal, evenDigits, tracking, lineHeight)
 };
 
-/// Text set in lines.
+/// Text set in lines. A line is broken or cut between letters as a reader counts them (`Letters`), never between a
+/// letter and its accents.
 class TextBlock {
 public:
     struct Letter {
         char32_t code;
         Glyph glyph;
         std::optional<Color> color;
-        float advance;  ///< in ems, up to the next letter
-        float indent;   ///< in ems, from its pen position to the glyph's origin
+        float advance;             ///< in ems, up to the next letter
+        float indent;              ///< in ems, from its pen position to the glyph's origin
+        bool joinsBefore = false;  ///< is part of the letter before as a reader counts letters, as an accent is
     };
     struct Line {
         size_t first, end;
@@ -58,9 +60,11 @@ private:
     Letter MakeLetter(char32_t code, bool bold, std::optional<Color> color) const;
     void BreakLines(float width);
     size_t LineEnd(size_t first, float limit) const;
+    size_t LetterStart(size_t first, size_t i) const;
     float WidthOf(size_t first, size_t end) const;
     Vec2 Size() const;
     void CutTo(Vec2 room);
+    void JoinLetters();
 
     TextStyle style_;
     std::vector<Letter> letters_;

@@ -103,7 +103,7 @@ public:
 
     // Players. Keep actor numbers, not pointers: those last only until the next update.
 
-    /// Too long a name is cut.
+    /// Too long a name is cut between two letters as a reader counts them.
     void SetNickname(std::string nickname);
     const std::string& Nickname() const { return lonePlayer_.nickname; }
     /// Outside a room its actor number is -1 and it has no properties.

@@ -1,6 +1,7 @@
 #include "engine/core/Log.h"
 #include "online/client/RoomClient.h"
 #include "online/client/ServerLink.h"
+#include "online/server/Nicknames.h"
 
 using Mode = Wire::Enter::Mode;
 
@@ -153,7 +154,7 @@ bool RoomClient::SendToRoom(const Wire::Request& request) {
 // Players
 
 void RoomClient::SetNickname(std::string nickname) {
-    Protocol::CutText(nickname, Protocol::kMaxNickname);
+    Nicknames::Cut(nickname, Protocol::kMaxNickname);
     if (nickname == Nickname()) return;
     lonePlayer_.nickname = nickname;
     if (NetPlayer* self = PlayerToEdit(actor_)) self->nickname = nickname;

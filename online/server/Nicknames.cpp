@@ -46,6 +46,18 @@ icu::UnicodeString Decomposed(const icu::UnicodeString& text) {
     return Normalized(text, icu::Normalizer2::getNFDInstance);
 }
 
+/// What the game's typeface draws.
+const icu::UnicodeSet& Drawn() {
+    static const icu::UnicodeSet drawn = [] {
+        icu::UnicodeSet set;
+        for (const auto [first, last] : DrawnLetters::Ranges())
+            set.add(static_cast<UChar32>(first), static_cast<UChar32>(last));
+        set.freeze();
+        return set;
+    }();
+    return drawn;
+}
+
 /// The letters, marks and digits of the scripts in use today, and the few signs that they write in names, as the
 /// general profile for identifiers has them, and the signs of a keyboard, which players use in names ("xX_Rex_Xx");
 /// a name is made of these, word by word. That leaves out what a font may draw as anything it likes (the private-use
@@ -59,23 +71,16 @@ const icu::UnicodeSet& NameCharacters() {
         icu::UnicodeSet set(u'!', u'~');
         if (const icu::UnicodeSet* recommended = uspoof_getRecommendedUnicodeSet(&status)) set.addAll(*recommended);
         if (const icu::UnicodeSet* signs = uspoof_getInclusionUnicodeSet(&status)) set.addAll(*signs);
+        // Every letter and accent that the typeface draws, some of which are no longer written but spell the letters
+        // of a script that it lacks ("ǝ" in "ኤልያስ", "elǝyās"): so a name and a text spell alike, and the name
+        // cleaned again stays as it is.
+        icu::UnicodeSet drawn(icu::UnicodeString(u"[[:L:][:M:]]"), status);
+        set.addAll(drawn.retainAll(Drawn()));
         for (const char16_t mark : std::u16string_view(u"()[]:")) set.remove(mark);
         set.freeze();
         return set;
     }();
     return characters;
-}
-
-/// What the game's typeface draws.
-const icu::UnicodeSet& Drawn() {
-    static const icu::UnicodeSet drawn = [] {
-        icu::UnicodeSet set;
-        for (const auto [first, last] : DrawnLetters::Ranges())
-            set.add(static_cast<UChar32>(first), static_cast<UChar32>(last));
-        set.freeze();
-        return set;
-    }();
-    return drawn;
 }
 
 /// The sign of a keyboard that a reader takes a sign for, which a name would lose otherwise: any dash and the minus
@@ -220,9 +225,10 @@ std::string Written(std::string_view text, const icu::UnicodeSet& allowed) {
     // What is not UTF-8 becomes a replacement character, which is no letter.
     icu::UnicodeString kept = Words(Composed(Decoded(text)), allowed);
     if (!Drawn().containsAll(kept)) {
-        icu::UnicodeSet drawnAllowed(allowed);
-        drawnAllowed.retainAll(Drawn());
-        kept = Words(Composed(Romanised(kept)), drawnAllowed);
+        // A copy of a frozen set is frozen, and would ignore what it is told to retain.
+        const std::unique_ptr<icu::UnicodeSet> drawnAllowed(allowed.cloneAsThawed());
+        drawnAllowed->retainAll(Drawn());
+        kept = Words(Composed(Romanised(kept)), *drawnAllowed);
     }
     return Encoded(Fitted(Composed(WithFewMarks(Decomposed(kept)))));
 }
@@ -246,22 +252,53 @@ std::unique_ptr<icu::BreakIterator> LetterBreaks() {
     return U_SUCCESS(status) ? std::move(letters) : nullptr;
 }
 
-/// The name as members are shown it, empty where nothing of it is left.
-std::string Shown(std::string_view name) {
-    std::string shown = Written(name, NameCharacters());
-    Nicknames::Cut(shown, Protocol::kMaxNickname);
-    return shown;
+/// Where each letter of `text` ends, as a reader counts them.
+std::vector<int32_t> LetterEnds(const icu::UnicodeString& text) {
+    std::vector<int32_t> ends;
+    if (const std::unique_ptr<icu::BreakIterator> letters = LetterBreaks()) {
+        letters->setText(text);
+        for (int32_t end = letters->next(); end != icu::BreakIterator::DONE; end = letters->next()) ends.push_back(end);
+    } else {
+        // Without the rules, each character is a letter.
+        for (int32_t at = 0; at < text.length();) ends.push_back(at = text.moveIndex32(at, 1));
+    }
+    return ends;
 }
+
+/// `Written`, of the most whole letters of `text` that fit in `size` bytes once written: so that a cut falls between
+/// two letters as typed, and never inside what spells one ("张" is all of "zhāng" or nothing of it).
+std::string WrittenWithin(std::string_view text, const icu::UnicodeSet& allowed, size_t size) {
+    std::string written = Written(text, allowed);
+    if (written.size() <= size) return written;
+    const icu::UnicodeString typed = Decoded(text);
+    const std::vector<int32_t> ends = LetterEnds(typed);
+    const auto first = [&](size_t count) {
+        return count == 0 ? std::string() : Written(Encoded(typed.tempSubString(0, ends[count - 1])), allowed);
+    };
+    // A letter more never writes a shorter text, so the most that fit are found by halves.
+    size_t low = 0, high = ends.size();
+    while (low < high)
+        if (const size_t middle = (low + high + 1) / 2; first(middle).size() <= size)
+            low = middle;
+        else
+            high = middle - 1;
+    written = first(low);
+    Nicknames::Cut(written, size);  // should a spelling of fewer letters be longer after all
+    return written;
+}
+
+/// The name as members are shown it, empty where nothing of it is left.
+std::string Shown(std::string_view name, size_t size) { return WrittenWithin(name, NameCharacters(), size); }
 
 }  // namespace
 
-std::string Nicknames::Cleaned(std::string_view name) {
-    std::string cleaned = Shown(name);
+std::string Nicknames::Cleaned(std::string_view name, size_t size) {
+    std::string cleaned = Shown(name, size);
     return cleaned.empty() ? std::string(kDefault) : cleaned;
 }
 
 size_t Nicknames::LetterCount(std::string_view name) {
-    const icu::UnicodeString text = Decoded(Shown(name));
+    const icu::UnicodeString text = Decoded(Shown(name, Protocol::kMaxNickname));
     size_t count = 0;
     if (const std::unique_ptr<icu::BreakIterator> letters = LetterBreaks()) {
         letters->setText(text);
@@ -274,10 +311,45 @@ size_t Nicknames::LetterCount(std::string_view name) {
 
 bool Nicknames::IsLongEnough(std::string_view name) { return LetterCount(name) >= kShortestName; }
 
-std::string Nicknames::Drawable(std::string_view text, size_t size) {
-    std::string drawable = Written(text, Visible());
-    Cut(drawable, size);
-    return drawable;
+std::string Nicknames::Drawable(std::string_view text, size_t size) { return WrittenWithin(text, Visible(), size); }
+
+std::vector<std::string> Nicknames::Undrawn(std::string_view name) {
+    std::vector<std::string> kinds;
+    const icu::UnicodeString typed = Composed(Decoded(name));
+    int32_t start = 0;
+    for (const int32_t end : LetterEnds(typed)) {
+        const icu::UnicodeString letter = typed.tempSubString(start, end - start);
+        const UChar32 code = letter.char32At(0);
+        start = end;
+        if (u_isUWhiteSpace(code) || !Written(Encoded(letter), NameCharacters()).empty()) continue;
+        UErrorCode status = U_ZERO_ERROR;
+        const UScriptCode script = uscript_getScript(code, &status);
+        const auto decomposition = u_getIntPropertyValue(code, UCHAR_DECOMPOSITION_TYPE);
+        std::string kind = "signs";
+        if (u_hasBinaryProperty(code, UCHAR_EXTENDED_PICTOGRAPHIC) ||
+            u_hasBinaryProperty(code, UCHAR_REGIONAL_INDICATOR))
+            kind = "emoji";
+        else if (decomposition != U_DT_NONE && decomposition != U_DT_CANONICAL)
+            kind = "styled letters";  // "𝕳", which is an "H" of a kind that the typeface lacks
+        else if (U_SUCCESS(status) && script > USCRIPT_INHERITED)
+            kind = fmt::format("{} letters", uscript_getName(script));
+        if (std::ranges::find(kinds, kind) == kinds.end()) kinds.push_back(std::move(kind));
+    }
+    return kinds;
+}
+
+std::string Nicknames::Spelled(std::string_view text) {
+    std::string spelled;
+    const icu::UnicodeString typed = Decoded(text);
+    for (int32_t at = 0; at < typed.length();) {
+        int32_t end = at;
+        const bool space = u_isUWhiteSpace(typed.char32At(at));
+        while (end < typed.length() && u_isUWhiteSpace(typed.char32At(end)) == space) end = typed.moveIndex32(end, 1);
+        const icu::UnicodeString run = typed.tempSubString(at, end - at);
+        spelled += space ? Encoded(run) : Written(Encoded(run), Visible());
+        at = end;
+    }
+    return spelled;
 }
 
 std::string Nicknames::Likeness(std::string_view name) {

@@ -119,10 +119,17 @@ std::string Room::UniqueNickname(int actor, const std::string& wanted) const {
         if (other != actor) taken.insert(Nicknames::Likeness(member.player.nickname));
     const std::string cleaned = Nicknames::Cleaned(wanted);
     if (!taken.contains(Nicknames::Likeness(cleaned))) return cleaned;
+    // Fewer letters of the name as typed, so that the number never falls inside the spelling of one. Spelling them
+    // costs, so it is done once for each length of number.
+    std::map<size_t, std::string> shortened;
     for (int number = 2;; ++number) {
         const std::string suffix = fmt::format(" ({})", number);
-        std::string name = cleaned;
-        Nicknames::Cut(name, kMaxNickname - suffix.size());
+        auto [held, isNew] = shortened.try_emplace(suffix.size());
+        if (isNew)
+            held->second = cleaned.size() + suffix.size() <= kMaxNickname
+                               ? cleaned
+                               : Nicknames::Cleaned(wanted, kMaxNickname - suffix.size());
+        std::string name = held->second;
         if (!taken.contains(Nicknames::Likeness(name += suffix))) return name;
     }
 }

@@ -90,10 +90,26 @@ TEST_F(GarageTest, ANameNeedsThreeLettersAsTheOthersWillSeeIt) {
         Frame();
         Click({"Continue"});
     };
-    for (const char* name : {"Zé", "   ", " Zé ", "ab", "李", "e\u0301x", "\ua188\ua320\ua259"}) {
+    // A name typed long enough in what the game cannot draw is refused for that, by name, and not as too short.
+    const std::string shortName = "Name too short!", undrawn = "Name cannot be shown!";
+    for (const auto& [name, toast, why] : std::initializer_list<std::tuple<const char*, std::string, const char*>>{
+             {"Zé", shortName, ""},
+             {"   ", shortName, ""},
+             {" Zé ", shortName, ""},
+             {"ab", shortName, ""},
+             {"a b", shortName, ""},
+             {"李", shortName, ""},
+             {"e\u0301x", shortName, ""},
+             {"\ua188\ua320\ua259", undrawn, "Yi letters"},
+             {"\U0001F600\U0001F697\U0001F6A8", undrawn, "emoji"},
+             {"\U0001F469\u200D\U0001F469\u200D\U0001F467 \U0001F1EF\U0001F1F5 \ua188", undrawn,
+              "emoji and Yi letters"},
+             {"\U0001D573\U0001D58A\U0001D591\U0001D591\U0001D594", undrawn, "styled letters"},
+         }) {
         SCOPED_TRACE(testing::PrintToString(name));
         choose(name);
-        EXPECT_EQ(Toast(), "Name too short!");
+        EXPECT_EQ(Toast(), toast);
+        EXPECT_THAT(Ostrel_UI_Informer::Instance()->infoDescriptionText->PlainText(), HasSubstr(why));
         EXPECT_TRUE(menu()->welcomePanel->IsActive());
         Ostrel::SetPlayerName(name);
         EXPECT_TRUE(Ostrel::IsFirstGameplay()) << "the save takes no name that the menu refuses";

@@ -316,6 +316,8 @@ TEST_F(PublicPort, NamesThatAReaderCannotTellApartCountAsOne) {
     // 64 bytes of Cyrillic, with an accent that no letter holds: the number cuts before the "о" that bears it.
     std::string longest;
     for (int i = 0; i < 8; ++i) longest += "Зо\u0301я";
+    std::string han;
+    for (int i = 0; i < 20; ++i) han += "张";
     const struct {
         std::string wanted, shown;
     } cases[] = {
@@ -336,6 +338,11 @@ TEST_F(PublicPort, NamesThatAReaderCannotTellApartCountAsOne) {
         {"Δήμητρα", "Δήμητρα"},
         {longest, longest},
         {longest, longest.substr(0, 7 * 8 + 2) + " (2)"},
+        // Twenty "张" are nine "zhāng" as others read them, and fewer with a number, none cut inside its spelling.
+        {han, "zh\u0101ng zh\u0101ng zh\u0101ng zh\u0101ng zh\u0101ng zh\u0101ng zh\u0101ng zh\u0101ng zh\u0101ng"},
+        {han, "zh\u0101ng zh\u0101ng zh\u0101ng zh\u0101ng zh\u0101ng zh\u0101ng zh\u0101ng zh\u0101ng (2)"},
+        // A letter that spells another is kept, though nobody types it in a name: "ǝ".
+        {"ኤልያስ", "el\u01ddy\u0101s"},
     };
     for (const auto& [wanted, shown] : cases) {
         SCOPED_TRACE(testing::PrintToString(wanted));

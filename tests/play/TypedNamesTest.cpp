@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Text.h"
 #include "engine/ui/Utf8.h"
 #include "online/server/DrawnLetters.h"
 #include "tests/kit/Party.h"
@@ -38,6 +39,20 @@ std::vector<std::string> Undrawable(Drive& game) {
             found.push_back(text);
     }
     return found;
+}
+
+/// What a label at that path reads, or nothing if none is shown there.
+std::string TextAt(Drive& game, const std::string& path) {
+    const Node reply = game.Do({{"do", "texts"}});
+    for (const Node& label : reply["texts"])
+        if (label["path"] == path) return label["text"];
+    return "";
+}
+
+std::string Repeated(const std::string& text, int times, const std::string& between = "") {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += (i ? between : "") + text;
+    return repeated;
 }
 
 }  // namespace
@@ -105,6 +120,70 @@ TEST(TypedNames, ARoomAndAChatLineTypedInHanReachTheOthersInLettersThatTheyDraw)
     party.Step(0.3);
     EXPECT_TRUE(bob->Shows("[HOST] " + kZhangWei));
     EXPECT_TRUE(bob->Shows("Room: " + room));
+    for (Guest* guest : {&ann, &bob}) {
+        EXPECT_THAT(Undrawable(**guest), IsEmpty()) << guest->name;
+        EXPECT_THAT((*guest)->Errors(), IsEmpty()) << guest->name;
+    }
+}
+
+// Twenty "张" make a name past the bytes that the server keeps, a Devanagari room's name is past its field's letters,
+// and a line of emoji is one that the game cannot draw. Each is taken as the field showed it, or whole letters of it
+// with the field saying that it is full, or refused with a word, and the other game sees what the field showed.
+TEST(TypedNames, ALongNameRoomAndLineReachTheOthersAsTheFieldShowedThem) {
+    const std::string han = Repeated("张", 20), nineZhang = Repeated("zh\u0101ng", 9, " ");
+    {
+        TemporaryFolder data;
+        Drive game({"--data", data.Path(), "--set", "Traffic.cars=[]"});
+        game.Step(0.5);
+        game.Click("Skip all");
+        game.Step(0.35);
+        game.Do({{"do", "click"}, {"path", "Menu/Welcome/Card/Entry/Name/Erase"}});
+        game.Step(0.35);
+        Type(game, han);
+        EXPECT_EQ(TextAt(game, "Menu/Welcome/Card/Entry/Name/View/Text"), nineZhang);
+        EXPECT_EQ(TextAt(game, "Menu/Welcome/Card/Entry/Name/Full"), "FULL");
+        game.Click("Continue");
+        EXPECT_TRUE(ShowsSoon(game, "Welcome " + nineZhang + "!"));
+    }
+
+    Party party;
+    Guest& ann = party.Add(han, {{"preferMultiplayer", true}}, kEmptyRoads);
+    Guest& bob = party.Add("Bob", {{"preferMultiplayer", true}}, kEmptyRoads);
+    party.EnterLobby(ann);
+    ann->Click("Create Room");
+    ann->Set("TextField", "Lobby/Main/Card/Create", "text", "");
+    ann->Do({{"do", "click"}, {"path", "Lobby/Main/Card/Create/RoomName"}});
+    Type(*ann, Repeated("\u0930\u093e\u0939\u0941\u0932 \u0915\u0943\u0937\u094d\u0923", 8, " "));
+    // Thirty-two letters of it, the last a space, which a room's name does not end in.
+    const std::string room(Text::Trim(TextAt(*ann, "Lobby/Main/Card/Create/RoomName/View/Text")));
+    EXPECT_EQ(TextAt(*ann, "Lobby/Main/Card/Create/RoomName/Full"), "FULL");
+    EXPECT_EQ(room, Repeated("r\u0101hula kr\u0325\u1e63\u1e47a", 4, " ") + " r\u0101hula");
+    ann->Click("Create");
+    ASSERT_TRUE(party.Until([&] { return ann.HasNetworkCar(); }));
+    party.EnterLobby(bob);
+    bob->Click("Browse Rooms");
+    ASSERT_TRUE(party.Until([&] { return bob->Shows(room); })) << "the room is listed as its field showed it";
+    bob->Click("Join");
+    ASSERT_TRUE(party.Until([&] { return ann.Cars().size() == 2 && bob.Cars().size() == 2; }));
+
+    ann->Press("Return");
+    Type(*ann, "\U0001F600\U0001F697\U0001F6A8");
+    ann->Press("Return");
+    EXPECT_TRUE(party.Until([&] { return ann->Shows("Message not sent"); })) << "after the toasts before it";
+    ann->Set("TextField", "Room/Chat/Input", "text", "");
+    const std::string line = Repeated("\u0e2a\u0e21\u0e0a\u0e32\u0e22", 12, " ");
+    Type(*ann, line);
+    const std::string shown = TextAt(*ann, "Room/Chat/Input/Field/View/Text");
+    ann->Press("Return");
+    ASSERT_TRUE(party.Until([&] { return bob->Shows(nineZhang + ": " + shown); }));
+    const Node lines = bob->Do({{"do", "texts"}});
+    for (const Node& label : lines["texts"])
+        if (Text::Contains(label["path"].get<std::string>(), "Chat/View/Lines")) {
+            EXPECT_FALSE(Text::Trim(label["text"].get<std::string>()).ends_with(':')) << "an empty line went out";
+        }
+    bob->Hold("Tab");
+    party.Step(0.3);
+    EXPECT_TRUE(bob->Shows("[HOST] " + nineZhang));
     for (Guest* guest : {&ann, &bob}) {
         EXPECT_THAT(Undrawable(**guest), IsEmpty()) << guest->name;
         EXPECT_THAT((*guest)->Errors(), IsEmpty()) << guest->name;

@@ -1,6 +1,7 @@
 #include "game/Scripts/Managers/Ostrel_ChatManager.h"
 
 #include "engine/core/Text.h"
+#include "engine/ui/TextField.h"
 #include "game/Scripts/Managers/Ostrel_GameplayManager.h"
 #include "game/Scripts/Managers/Ostrel_NetworkManager.h"
 #include "game/Scripts/Ostrel.h"
@@ -25,7 +26,8 @@ Color SendersColor(float red, float green, float blue) {
 }  // namespace
 
 void Ostrel_ChatManager::SendMessage(const std::string& message) {
-    if (Text::Trim(message).empty()) return Refuse("empty message");
+    // A line that the game draws as nothing reads as empty too: an emoji's, or one of a script that it cannot spell.
+    if (Text::Trim(TextField::Drawn(message)).empty()) return Refuse("empty message");
 
     const Ostrel_NetworkManager* network = Ostrel_NetworkManager::Instance();
     if (!network || !network->IsMultiplayer()) {

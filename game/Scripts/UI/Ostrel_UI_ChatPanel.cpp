@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Letters.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Utf8.h"
 #include "engine/ui/WidgetGroup.h"
@@ -12,15 +13,21 @@
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/Ostrel_Events.h"
 #include "game/Scripts/UI/Ostrel_UI_ChatMessage.h"
+#include "game/Scripts/UI/Ostrel_UI_Informer.h"
 
 namespace {
 
-/// A line break would let a sender forge a second line under another name.
-std::string OneLine(std::string_view text, int mostCharacters) {
+/// A line break would let a sender forge a second line under another name. The most is in letters, as the field
+/// counts them.
+std::string OneLine(std::string_view text, int mostLetters) {
     std::u32string codes = Utf8::Decode(text);
     std::erase_if(codes, [](char32_t code) { return code < ' '; });
-    return Utf8::Encode(mostCharacters > 0 ? codes.substr(0, mostCharacters) : codes);
+    const std::string line = Utf8::Encode(codes);
+    return mostLetters > 0 ? std::string(Letters::First(line, mostLetters)) : line;
 }
+
+/// What a reader would see of a member's line: nothing, for one of emoji or of a script that the game cannot spell.
+bool ReadsAsNothing(std::string_view message) { return Text::Trim(TextField::Drawn(message)).empty(); }
 
 bool WasTypingCancelled() {
     return std::ranges::count(Input::Typing(), TypingEvent::Kind::Cancel, &TypingEvent::kind) > 0;
@@ -71,6 +78,11 @@ void Ostrel_UI_ChatPanel::SendMessage() {
     if (!inputField) return Ostrel::DebugLogWarning("Ostrel UI Chat Panel: Input field is null");
     sentInFrame_ = Clock::FrameCount();
     const std::string message(Text::Trim(inputField->GetText()));
+    // Rather than an empty line under the player's name, a word on why, and the text stays to be mended.
+    if (!message.empty() && ReadsAsNothing(message)) {
+        inputField->Focus();
+        return Ostrel_UI_Informer::Show("Message not sent", "The game cannot draw what you typed.");
+    }
     Ostrel_ChatManager* chat = Ostrel_ChatManager::Instance();
     if (chat && !message.empty()) chat->SendMessage(message);
     DeactivateChatInput();
@@ -97,11 +109,13 @@ void Ostrel_UI_ChatPanel::OnChatMessageReceived(const std::string& playerName, c
     if (!messageContainer || !chatMessagePrefab)
         return Ostrel::DebugLogError("Ostrel UI Chat Panel: Message container or prefab is null");
 
+    const bool ofGame = Ostrel_ChatManager::IsGamesOwn(playerName, playerColor);
+    // Another game may send what this one would not: no line that reads as a name alone.
+    if (!ofGame && ReadsAsNothing(OneLine(message, maxMessageLength))) return;
     const Ostrel_ChatManager* chat = Ostrel_ChatManager::Instance();
     SceneObject& line = chatMessagePrefab->Instantiate({.parent = messageContainer});
     // The game's own lines are markup, which a cut could break, and hold a name that is short already. A member's
     // line reads as their field drew it while they typed it, whatever client sent it.
-    const bool ofGame = Ostrel_ChatManager::IsGamesOwn(playerName, playerColor);
     const std::string said = ofGame ? message : TextField::Drawn(OneLine(message, maxMessageLength));
     if (auto* text = line.Get<Ostrel_UI_ChatMessage>())
         text->Initialize(OneLine(playerName, maxMessageLength), said, playerColor,

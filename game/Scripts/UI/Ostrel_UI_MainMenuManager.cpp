@@ -111,8 +111,14 @@ static_assert(Nicknames::kShortestName == 3);
 void Menu::SetPlayerName(const TextField* inputField) {
     // The player reads their name as others will, in letters that the game draws.
     const std::string_view typed = inputField->GetText();
-    if (!Nicknames::IsLongEnough(typed))
+    if (!Nicknames::IsLongEnough(typed)) {
+        // Typed long enough, but of letters that nobody would see: the player is told which, not that it is short.
+        if (const std::vector<std::string> undrawn = Nicknames::Undrawn(typed); !undrawn.empty())
+            return Ostrel_UI_Informer::Show("Name cannot be shown!",
+                                            fmt::format("The game cannot draw the {} in it. Please use other letters.",
+                                                        fmt::join(undrawn, " and ")));
         return Ostrel_UI_Informer::Show("Name too short!", "Player name must be at least 3 characters.");
+    }
     const std::string name = Nicknames::Cleaned(typed);
 
     if (playerNameInputField) playerNameInputField->SetTextSilently(name);

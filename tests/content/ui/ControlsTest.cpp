@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <random>
+
 #include "content/ui/Kit.h"
+#include "engine/core/Random.h"
 #include "engine/core/Services.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Utf8.h"
 #include "engine/ui/Widgets.h"
 #include "online/server/Nicknames.h"
 #include "tests/kit/WidgetWorld.h"
@@ -152,6 +157,123 @@ TEST_F(ControlsTest, TextFieldEditsCharactersAndSwallowsKeysWhileFocused) {
     EXPECT_FALSE(Input::AreKeysCaptured());
 }
 
+// "மூ" is one letter typed as two characters, as a thumb of a skin tone is: a limit counts letters, refuses the one
+// that would pass it whole, signs typed after it included, and the caret and Delete go by letters while Backspace
+// takes a character back.
+TEST_F(ControlsTest, TextFieldCountsLettersAndRefusesTheOneThatWouldPassItsLimitWhole) {
+    TextField& field = Ui::AddTextField(canvas, "Field", "", Box(0, 0, 400, 56));
+    field.characterLimit = 3;
+    field.Focus();
+    Type("மூராகஷ்");  // மூ ரா க ஷ்
+    Type("்");        // a virama alone, which would make க a க்
+    EXPECT_EQ(field.GetText(), "மூராக");
+    EXPECT_TRUE(field.IsFull());
+    EXPECT_TRUE(field.limitMark->IsEnabled());
+    for (const char* key : {"Left", "Left", "Delete"}) Press(key);
+    EXPECT_EQ(field.GetText(), "மூக");
+    EXPECT_FALSE(field.limitMark->IsEnabled());
+    for (const char* key : {"End", "Backspace", "Backspace"}) Press(key);
+    EXPECT_EQ(field.GetText(), "ம");
+
+    field.SetText("👍🏽👍🏽🇯🇵👍");
+    EXPECT_EQ(field.GetText(), "👍🏽👍🏽🇯🇵");
+    EXPECT_TRUE(field.IsFull());
+
+    // A bound of the drawn text: "张张" is "zhāng zhāng", 13 bytes.
+    Service<TextField::Spelling>().spell = Nicknames::Spelled;
+    field.characterLimit = 0;
+    field.drawnByteLimit = 12;
+    field.SetText("");
+    Type("张张");
+    EXPECT_EQ(field.GetText(), "张");
+    EXPECT_TRUE(field.IsFull());
+    field.drawnByteLimit = 13;
+    field.SetText("张张张");
+    EXPECT_EQ(field.label->GetText(), "zhāng zhāng");
+}
+
+// Texts made of letters of many scripts, conjuncts and emoji among them, typed a character at a time and pasted into
+// fields of random limits: each keeps the most whole letters that fit, and is full exactly when it kept fewer than
+// it was given or as many as it may.
+// OSTREL_LETTERS_SEED repeats a run.
+TEST_F(ControlsTest, AFieldKeepsTheMostWholeLettersOfAnyTextThatFitItsLimits) {
+    Service<TextField::Spelling>().spell = Nicknames::Spelled;
+    const std::vector<std::string> pool{"a",
+                                        "W",
+                                        " ",
+                                        "\u00e9",
+                                        "e\u0301",
+                                        "\u5f20",
+                                        "\u4f1f",
+                                        "\u0bae\u0bc2",
+                                        "\u0ba9\u0bcd",
+                                        "\u0b95",
+                                        "\u0e14\u0e34\u0e4c",
+                                        "\u0e2a\u0e38",
+                                        "\u0e21",
+                                        "\u0937\u094d\u0923",
+                                        "\u0930\u094d\u0924\u093f",
+                                        "\u0915\u0943",
+                                        "\u0932",
+                                        "\u12a4",
+                                        "\u1235",
+                                        "\U0001F44D\U0001F3FD",
+                                        "\U0001F1EF\U0001F1F5",
+                                        "\U0001F469\u200D\U0001F469\u200D\U0001F467",
+                                        "\ua188"};
+    const char* given = std::getenv("OSTREL_LETTERS_SEED");
+    const uint64_t seed = given ? std::strtoull(given, nullptr, 10) : std::random_device()();
+    std::printf("The texts' seed: %llu\n", static_cast<unsigned long long>(seed));
+    RandomSource random(seed);
+    for (int round = 0; round < 60; ++round) {
+        std::vector<std::string> letters(random.Int(1, 40));
+        for (std::string& letter : letters) letter = pool[random.Int(0, std::ssize(pool))];
+        std::string text;
+        for (const std::string& letter : letters) text += letter;
+        const int most = random.Chance(0.3f) ? 0 : random.Int(1, 30);
+        const int bytes = random.Chance(0.3f) ? 0 : random.Int(4, 100);
+        SCOPED_TRACE(fmt::format("seed {}, round {}: {} letters, {} bytes, {}", seed, round, most, bytes, text));
+
+        // The most of the text's first letters that fit: as drawn, a letter more never makes a text shorter.
+        const auto fits = [&](const std::string& first, int count) {
+            return (most == 0 || count <= most) && (bytes == 0 || std::ssize(TextField::Drawn(first)) <= bytes);
+        };
+        // Typed a character at a time, a letter goes whole as soon as a part of it passes a limit: "ன" is spelled
+        // "ṉa", longer than the "ṉ" of "ன்", and nothing tells that a sign will follow it.
+        const auto keeps = [&](const std::string& first, int count, const std::string& letter, bool inParts) {
+            if (!inParts) return fits(first + letter, count);
+            const std::u32string codes = Utf8::Decode(letter);
+            for (size_t part = 1; part <= codes.size(); ++part)
+                if (!fits(first + Utf8::Encode(codes.substr(0, part)), count)) return false;
+            return true;
+        };
+        const auto expect = [&](bool inParts) {
+            std::pair<std::string, int> kept;
+            auto& [first, count] = kept;
+            while (count < std::ssize(letters) && keeps(first, count + 1, letters[count], inParts))
+                first += letters[count++];
+            return kept;
+        };
+
+        for (const bool typed : {true, false}) {
+            TextField& field = Ui::AddTextField(canvas, typed ? "Typed" : "Pasted", "", Box(0, 0, 400, 56));
+            field.characterLimit = most;
+            field.drawnByteLimit = bytes;
+            if (typed) {
+                field.Focus();
+                Type(text.c_str());
+            } else {
+                field.SetText(text);
+            }
+            const auto [expected, kept] = expect(typed);
+            EXPECT_EQ(field.GetText(), expected) << (typed ? "typed" : "pasted");
+            EXPECT_EQ(field.IsFull(), expected != text || kept == most);
+            field.Unfocus();
+            DestroyNow(&field.Object());
+        }
+    }
+}
+
 TEST_F(ControlsTest, CaretStaysInViewAndGoesWhereTheTextIsTapped) {
     TextField& field = Ui::AddTextField(canvas, "Field", "", Box(0, 0, 200, 56));
     field.Focus();
@@ -169,7 +291,7 @@ TEST_F(ControlsTest, TextFieldDrawsWhatTheTypefaceLacksAsSpelledAndEditsWhatWasT
     field.Focus();
     Type("Li 张");
     EXPECT_EQ(field.label->GetText(), "Li ") << "until the game gives a spelling, what the typeface lacks is not drawn";
-    Service<TextField::Spelling>().spell = [](std::string_view lacked) { return Nicknames::Drawable(lacked, 64); };
+    Service<TextField::Spelling>().spell = Nicknames::Spelled;
     Type("伟");
     EXPECT_EQ(field.GetText(), "Li 张伟");
     EXPECT_EQ(field.label->GetText(), "Li zh\u0101ng w\u011bi");
@@ -194,7 +316,7 @@ TEST_F(ControlsTest, TextFieldDrawsWhatTheTypefaceLacksAsSpelledAndEditsWhatWasT
     Tap({beforeHan + 3, 28});
     Type("Y");
     EXPECT_EQ(field.GetText(), "Li Y张X");
-    EXPECT_EQ(field.label->GetText(), "Li Yzh\u0101ngX");
+    EXPECT_EQ(field.label->GetText(), "Li Y zh\u0101ngX") << "spelled as the room of that name would be";
 }
 
 TEST_F(ControlsTest, EachCloneOfATemplateWorksItsOwnWidgets) {

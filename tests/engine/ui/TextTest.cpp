@@ -68,6 +68,16 @@ TEST_F(TextTest, WrapsCutsAndShrinks) {
     EXPECT_THAT(Lines("oooooooooooo", {60, 25}, {.size = 20}), ElementsAre("oooooo…"));
 }
 
+// With a tracking of half an em an accent takes room of its own, 10 units: a cut or a break that fits by leaving it
+// out still keeps it with its letter.
+TEST_F(TextTest, ALineIsCutAndBrokenBetweenLettersAndNotBetweenALetterAndItsAccent) {
+    const TextStyle tracked{.size = 20, .overflow = Overflow::Ellipsis, .tracking = 0.5f};
+    EXPECT_THAT(Lines("oo\u0301o", {72, 25}, tracked), ElementsAre("o…"));
+    EXPECT_THAT(Lines("oo\u0301o", {95, 25}, tracked), ElementsAre("oo\u0301o"));
+    EXPECT_THAT(Lines("oo\u0301oo", {54, 100}, {.size = 20, .wrap = true, .tracking = 0.5f}),
+                ElementsAre("o", "o\u0301", "oo"));
+}
+
 TEST_F(TextTest, WidthsShowKerningWeightTagsAndEvenDigits) {
     EXPECT_LT(Width("AV"), Width("A") + Width("V") - 1);
     EXPECT_GT(Width("<b>Speed</b>"), Width("Speed"));
