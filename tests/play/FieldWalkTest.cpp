@@ -101,7 +101,7 @@ TEST(FieldWalk, FailsAWrongRefusalAnAcceptedMistakeAndAFaultInOneMembersValues) 
         EXPECT_TRUE(c->Changes(faulty)) << figures.Describe();
         EXPECT_THAT(outcome.says, testing::HasSubstr("it logged"));
     }
-    EXPECT_GT(figures.played, 0u);
+    EXPECT_GT(figures.packed, figures.packs) << figures.Describe();
 
     walker.plant = [](Drive& game, const Case&) { game.SendSignal(SIGSEGV); };
     const Outcome ended = walker.Play(taken);
