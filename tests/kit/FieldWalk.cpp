@@ -374,8 +374,9 @@ void MakeWay(Node& text, const std::vector<std::pair<std::string, int>>& steps, 
 
 using Values = std::vector<std::pair<std::string, Node>>;
 
-/// Marks a value at a bound of its rule, which the reader must take, and one that it must refuse.
-constexpr std::string_view kAtBound = " \x01", kRefused = " \x02";
+/// Marks a value at a bound of its rule, which the reader must take, one that it must refuse, and another value at an
+/// edge of what a member may be.
+constexpr std::string_view kAtBound = " \x01", kRefused = " \x02", kEdge = " \x03";
 
 void Numbers(const FieldRule* rule, bool whole, Values& values) {
     values.insert(values.end(), {{"as the text \"120\"", "120"}, {"0", 0}, {"-1", -1}, {"1e9", 1e9}, {"-1e9", -1e9}});
@@ -408,15 +409,16 @@ void Texts(const FieldRule* rule, const Context& context, Values& values) {
                    {fmt::format("of 4097 bytes{}", kRefused), std::string(Resources::kLongestText + 1, 'a')}});
     if (!rule) return;
     if (rule->longest < Resources::kLongestText)
-        values.insert(values.end(), {{fmt::format("of {} bytes", rule->longest), std::string(rule->longest, 'a')},
-                                     {fmt::format("of {} bytes{}", rule->longest + 1, kRefused),
-                                      std::string(rule->longest + 1, 'a')}});
+        values.insert(
+            values.end(),
+            {{fmt::format("of {} bytes{}", rule->longest, kEdge), std::string(rule->longest, 'a')},
+             {fmt::format("of {} bytes{}", rule->longest + 1, kRefused), std::string(rule->longest + 1, 'a')}});
     if (rule->shortest > 1)
         values.emplace_back(fmt::format("of {} bytes{}", rule->shortest - 1, kRefused),
                             std::string(rule->shortest - 1, 'a'));
     if (rule->names.empty()) return;
     std::vector<std::string> own = Resources::NamesOf(rule->names);
-    for (const std::string& name : own) values.emplace_back(fmt::format("'{}'", name), name);
+    for (const std::string& name : own) values.emplace_back(fmt::format("'{}'{}", name, kEdge), name);
     for (const std::string& kind : context.nameKinds)
         for (const std::string& name : Resources::NamesOf(kind))
             if (std::ranges::find(own, name) == own.end()) {
@@ -445,12 +447,12 @@ void Leaves(const Row& row, const Node& at, const Context& context, Values& valu
         case VK::Double: return Numbers(row.rule, false, values);
         case VK::String: return Texts(row.rule, context, values);
         case VK::Bool:
-            values.emplace_back("flipped", at.is_boolean() ? !at.get<bool>() : true);
+            values.emplace_back(fmt::format("flipped{}", kEdge), at.is_boolean() ? !at.get<bool>() : true);
             values.emplace_back("as the text \"true\"", "true");
             return;
         case VK::Enum:
             for (const std::string& name : row.innermost->enumNames->All())
-                if (at != name) values.emplace_back(fmt::format("'{}'", name), name);
+                if (at != name) values.emplace_back(fmt::format("'{}'{}", name, kEdge), name);
             values.insert(values.end(), {{"'Nothing'", "Nothing"}, {"as the number 99", 99}});
             return;
         case VK::Asset: return Assets(at, values);
@@ -537,7 +539,7 @@ Case Joined(Case c, const Case& other) {
     c.alsoFields.insert(c.alsoFields.end(), other.alsoFields.begin(), other.alsoFields.end());
     c.change += fmt::format(", with '{}' {}", other.field, other.change);
     c.bound.clear();
-    c.atBound = c.mustRefuse = false;
+    c.edge = c.mustRefuse = false;
     return c;
 }
 
@@ -579,10 +581,10 @@ std::vector<Case> ShapesOf(const Kind& kind, const std::vector<Case>& cases, uin
         shape(c, "with a copy of its last entry added first", first);
         shape(c, "with a copy of its first entry added last", last);
     }
-    // Two or three members at a bound at once.
+    // Two or three members at an edge of what they may be at once.
     std::vector<const Case*> bounds;
     for (const Case& c : cases)
-        if (c.atBound) bounds.push_back(&c);
+        if (c.edge) bounds.push_back(&c);
     for (const Case* c : bounds) {
         std::vector<const Case*> partners;
         for (const Case* other : bounds)
@@ -635,8 +637,9 @@ std::vector<Case> CasesIn(const Kind& kind, const std::vector<std::string>& file
         const auto add = [&](std::string at, std::string named, std::string change, Node value,
                              const FieldRule* by = nullptr) {
             Case c{.file = file, .field = std::move(named), .base = shared, .pointer = std::move(at)};
-            c.atBound = change.ends_with(kAtBound) || change.starts_with("at its least length") ||
-                        change.starts_with("at its most length");
+            c.edge = change.ends_with(kAtBound) || change.ends_with(kEdge) ||
+                     change.starts_with("at its least length") || change.starts_with("at its most length");
+            if (change.ends_with(kEdge)) change.resize(change.size() - kEdge.size());
             if (change.ends_with(kAtBound)) {
                 change.resize(change.size() - kAtBound.size());
                 if (by) c.bound = FieldRules::Range(*by);
@@ -954,7 +957,7 @@ std::string Figures::Describe() const {
     std::string text = fmt::format(
         "{} cases in {:.1f} s: {} refused by the start naming a file and their field, {} accepted; {} plays in the "
         "game, "
-        "{} of them of {} values at a bound, several at once; {} failed",
+        "{} of them of {} values at an edge, several at once; {} failed",
         cases, seconds, refused, accepted, played, packs, packed, failed);
     for (const auto& [c, outcome] : failures) text += fmt::format("\n  FAILED {}: {}", c->Describe(), outcome.says);
     return text;
@@ -996,7 +999,7 @@ Figures Run(const std::vector<const Case*>& cases, Walker& walker, size_t mostPl
         std::lock_guard lock(mutex);
         ++figures.failed, figures.failures.emplace_back(c, std::move(outcome));
     };
-    // Every value at a bound is played; with plays capped, those of one file as it stands several at once.
+    // Every value at an edge is played; with plays capped, those of one file as it stands several at once.
     const bool packing = mostPlays != SIZE_MAX;
     std::vector<const Case*> bounds;
     size_t others = 0;
@@ -1019,9 +1022,9 @@ Figures Run(const std::vector<const Case*>& cases, Walker& walker, size_t mostPl
                 }
                 if (c->mustRefuse)
                     fail(c, {.says = "accepted, though the start must refuse it"});
-                else if (c->atBound && packing)
+                else if (c->edge && packing)
                     bounds.push_back(c);
-                else if (c->atBound || others++ < mostPlays)
+                else if (c->edge || others++ < mostPlays)
                     play(c);
                 break;
             }

@@ -88,8 +88,9 @@ struct Case {
     std::vector<Edit> also;
     /// The fields that `also` changes, as an error names them: a refusal that names one names its field.
     std::vector<std::string> alsoFields;
-    /// A value at a bound of its rule, or a length at a bound of its list's: the walk plays each of these.
-    bool atBound = false;
+    /// A value at an edge of what its member may be: at a bound of its rule or of its list's length, a flag flipped,
+    /// each other value of an enum, each name that it may be. The walk plays each of these that the start takes.
+    bool edge = false;
     /// The start must refuse it, naming its field: a value past a bound, of the wrong type, or a required member left
     /// out. One that it takes is a failure, however well it then plays.
     bool mustRefuse = false;
@@ -108,8 +109,8 @@ struct Case {
 std::vector<Case> CasesOf(const Kind& kind, const std::vector<Kind>& all);
 
 /// The walk's shapes of the kind's files, from the cases of one value: each list of two entries or more reordered (by
-/// the seed), an entry added first and last, and two or three members at a bound of their rules at once (chosen by the
-/// seed).
+/// the seed), an entry added first and last, and two or three members at an edge of what they may be at once (chosen
+/// by the seed).
 std::vector<Case> ShapesOf(const Kind& kind, const std::vector<Case>& cases, uint64_t seed);
 
 /// What came of a case.
@@ -149,7 +150,7 @@ private:
 /// What came of a walk.
 struct Figures {
     size_t cases = 0, refused = 0, accepted = 0, played = 0, failed = 0;
-    /// Plays of several values at a bound at once, and the values that they held.
+    /// Plays of several values at an edge at once, and the values that they held.
     size_t packs = 0, packed = 0;
     double seconds = 0;
     std::vector<std::pair<const Case*, Outcome>> failures;
@@ -160,10 +161,10 @@ struct Figures {
 };
 
 /// Starts each case in this process, and plays in the real game those that the start accepts, `players` at a time,
-/// while the others are started: every value at a bound, and up to `mostPlays` of the others. With plays capped, the
-/// values at a bound of one file are played several at once, in packs that the start accepts as a whole. A case
-/// fails on a refusal that names neither its field nor one of its list's other entries, and on a value past a bound
-/// that the start takes.
+/// while the others are started: every value at an edge, and up to `mostPlays` of the others. With plays capped, the
+/// values at an edge of one file are played several at once, in packs that the start accepts as a whole. A case fails
+/// on a refusal that names neither its field, nor another entry of its list, nor a member that a rule across members
+/// joins to it, and on a value that the start must refuse and takes.
 Figures Run(const std::vector<const Case*>& cases, Walker& walker, size_t mostPlays, unsigned players);
 
 /// The memory that a played case may have.

@@ -71,7 +71,7 @@ TEST(FieldWalk, TellsARefusalByNameFromOneWithoutAndPlaysWhatTheStartTakes) {
 
 /// The walk fails what it must: a refusal that names another field, a value past its bound that the start takes, and
 /// a game that logs an error or ends by a signal for one member's values, planted here. With plays capped, every value
-/// at a bound is played still, so that a fault in one member's values is found by a sample.
+/// at an edge of what its member may be is played still, so that a fault in one member's values is found by a sample.
 TEST(FieldWalk, FailsAWrongRefusalAnAcceptedMistakeAndAFaultInOneMembersValues) {
     const std::vector<Case> cases = AllCases().cases;
     FieldWalk::Walker walker(RegisterContent);
@@ -85,11 +85,11 @@ TEST(FieldWalk, FailsAWrongRefusalAnAcceptedMistakeAndAFaultInOneMembersValues) 
     EXPECT_THAT(judged.Describe(), testing::AllOf(testing::HasSubstr("'seat' left out: refused naming another field"),
                                                   testing::HasSubstr("accepted, though the start must refuse it")));
 
-    // The values at a bound of one kind of mission, none played but those; the game logs an error on one member's.
+    // The values at an edge of one kind of mission, none played but those; the game logs an error on one member's.
     std::vector<const Case*> bounds;
     const std::string kind = Find(cases, "Missions/", "mission.traffic", "flipped").file;
     for (const Case& c : cases)
-        if (c.file == kind && c.atBound) bounds.push_back(&c);
+        if (c.file == kind && c.edge) bounds.push_back(&c);
     ASSERT_FALSE(bounds.empty());
     const std::string faulty = "mission.reward";
     walker.plant = [&](Drive& game, const Case& c) {
@@ -118,9 +118,9 @@ class FieldWalkOf : public testing::TestWithParam<const char*> {};
 /// Every value that matters of every member of every file that the recipe invites, and the shapes of those files, in a
 /// seeded sample: each is refused by the start naming its file and field, or the game starts on it in a child process,
 /// in the scene that reads the file (a mission started at its board), and plays some seconds under a memory cap, with
-/// no signal, no hang, no error logged and no car fallen out of the world. The sample holds every value at a bound,
-/// each of which is played, and every value that the start must refuse; OSTREL_FIELD_WALK_SEED repeats a sample, and
-/// `./run bench fields` walks all.
+/// no signal, no hang, no error logged and no car fallen out of the world. The sample holds every value at an edge of
+/// what its member may be, each of which is played, and every value that the start must refuse; OSTREL_FIELD_WALK_SEED
+/// repeats a sample, and `./run bench fields` walks all.
 TEST_P(FieldWalkOf, EachValueAndShapeOfAnInvitedFileIsRefusedNamingItsFieldOrPlays) {
     constexpr size_t kOthers = 250, kMostPlays = 12;
     constexpr unsigned kPlayers = 3;
@@ -134,7 +134,7 @@ TEST_P(FieldWalkOf, EachValueAndShapeOfAnInvitedFileIsRefusedNamingItsFieldOrPla
     };
     std::vector<const Case*> sample, others;
     for (const Case& c : walk.cases)
-        if (inGroup(c.file)) (c.atBound || c.mustRefuse ? sample : others).push_back(&c);
+        if (inGroup(c.file)) (c.edge || c.mustRefuse ? sample : others).push_back(&c);
     std::ranges::shuffle(others, std::mt19937_64(seed));
     others.resize(std::min(others.size(), kOthers));
     sample.insert(sample.end(), others.begin(), others.end());
