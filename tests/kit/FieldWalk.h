@@ -69,7 +69,7 @@ std::vector<std::string> Unruled(const std::vector<Kind>& kinds);
 
 /// One more change to a file than a case's own: the value at a JSON pointer, or the member there left out.
 struct Edit {
-    std::string pointer;  ///< "" is the whole file
+    std::string pointer;  ///< "" is the whole file, which a value replaces
     Node value;           ///< discarded for one left out
 };
 
@@ -91,8 +91,8 @@ struct Case {
     /// A value at an edge of what its member may be: at a bound of its rule or of its list's length, a flag flipped,
     /// each other value of an enum, each name that it may be. The walk plays each of these that the start takes.
     bool edge = false;
-    /// The start must refuse it, naming its field: a value past a bound, of the wrong type, or a required member left
-    /// out. One that it takes is a failure, however well it then plays.
+    /// The start must refuse it, naming its field: a value past a bound, of the wrong type, a text or a list past its
+    /// length, or a required member left out. One that it takes is a failure, however well it then plays.
     bool mustRefuse = false;
 
     Node Text() const;
@@ -117,8 +117,10 @@ std::vector<Case> ShapesOf(const Kind& kind, const std::vector<Case>& cases, uin
 struct Outcome {
     enum class Is { Refused, Accepted, Played, Failed };
     Is is = Is::Failed;
-    std::string says;            ///< the start's error, or what went wrong
-    bool namesItsField = false;  ///< of a refusal: it names the member that was changed
+    std::string says;  ///< the start's error, or what went wrong
+    /// Of a refusal: it names the member that was changed, what holds it or what it holds, another entry of its list,
+    /// or a member that a rule across members joins to it.
+    bool namesItsField = false;
 };
 
 /// A copy of the shipped assets that each case changes in turn.
