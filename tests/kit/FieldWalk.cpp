@@ -726,6 +726,9 @@ struct Across {
 const std::vector<Across>& Acrosses() {
     static const std::vector<std::string_view> revs{"engine.idleRpm", "engine.peakRpm", "engine.maxRpm",
                                                     "transmission.shiftDownRpm", "transmission.shiftUpRpm"};
+    static const std::vector<std::string_view> course{"mission.time", "mission.route",  "mission.startAt",
+                                                      "runOut",       "secondsPerCone", "gates",
+                                                      "cones",        "racers",         "suspect"};
     static const std::vector<Across> rules{
         // A car's panels are cut from its whole body, which every profile shapes.
         {"CarShapes/",
@@ -736,20 +739,12 @@ const std::vector<Across>& Acrosses() {
         {"Cars/", revs, "Cars/", revs},
         // The kind says what a mission holds.
         {"Missions/", {"kind"}, "Missions/", {}},
-        // The time covers the route, with what the pieces give; what lies along the route keeps to where it runs.
-        {"Missions/",
-         {"mission.time", "mission.route", "secondsPerCone", "gates", "cones"},
-         "Missions/",
-         {"mission.time", "mission.route"}},
-        {"Missions/",
-         {"mission.route"},
-         "Missions/",
-         {"racers", "suspect", "gates", "cones", "mission.startAt", "runOut"}},
-        // A mission's places and lanes keep to the city's roads and paths.
-        {"CityLayout",
-         {"profiles", "streets", "parkPaths"},
-         "Missions/",
-         {"mission.route", "racers", "suspect", "gates", "cones"}},
+        // A mission's course is held together as a whole: its route, where the players start along it, what stands
+        // along it and when, its rivals, and the time to drive it with what the pieces give.
+        {"Missions/", course, "Missions/", course},
+        // A mission's course keeps to the city: its places on junctions, paths and ground that a car can reach, and its
+        // lanes within the kerbs.
+        {"CityLayout", {}, "Missions/", course},
         // Every place of the city lies inside its boundary, and a yard beside a street.
         {"CityLayout", {"boundary"}, "CityLayout", {}},
         {"CityLayout", {"streets"}, "CityLayout", {"sites"}},
