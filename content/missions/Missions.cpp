@@ -32,10 +32,15 @@ SceneObject& AddUnder(std::string_view registry, const std::string& name, const 
 }
 
 Ostrel_MissionObjectivePosition& AddStart(const MissionPlan& plan) {
-    auto& start = AddUnder("Ostrel_MissionObjectivePositionsManager", plan.name, plan.Start())
+    // The park's ground rises above the roads: a car made under it falls through.
+    auto& start = AddUnder("Ostrel_MissionObjectivePositionsManager", plan.name, OnTheGround(plan.Start()))
                       .Add<Ostrel_MissionObjectivePosition>();
     start.CreateChildPositions();
-    for (size_t i = 0; i < std::size(kSlots); ++i) start.Object().Children()[i]->SetLocalPosition(kSlots[i]);
+    for (size_t i = 0; i < std::size(kSlots); ++i) {
+        SceneObject& slot = *start.Object().Children()[i];
+        slot.SetLocalPosition(kSlots[i]);
+        slot.SetPosition(OnTheGround(slot.WorldPose()).position);
+    }
     return start;
 }
 

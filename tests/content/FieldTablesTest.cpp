@@ -46,7 +46,8 @@ TEST(FieldTables, TheRecipesTablesAreThoseThatTheDeclarationsMake) {
             << table;
 }
 
-/// A member that a file may hold without its rule would be read unchecked and missing from the recipe.
+/// A member that a file may hold without its rule, or a component of a vector without a range, would be read unchecked
+/// and missing from the recipe.
 TEST(FieldTables, EveryMemberOfAFileThatTheRecipeInvitesHasItsRule) {
     TestWorld world;
     const std::vector<std::string> unruled = FieldWalk::Unruled(Invited());
@@ -72,7 +73,8 @@ struct Frame {
     RULES({.field = "name", .longest = 12, .names = "frame", .says = "its name"}, {.field = "beamz"})
 };
 
-/// The tables follow the records through lists and optionals, and say what holds in the recipe's words.
+/// The tables follow the records through lists and optionals, and say what holds in the recipe's words; a member
+/// without its rule, a component without a range and a rule that names no member are told.
 TEST(FieldTables, ARowSaysTheTypeTheRangeAndTheDefault) {
     Frame frame;
     const std::vector<FieldWalk::Row> rows = FieldWalk::RowsOf(AnyValue::Of(frame));
@@ -86,8 +88,8 @@ TEST(FieldTables, ARowSaysTheTypeTheRangeAndTheDefault) {
                           "beams[].points | list of [x, y] | 2 to 8 entries; y: from -1 to 1 | required",
                           "beams[].count | whole number, or null | from 1 to 5 | null"));
     FieldWalk::Kind kind{.name = "Frames", .rows = rows};
-    EXPECT_THAT(FieldWalk::Unruled({kind}),
-                testing::ElementsAre("Frames: beams", "Frames: the rule of 'beamz' names no member"));
+    EXPECT_THAT(FieldWalk::Unruled({kind}), testing::ElementsAre("Frames: beams", "Frames: beams[].points.x",
+                                                                 "Frames: the rule of 'beamz' names no member"));
 }
 
 }  // namespace

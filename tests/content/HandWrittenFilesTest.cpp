@@ -27,6 +27,11 @@ using Node = nlohmann::json;
 /// a value of none), and what the start then says.
 TEST(HandWrittenFiles, AValueThatCannotBeBuiltStopsTheStartWithTheFileAndTheField) {
     const Node none(Node::value_t::discarded);
+    // The prices as the files give them: a new player's money, and the cars with every one but the first beyond it.
+    const auto shipped = [](const char* file) { return Node::parse(*Files::Read(Files::AssetFolder() / file)); };
+    const int money = shipped("Ostrel_Settings.json").at("defaultMoney");
+    Node dear = shipped("Ostrel_PlayerVehicles.json").at("playerVehicles");
+    for (size_t i = 1; i < dear.size(); ++i) dear[i]["price"] = money + 1;
     const struct {
         std::string file, pointer;
         Node value;
@@ -103,13 +108,13 @@ TEST(HandWrittenFiles, AValueThatCannotBeBuiltStopsTheStartWithTheFileAndTheFiel
         {"Ostrel_PlayerVehicles", "/playerVehicles", Node::array(), "'playerVehicles': 0 entries; 1 to 64 entries"},
         {"Ostrel_PlayerVehicles", "/playerVehicles/0/price", 100,
          "'playerVehicles.0.price': 100; a new player owns the first car, which is free"},
-        {"Ostrel_PlayerVehicles", "/playerVehicles/1/price", 10001,
-         "'playerVehicles': no car but the first costs 10000"},
+        {"Ostrel_PlayerVehicles", "/playerVehicles", dear,
+         fmt::format("'playerVehicles': no car but the first costs {}", money)},
         {"Ostrel_PlayerVehicles",
          "/playerVehicles",
          {{{"vehicle", "Player Vehicles/Hatchback"}, {"price", 0}},
-          {{"vehicle", "Player Vehicles/SUV"}, {"price", 10000}}},
-         "'playerVehicles': every car costs 10000 or less"},
+          {{"vehicle", "Player Vehicles/SUV"}, {"price", money}}},
+         fmt::format("'playerVehicles': every car costs {} or less", money)},
         {"Ostrel_PlayerVehicles", "/playerVehicles/0/vehicle", "Player Vehicles/Tank",
          "'playerVehicles.0.vehicle': unknown resource"},
         {"Ostrel_PlayerVehicles", "/playerVehicles/1/vehicle", "Demo Vehicles/Coupe",
@@ -260,6 +265,10 @@ TEST(HandWrittenFiles, ASetIsHeldToTheFieldsRulesAndARefusedOneChangesNothing) {
     ShippedCopy assets;
     ASSERT_EQ(assets.Start(), "");
     const std::string demoCars = fmt::format("[{}]", fmt::join(std::vector<std::string>(65, "null"), ","));
+    // Money enough for the dearest car of the file leaves none to earn.
+    int dearest = 0;
+    const Node cars = assets.Read("Ostrel_PlayerVehicles");
+    for (const Node& car : cars.at("playerVehicles")) dearest = std::max(dearest, car.at("price").get<int>());
     const std::pair<std::string, std::string> cases[] = {
         {"CarShapes/Coupe.seat=1e9", "'seat': 1000000000 m; it is from -8 to 8 m"},
         {"CarShapes/Coupe.halfWidth.1=[-1, 1e9]", "'halfWidth.1': y is 1000000000 m"},
@@ -271,8 +280,8 @@ TEST(HandWrittenFiles, ASetIsHeldToTheFieldsRulesAndARefusedOneChangesNothing) {
          "'vehicles.0': 'Player Vehicles/Coupe' is no demo car"},
         {"Motra_DemoVehicles.vehicles=" + demoCars, "'vehicles': 65 entries; 64 entries at most"},
         {"Ostrel_PlayerVehicles.playerVehicles.0.price=5", "'playerVehicles.0.price': 5; a new player owns the first"},
-        {"Ostrel_Settings.defaultMoney=100000",
-         "assets/Ostrel_PlayerVehicles.json: 'playerVehicles': every car costs 100000 or less"},
+        {fmt::format("Ostrel_Settings.defaultMoney={}", dearest),
+         fmt::format("assets/Ostrel_PlayerVehicles.json: 'playerVehicles': every car costs {} or less", dearest)},
     };
     const auto state = [](const std::string& asset) -> std::string {
         const auto as = [&]<class T>(T*) { return Json::Write(*Resources::Load<T>(asset)); };

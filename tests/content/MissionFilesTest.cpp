@@ -6,6 +6,7 @@
 #include "content/Content.h"
 #include "content/cars/CarModel.h"
 #include "content/city/City.h"
+#include "content/city/CityLayout.h"
 #include "content/missions/Missions.h"
 #include "content/vehicles/ComputerDriver.h"
 #include "engine/scene/Template.h"
@@ -40,13 +41,18 @@ TEST(MissionFiles, AMistakeStopsTheStartWithTheFileAndTheField) {
     };
     const std::string checkpoints = file(R"("kind": "Checkpoint",)", 1);
     const std::string kinds = "'kind': expected one of Checkpoint, Pursuit, Race, Trailblazer";
+    // The first place past the city's yards, however many it has.
+    const size_t yards =
+        nlohmann::json::parse(*Files::Read(Files::AssetFolder() / "CityLayout.json"))["sites"]["missions"].size();
+    const int beyond = static_cast<int>(yards);
     const struct {
         std::vector<std::pair<std::string, std::string>> files;
         std::string error;
     } cases[] = {
         {{{"Chase", file(R"("kind": "Chase",)", 1)}}, "assets/Missions/Chase.json: " + kinds},
         {{{"Kindless", file("", 1)}}, "assets/Missions/Kindless.json: " + kinds},
-        {{{"Far", file(R"("kind": "Race",)", 10)}}, "assets/Missions/Far.json: 'mission.site': 10 is none of the 4"},
+        {{{"Far", file(R"("kind": "Race",)", beyond)}},
+         fmt::format("assets/Missions/Far.json: 'mission.site': {} is none of the {}", beyond, yards)},
         {{{"Farther", file(R"("kind": "Race",)", 99)}}, "assets/Missions/Farther.json: 'mission.site': 99; it is"},
         {{{"Before", file(R"("kind": "Race",)", -1)}},
          "assets/Missions/Before.json: 'mission.site': -1; it is from 0 to 31"},
@@ -220,7 +226,8 @@ TEST(MissionFiles, APlaceOnItsCrossingOrBesideTheRouteIsTakenAsItStands) {
 }
 
 /// A yard is laid behind the kerb nearest its place, which must lie beside that kerb: in the yard, on its pavement or
-/// on the road before it.
+/// on the road before it. The first yard is moved there; a yard of the city's that would cover that place takes the
+/// first's, which it kept clear of, so that what is told is the place's own.
 TEST(MissionFiles, AYardWhosePlaceIsNotBesideAStreetStopsTheStart) {
     const struct {
         Vec2 place;
@@ -238,7 +245,14 @@ TEST(MissionFiles, AYardWhosePlaceIsNotBesideAStreetStopsTheStart) {
     for (const auto& [place, error] : cases) {
         TestWorld world;
         ShippedCopy assets;
-        assets.Change("CityLayout", "/sites/missions/0", {place.x, place.y});
+        nlohmann::json city = assets.Read("CityLayout");
+        nlohmann::json& yards = city["sites"]["missions"];
+        const nlohmann::json first = yards[0];
+        const float clear = Length(CityLayout::Sites::kMissionSize);
+        for (nlohmann::json& yard : yards)
+            if (Distance(Vec2(yard[0].get<float>(), yard[1].get<float>()), place) < clear) yard = first;
+        yards[0] = {place.x, place.y};
+        assets.Write("CityLayout", city.dump());
         if (error.empty())
             EXPECT_EQ(assets.Start(), "") << place.x << ", " << place.y;
         else

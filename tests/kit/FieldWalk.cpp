@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <numeric>
+#include <random>
 #include <set>
 #include <thread>
 
@@ -294,9 +296,14 @@ std::vector<std::string> Unruled(const std::vector<Kind>& kinds) {
     std::set<std::pair<std::string, std::string>> seen;
     for (const Kind& kind : kinds) {
         const std::string group = kind.name.starts_with("Missions/") ? "Missions" : kind.name;
-        for (const Row& row : kind.rows)
-            if (!row.rule && seen.emplace(group, row.path).second)
-                unruled.push_back(fmt::format("{}: {}", kind.name, row.path));
+        for (const Row& row : kind.rows) {
+            if (!seen.emplace(group, row.path).second) continue;
+            if (!row.rule) unruled.push_back(fmt::format("{}: {}", kind.name, row.path));
+            // Each component of a vector is held to a range: its own, or its member's.
+            for (size_t i = 0; i < row.components.size(); ++i)
+                if (row.rule && !row.rule->HasRange() && !(row.components[i] && row.components[i]->HasRange()))
+                    unruled.push_back(fmt::format("{}: {}.{}", kind.name, row.path, row.letters[i]));
+        }
     }
     // A rule that names no member would be held to nothing: a misspelt field, or one that was renamed.
     std::set<std::string> stale;
@@ -369,8 +376,9 @@ void MakeWay(Node& text, const std::vector<std::pair<std::string, int>>& steps, 
 
 using Values = std::vector<std::pair<std::string, Node>>;
 
-/// Marks a value at a bound of its rule, which the reader must take.
-constexpr std::string_view kAtBound = " \x01";
+/// Marks a value at a bound of its rule, which the reader must take, one that it must refuse, and another value at an
+/// edge of what a member may be.
+constexpr std::string_view kAtBound = " \x01", kRefused = " \x02", kEdge = " \x03";
 
 void Numbers(const FieldRule* rule, bool whole, Values& values) {
     values.insert(values.end(), {{"as the text \"120\"", "120"}, {"0", 0}, {"-1", -1}, {"1e9", 1e9}, {"-1e9", -1e9}});
@@ -379,7 +387,7 @@ void Numbers(const FieldRule* rule, bool whole, Values& values) {
     const auto add = [&](const char* what, double value) {
         if (std::abs(value) >= 1e15) return;
         values.emplace_back(fmt::format("{} ({})", what, value), value);
-        if (std::string_view(what).starts_with("at its")) values.back().first += kAtBound;
+        values.back().first += std::string_view(what).starts_with("at its") ? kAtBound : kRefused;
     };
     if (rule->least > -FieldRule::kUnbounded) {
         add("at its least", rule->aboveLeast ? rule->least + step(rule->least) : rule->least);
@@ -396,20 +404,23 @@ struct Context {
 };
 
 void Texts(const FieldRule* rule, const Context& context, Values& values) {
-    values.insert(values.end(), {{"as the number 5", 5},
-                                 {"empty", ""},
-                                 {"of 4096 bytes", std::string(Resources::kLongestText, 'a')},
-                                 {"of 4097 bytes", std::string(Resources::kLongestText + 1, 'a')}});
+    values.insert(values.end(),
+                  {{"as the number 5", 5},
+                   {"empty", ""},
+                   {"of 4096 bytes", std::string(Resources::kLongestText, 'a')},
+                   {fmt::format("of 4097 bytes{}", kRefused), std::string(Resources::kLongestText + 1, 'a')}});
     if (!rule) return;
     if (rule->longest < Resources::kLongestText)
-        values.insert(values.end(),
-                      {{fmt::format("of {} bytes", rule->longest), std::string(rule->longest, 'a')},
-                       {fmt::format("of {} bytes", rule->longest + 1), std::string(rule->longest + 1, 'a')}});
+        values.insert(
+            values.end(),
+            {{fmt::format("of {} bytes{}", rule->longest, kEdge), std::string(rule->longest, 'a')},
+             {fmt::format("of {} bytes{}", rule->longest + 1, kRefused), std::string(rule->longest + 1, 'a')}});
     if (rule->shortest > 1)
-        values.emplace_back(fmt::format("of {} bytes", rule->shortest - 1), std::string(rule->shortest - 1, 'a'));
+        values.emplace_back(fmt::format("of {} bytes{}", rule->shortest - 1, kRefused),
+                            std::string(rule->shortest - 1, 'a'));
     if (rule->names.empty()) return;
     std::vector<std::string> own = Resources::NamesOf(rule->names);
-    for (const std::string& name : own) values.emplace_back(fmt::format("'{}'", name), name);
+    for (const std::string& name : own) values.emplace_back(fmt::format("'{}'{}", name, kEdge), name);
     for (const std::string& kind : context.nameKinds)
         for (const std::string& name : Resources::NamesOf(kind))
             if (std::ranges::find(own, name) == own.end()) {
@@ -438,18 +449,27 @@ void Leaves(const Row& row, const Node& at, const Context& context, Values& valu
         case VK::Double: return Numbers(row.rule, false, values);
         case VK::String: return Texts(row.rule, context, values);
         case VK::Bool:
-            values.emplace_back("flipped", at.is_boolean() ? !at.get<bool>() : true);
+            values.emplace_back(fmt::format("flipped{}", kEdge), at.is_boolean() ? !at.get<bool>() : true);
             values.emplace_back("as the text \"true\"", "true");
             return;
         case VK::Enum:
             for (const std::string& name : row.innermost->enumNames->All())
-                if (at != name) values.emplace_back(fmt::format("'{}'", name), name);
+                if (at != name) values.emplace_back(fmt::format("'{}'{}", name, kEdge), name);
             values.insert(values.end(), {{"'Nothing'", "Nothing"}, {"as the number 99", 99}});
             return;
         case VK::Asset: return Assets(at, values);
         case VK::Record: values.insert(values.end(), {{"as the number 7", 7}, {"empty", Node::object()}}); return;
         default: return;
     }
+}
+
+/// A field as its row names it, without the places in its lists: "mission.racers.car" for "mission.racers.1.car".
+std::string Member(std::string_view field) {
+    std::vector<std::string_view> kept;
+    for (std::string_view step : Text::Split(field, '.'))
+        if (step.empty() || !std::ranges::all_of(step, [](char letter) { return letter >= '0' && letter <= '9'; }))
+            kept.push_back(step);
+    return fmt::format("{}", fmt::join(kept, "."));
 }
 
 Node At(const Node& text, const std::string& pointer) {
@@ -461,11 +481,15 @@ Node At(const Node& text, const std::string& pointer) {
 
 Node Case::Text() const {
     Node text = *base;
-    const Node::json_pointer at(pointer);
-    if (!value.is_discarded())
-        text[at] = value;
-    else if (text.contains(at))
-        text[at.parent_pointer()].erase(at.back());
+    const auto apply = [&](const std::string& pointer, const Node& value) {
+        const Node::json_pointer at(pointer);
+        if (!value.is_discarded())
+            text[at] = value;
+        else if (text.contains(at))
+            text[at.parent_pointer()].erase(at.back());
+    };
+    apply(pointer, value);
+    for (const Edit& edit : also) apply(edit.pointer, edit.value);
     return text;
 }
 
@@ -491,6 +515,94 @@ std::vector<Case> CasesOf(const Kind& kind, const std::vector<Kind>& all) {
 
 namespace {
 
+bool Overlap(std::string_view one, std::string_view other) {
+    const auto within = [](std::string_view inner, std::string_view outer) {
+        return inner.starts_with(outer) && (inner.size() == outer.size() || inner[outer.size()] == '/');
+    };
+    return within(one, other) || within(other, one);
+}
+
+/// Whether the case may take the other's changes as well: of one file as it was shipped, on members apart.
+bool Joins(const Case& one, const Case& other) {
+    if (one.file != other.file || one.base != other.base) return false;
+    std::vector<std::string_view> pointers{one.pointer}, others{other.pointer};
+    for (const Edit& edit : one.also) pointers.push_back(edit.pointer);
+    for (const Edit& edit : other.also) others.push_back(edit.pointer);
+    return std::ranges::none_of(pointers, [&](std::string_view pointer) {
+        return std::ranges::any_of(others, [&](std::string_view theirs) { return Overlap(pointer, theirs); });
+    });
+}
+
+/// The case with the other's changes as well.
+Case Joined(Case c, const Case& other) {
+    c.also.push_back({other.pointer, other.value});
+    c.also.insert(c.also.end(), other.also.begin(), other.also.end());
+    c.alsoFields.push_back(other.field);
+    c.alsoFields.insert(c.alsoFields.end(), other.alsoFields.begin(), other.alsoFields.end());
+    c.change += fmt::format(", with '{}' {}", other.field, other.change);
+    c.bound.clear();
+    c.edge = c.mustRefuse = false;
+    return c;
+}
+
+}  // namespace
+
+std::vector<Case> ShapesOf(const Kind& kind, const std::vector<Case>& cases, uint64_t seed) {
+    std::mt19937_64 random(seed);
+    std::vector<Case> shapes;
+    const auto rowOf = [&](const std::string& field) -> const Row* {
+        const std::string member = Member(field);
+        for (const Row& row : kind.rows) {
+            std::string path = row.path;
+            for (size_t at; (at = path.find("[]")) != path.npos;) path.erase(at, 2);
+            if (path == member) return &row;
+        }
+        return nullptr;
+    };
+    const auto shape = [&](const Case& of, std::string change, Node value) {
+        Case c{.file = of.file, .field = of.field, .change = std::move(change), .base = of.base, .pointer = of.pointer};
+        c.value = std::move(value);
+        shapes.push_back(std::move(c));
+    };
+    // Each list, as the case that empties it finds it.
+    for (const Case& c : cases) {
+        const Row* row = rowOf(c.field);
+        if (c.change != "empty" || !row || row->type->kind != VK::List) continue;
+        const Node list = At(*c.base, c.pointer);
+        if (!list.is_array() || list.empty()) continue;
+        std::vector<size_t> order(list.size());
+        std::iota(order.begin(), order.end(), 0);
+        for (int tries = 0; tries < 4 && std::ranges::is_sorted(order); ++tries) std::ranges::shuffle(order, random);
+        Node reordered = Node::array();
+        for (size_t i : order) reordered.push_back(list[i]);
+        if (reordered != list) shape(c, fmt::format("reordered as {}", fmt::join(order, ", ")), reordered);
+        if (row->rule && list.size() >= row->rule->longest) continue;
+        Node first = list, last = list;
+        first.insert(first.begin(), list.back());
+        last.push_back(list.front());
+        shape(c, "with a copy of its last entry added first", first);
+        shape(c, "with a copy of its first entry added last", last);
+    }
+    // Two or three members at an edge of what they may be at once.
+    std::vector<const Case*> bounds;
+    for (const Case& c : cases)
+        if (c.edge) bounds.push_back(&c);
+    for (const Case* c : bounds) {
+        std::vector<const Case*> partners;
+        for (const Case* other : bounds)
+            if (Member(other->field) != Member(c->field) && Joins(*c, *other)) partners.push_back(other);
+        std::ranges::shuffle(partners, random);
+        Case joined = *c;
+        const size_t more = std::uniform_int_distribution<size_t>(1, 2)(random);
+        for (const Case* other : partners)
+            if (joined.also.size() < more && Joins(joined, *other)) joined = Joined(std::move(joined), *other);
+        if (!joined.also.empty()) shapes.push_back(std::move(joined));
+    }
+    return shapes;
+}
+
+namespace {
+
 /// Those of a walk through the first of `files`, or the first of the others that holds what the member lies in.
 std::vector<Case> CasesIn(const Kind& kind, const std::vector<std::string>& files, const Context& context) {
     std::vector<std::pair<std::string, Node>> texts;
@@ -501,29 +613,46 @@ std::vector<Case> CasesIn(const Kind& kind, const std::vector<std::string>& file
     if (texts.empty()) return {};
 
     std::vector<Case> cases;
+    std::vector<std::shared_ptr<const Node>> bases(texts.size());
     for (const Row& row : kind.rows) {
         const auto steps = Steps(row.path);
         // The walked file, unless it lacks what holds the member and another has it.
         auto chosen = std::ranges::find_if(texts, [&](const auto& text) { return Reaches(text.second, steps); });
-        Node base = chosen == texts.end() ? texts.front().second : chosen->second;
         const std::string file = chosen == texts.end() ? texts.front().first : chosen->first;
-        if (chosen == texts.end()) MakeWay(base, steps, kind.rows);
+        // The cases of one file as it stands share it, so that a shape may change several of its members at once.
+        std::shared_ptr<const Node> shared;
+        if (chosen != texts.end()) {
+            auto& kept = bases[size_t(chosen - texts.begin())];
+            if (!kept) kept = std::make_shared<const Node>(chosen->second);
+            shared = kept;
+        } else {
+            Node base = texts.front().second;
+            MakeWay(base, steps, kind.rows);
+            shared = std::make_shared<const Node>(std::move(base));
+        }
         std::string pointer, field;
         for (const auto& [member, lists] : steps) {
             pointer += "/" + member;
             field += (field.empty() ? "" : ".") + member;
             for (int list = 0; list < lists; ++list) pointer += "/0", field += ".0";
         }
-        const auto shared = std::make_shared<const Node>(std::move(base));
         const auto add = [&](std::string at, std::string named, std::string change, Node value,
                              const FieldRule* by = nullptr) {
-            std::string bound;
+            Case c{.file = file, .field = std::move(named), .base = shared, .pointer = std::move(at)};
+            c.edge = change.ends_with(kAtBound) || change.ends_with(kEdge) ||
+                     change.starts_with("at its least length") || change.starts_with("at its most length");
+            if (change.ends_with(kEdge)) change.resize(change.size() - kEdge.size());
             if (change.ends_with(kAtBound)) {
                 change.resize(change.size() - kAtBound.size());
-                if (by) bound = FieldRules::Range(*by);
+                if (by) c.bound = FieldRules::Range(*by);
             }
-            cases.push_back(
-                {file, std::move(named), std::move(change), shared, std::move(at), std::move(value), std::move(bound)});
+            // Of the wrong type, past a bound, or a required member left out.
+            c.mustRefuse = change.ends_with(kRefused) || change.starts_with("as the ") || change.starts_with("just ") ||
+                           (change == "left out" && row.required);
+            if (change.ends_with(kRefused)) change.resize(change.size() - kRefused.size());
+            c.change = std::move(change);
+            c.value = std::move(value);
+            cases.push_back(std::move(c));
         };
         const Node current = At(*shared, pointer);
         if (!current.is_null() || shared->contains(Node::json_pointer(pointer)))
@@ -545,6 +674,8 @@ std::vector<Case> CasesIn(const Kind& kind, const std::vector<std::string>& file
                     of(row.rule->shortest, "at its least length"), of(row.rule->shortest - 1, "just shorter");
                 if (row.rule->longest < SIZE_MAX)
                     of(row.rule->longest, "at its most length"), of(row.rule->longest + 1, "just longer");
+                if (row.rule->shortest == 1)
+                    values[1].first += kRefused;  // empty
                 else
                     of(std::min<size_t>(100'000, 900'000 / bytes - 1), "a long list");
                 break;
@@ -582,6 +713,60 @@ std::vector<Case> CasesIn(const Kind& kind, const std::vector<std::string>& file
             add(pointer, field, "as the number 7", 7), add(pointer, field, "empty", Node::object());
     }
     return cases;
+}
+
+/// A rule across members, whose refusal may name one for a change to another: of a file whose name starts with
+/// `changedIn`, a member that starts with one of `changed` (any, if none), and of one starting with `namedIn`, one of
+/// `named`. Each is a rule of the reader's, declared once here for the walk to tell its refusals from a wrong one.
+struct Across {
+    std::string_view changedIn;
+    std::vector<std::string_view> changed;
+    std::string_view namedIn;
+    std::vector<std::string_view> named;
+};
+
+const std::vector<Across>& Acrosses() {
+    static const std::vector<std::string_view> revs{"engine.idleRpm", "engine.peakRpm", "engine.maxRpm",
+                                                    "transmission.shiftDownRpm", "transmission.shiftUpRpm"};
+    static const std::vector<std::string_view> course{"mission.time", "mission.route",  "mission.startAt",
+                                                      "runOut",       "secondsPerCone", "gates",
+                                                      "cones",        "racers",         "suspect"};
+    static const std::vector<Across> rules{
+        // A car's panels are cut from its whole body, which every profile shapes.
+        {"CarShapes/",
+         {},
+         "CarShapes/",
+         {"frontBumper", "rearBumper", "bootHalfWidth", "bootEdge", "deck", "bonnet", "door"}},
+        // The revs are held in order.
+        {"Cars/", revs, "Cars/", revs},
+        // The kind says what a mission holds.
+        {"Missions/", {"kind"}, "Missions/", {}},
+        // A mission's course is held together as a whole: its route, where the players start along it, what stands
+        // along it and when, its rivals, and the time to drive it with what the pieces give.
+        {"Missions/", course, "Missions/", course},
+        // A mission's course keeps to the city: its places on junctions, paths and ground that a car can reach, and its
+        // lanes within the kerbs.
+        {"CityLayout", {}, "Missions/", course},
+        // Every place of the city lies inside its boundary, and a yard beside a street.
+        {"CityLayout", {"boundary"}, "CityLayout", {}},
+        {"CityLayout", {"streets"}, "CityLayout", {"sites"}},
+    };
+    return rules;
+}
+
+bool StartsOne(const std::string& member, const std::vector<std::string_view>& starts) {
+    return starts.empty() || std::ranges::any_of(starts, [&](std::string_view start) {
+               return member.starts_with(start) && (member.size() == start.size() || member[start.size()] == '.');
+           });
+}
+
+/// Whether a refusal of `named` in file `namedIn` may be one for a change of `field` in file `file`.
+bool HeldTogether(const std::string& file, const std::string& field, const std::string& namedIn,
+                  const std::string& named) {
+    return std::ranges::any_of(Acrosses(), [&](const Across& rule) {
+        return file.starts_with(rule.changedIn) && namedIn.starts_with(rule.namedIn) &&
+               StartsOne(Member(field), rule.changed) && StartsOne(Member(named), rule.named);
+    });
 }
 
 /// The quoted names in an error, as 'mission.racers.0.car'.
@@ -628,8 +813,16 @@ Outcome Walker::Start(const Case& c) {
     if (file == error.npos || json == error.npos || error.find('\'', json) == error.npos)
         return {.says = "refused naming no file and field: " + error};
     const std::vector<std::string> names = Quoted(error.substr(json));
+    std::vector<std::string> fields{c.field};
+    fields.insert(fields.end(), c.alsoFields.begin(), c.alsoFields.end());
+    // Its own field, what holds it, what it holds, another entry of its list (the next point of a profile), or a
+    // member that a rule across members joins to it.
+    const std::string namedIn = error.substr(file + 7, json - file - 7);
     const bool its = std::ranges::any_of(names, [&](const std::string& name) {
-        return !name.empty() && (c.field.starts_with(name) || name.starts_with(c.field));
+        return !name.empty() && std::ranges::any_of(fields, [&](const std::string& field) {
+            return field.starts_with(name) || name.starts_with(field) || Member(field) == Member(name) ||
+                   HeldTogether(c.file, field, namedIn, name);
+        });
     });
     // The reader's own words for a value outside the range that it was just inside.
     if (!c.bound.empty() && Text::Contains(error, fmt::format("'{}': ", c.field)) &&
@@ -740,6 +933,7 @@ Outcome Walker::Play(const Case& c, double seconds) const {
                 game.Set("Ostrel_AI_Cop", "", "detectorRadius", 2 * CityLayout::kFarthest);
         }
         game.Hold("W");
+        if (plant) plant(game, c);
         game.Step(seconds);
         for (const Drive::Node& car : game.GetAll("Motra_CarController")) {
             const Vec3 at = Drive::ToVec3(car.at("position"));
@@ -768,10 +962,10 @@ Outcome Walker::Play(const Case& c, double seconds) const {
 
 std::string Figures::Describe() const {
     std::string text = fmt::format(
-        "{} cases in {:.1f} s: {} refused by the start naming a file and a field ({} of them another field than the "
-        "one "
-        "changed), {} accepted, of which {} played in the game; {} failed",
-        cases, seconds, refused, refusedElsewhere, accepted, played, failed);
+        "{} cases in {:.1f} s: {} refused by the start naming a file and their field, {} accepted; {} plays in the "
+        "game, "
+        "{} of them of {} values at an edge, several at once; {} failed",
+        cases, seconds, refused, accepted, played, packs, packed, failed);
     for (const auto& [c, outcome] : failures) text += fmt::format("\n  FAILED {}: {}", c->Describe(), outcome.says);
     return text;
 }
@@ -803,19 +997,72 @@ Figures Run(const std::vector<const Case*>& cases, Walker& walker, size_t mostPl
                     ++figures.failed, figures.failures.emplace_back(c, std::move(outcome));
             }
         });
+    const auto play = [&](const Case* c) {
+        std::lock_guard lock(mutex);
+        queue.push_back(c);
+        waiting.notify_one();
+    };
+    const auto fail = [&](const Case* c, Outcome outcome) {
+        std::lock_guard lock(mutex);
+        ++figures.failed, figures.failures.emplace_back(c, std::move(outcome));
+    };
+    // Every value at an edge is played; with plays capped, those of one file as it stands several at once.
+    const bool packing = mostPlays != SIZE_MAX;
+    std::vector<const Case*> bounds;
+    size_t others = 0;
     for (const Case* c : cases) {
         Outcome outcome = walker.Start(*c);
-        std::lock_guard lock(mutex);
         switch (outcome.is) {
             case Outcome::Is::Refused:
-                ++figures.refused;
-                if (!outcome.namesItsField) ++figures.refusedElsewhere, figures.elsewhere.emplace_back(c, outcome);
+                if (!outcome.namesItsField) {
+                    outcome.says = "refused naming another field: " + outcome.says;
+                    fail(c, std::move(outcome));
+                } else {
+                    std::lock_guard lock(mutex);
+                    ++figures.refused;
+                }
                 break;
-            case Outcome::Is::Accepted:
-                if (figures.accepted++ < mostPlays) queue.push_back(c), waiting.notify_one();
+            case Outcome::Is::Accepted: {
+                {
+                    std::lock_guard lock(mutex);
+                    ++figures.accepted;
+                }
+                if (c->mustRefuse)
+                    fail(c, {.says = "accepted, though the start must refuse it"});
+                else if (c->edge && packing)
+                    bounds.push_back(c);
+                else if (c->edge || others++ < mostPlays)
+                    play(c);
                 break;
-            default: ++figures.failed, figures.failures.emplace_back(c, std::move(outcome));
+            }
+            default: fail(c, std::move(outcome));
         }
+    }
+    // Each pack takes values in turn while the start accepts it whole; a value left out starts the next.
+    while (!bounds.empty()) {
+        std::vector<const Case*> left;
+        Case pack = *bounds.front();
+        size_t held = 1;
+        for (size_t i = 1; i < bounds.size(); ++i) {
+            constexpr size_t kMostInAPack = 16;
+            if (held == kMostInAPack || !Joins(pack, *bounds[i])) {
+                left.push_back(bounds[i]);
+                continue;
+            }
+            Case joined = Joined(pack, *bounds[i]);
+            if (walker.Start(joined).is == Outcome::Is::Accepted)
+                pack = std::move(joined), ++held;
+            else
+                left.push_back(bounds[i]);
+        }
+        auto made = std::make_shared<const Case>(std::move(pack));
+        {
+            std::lock_guard lock(mutex);
+            figures.made.push_back(made);
+            ++figures.packs, figures.packed += held;
+        }
+        play(made.get());
+        bounds = std::move(left);
     }
     {
         std::lock_guard lock(mutex);

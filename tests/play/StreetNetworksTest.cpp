@@ -26,8 +26,6 @@ TEST(StreetNetworks, EachIsRefusedByNameOrPlaysWithTrafficAndThePolice) {
     FieldWalk::Walker walker(RegisterContent);
     const FieldWalk::Figures figures = FieldWalk::Run(cases, walker, kMostPlays, kPlayers);
     std::printf("%s\n", figures.Describe().c_str());
-    for (const auto& [c, outcome] : figures.elsewhere)
-        std::printf("  refused %s: %s\n", c->Describe().c_str(), outcome.says.c_str());
     EXPECT_EQ(figures.failed, 0u) << figures.Describe() << "\nRepeat with OSTREL_NETWORK_SEED=" << seed;
     // Some of each, or the sample proved nothing.
     EXPECT_GT(figures.refused, 0u) << "Repeat with OSTREL_NETWORK_SEED=" << seed;
