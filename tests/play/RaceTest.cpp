@@ -121,6 +121,37 @@ TEST_F(Race, TheRacersWaitForTheStartAndAllFinishUnaided) {
     }
 }
 
+TEST_F(Race, ARacerOfTheQuickerStyleBeatsAPlayerWhoKeepsTo60RoundTheStreetBlocks) {
+    // Along Depot Road and round the block of Foundry Street, Canal Street and Anchor Street: 10 m wide, with a
+    // right-angled corner every 140 to 250 m.
+    const Drive::Node mission = {
+        {"name", kRace},
+        {"site", 0},
+        {"time", 300},
+        {"route", {{{"roads", {{910, 680}, {1090, 680}, {1090, 820}, {1340, 820}, {1340, 675}, {1215, 680}}}}}},
+        {"startAt", 20}};
+    const Drive::Node racers = {{{"car", "Hatchback"}, {"driver", "Racer"}, {"lane", 2}, {"ahead", 9}}};
+    // The racers first, whose lanes are too wide for the street.
+    Drive game({"--scene", "Ostrel_City", "--set", "Traffic.cars=[]", "--set", "Missions/Race.racers=" + racers.dump(),
+                "--set", "Missions/Race.mission.route=" + mission["route"].dump(), "--set",
+                "Missions/Race.mission.startAt=20", "--set", "Missions/Race.mission.time=300", "--set",
+                "Missions/Race.runOut=100"});
+    MissionPlay play(game, kRace);
+    play.Start();
+    const Polyline route = MissionPlay::RouteOf(mission);
+    Autopilot pilot(game, Polylines::Offset(route, FreeLane(racers)));
+    pilot.topSpeed = 60;
+    int place = 0;
+    const double seconds = pilot.Run(300, [&] { return !play.IsPlaying() || !(place = play.Mission("percentage")); });
+    const float shortBy =
+        Polylines::NearestAlong(route, play.Places(kFinish).at(0)) -
+        Polylines::NearestAlong(route, Drive::ToVec3(game.Get("Motra_CarController", "@player")["position"]));
+    std::printf("The racer finished after %.1f s, when the player who kept to 60 km/h was %.0f m short of the line\n",
+                seconds, shortBy);
+    EXPECT_EQ(place, 2);
+    EXPECT_TRUE(play.Toasts("Failed!"));
+}
+
 TEST_F(Race, AShortCutToTheLineDoesNotWin) {
     Drive game(MissionPlay::Flags());
     MissionPlay play(game, kRace);
