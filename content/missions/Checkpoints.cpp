@@ -48,6 +48,7 @@ struct CheckpointPlan : MissionFile {
 private:
     float SecondsGiven() const override;
     Status CheckKind(const Polyline& route) const override;
+    std::vector<std::pair<Piece, float>> Pieces(const Polyline& route) const override;
 };
 
 /// From foot to foot, with chamfered shoulders.
@@ -143,6 +144,16 @@ Status CheckpointPlan::CheckKind(const Polyline& route) const {
                     i, place.x, place.y, apart, kSpacing);
     }
     return {};
+}
+
+std::vector<std::pair<MissionFile::Piece, float>> CheckpointPlan::Pieces(const Polyline& route) const {
+    std::vector<std::pair<Piece, float>> pieces;
+    for (size_t i = 0; i < gates.size(); ++i) {
+        const float along = Polylines::NearestAlong(route, OnGround(gates[i].place));
+        pieces.push_back({{fmt::format("gates.{}.place", i), Polylines::At(route, along).position, along},
+                          static_cast<float>(gates[i].seconds)});
+    }
+    return pieces;
 }
 
 Result<Resources::DataKind> RegisterCheckpoints(const std::string& planName, std::string_view text) {

@@ -5,6 +5,7 @@
 
 #include "content/city/CityLayout.h"
 #include "content/city/CitySites.h"
+#include "content/city/Scenery.h"
 #include "content/minimap/Minimap.h"
 #include "content/missions/Checkpoints.h"
 #include "content/missions/MissionLooks.h"
@@ -194,7 +195,69 @@ Status CheckPlan(const MissionPlan& plan, float secondsGiven) {
     return {};
 }
 
+/// Why a car cannot drive to a place, if it cannot: the buildings of a block stand behind its pavements, round its
+/// yards. The park is open, and so are the roads and the land beyond the ring road.
+std::optional<std::string> Unreachable(Vec3 place) {
+    const RoadGraph& graph = RoadGraph::OfCity();
+    const auto block =
+        std::ranges::find_if(graph.blocks, [&](const Polyline& kerb) { return Polylines::Encloses(kerb, place); });
+    if (block == graph.blocks.end() || Scenery::DistrictOf(*block) == District::Park) return {};
+    if (Polylines::DistanceTo(*block, place) <= CityLayout::Get().pavementWidth) return {};
+    const CitySites& sites = CitySites::OfCity();
+    std::vector<Plot> open = sites.Yards();
+    for (const CitySites::Ramp& ramp : sites.ramps) open.push_back(ramp.strip);
+    if (std::ranges::any_of(open, [&](const Plot& plot) { return plot.Contains(place); })) return {};
+    const RoadGraph::Road& road = *std::ranges::min_element(
+        graph.roads, {}, [&](const RoadGraph::Road& road) { return Polylines::DistanceTo(road.span, place); });
+    return fmt::format("({:.0f}, {:.0f}) is among the buildings of a block by {}, {:.0f} m behind its kerb", place.x,
+                       place.z, road.street, Polylines::DistanceTo(*block, place));
+}
+
 }  // namespace
+
+Status MissionFile::CheckCourse(const Polyline& route) const {
+    const Vec3 start = mission.Start().position;
+    if (const auto why = Unreachable(start))
+        return Fail(
+            "'mission.startAt': the players' front row, {} m along the route: {}; a car starts on a road, its "
+            "pavement, a yard or the park",
+            mission.startAt, *why);
+    std::vector<std::pair<Piece, float>> pieces = Pieces(route);
+    if (pieces.empty()) return {};
+    if (!InOrder()) std::ranges::stable_sort(pieces, {}, [](const auto& piece) { return piece.first.along; });
+
+    float driving = 0, given = 0;
+    Vec3 from = start;
+    const Piece* before = nullptr;
+    for (const auto& [piece, seconds] : pieces) {
+        if (const auto why = Unreachable(piece.place))
+            return Fail("'{}': {}; it stands on a road, its pavement, a yard or the park, where a car can reach it",
+                        piece.field, *why);
+        if (piece.along < mission.startAt + kClearOfTheStart)
+            return Fail(
+                "'{}': it stands {:.0f} m along the route, and the players' front row {} m along it; each stands "
+                "{} m ahead of the front row at least",
+                piece.field, piece.along, mission.startAt, kClearOfTheStart);
+        if (InOrder() && before && piece.along <= before->along)
+            return Fail(
+                "'{}': it stands {:.0f} m along the route, not beyond '{}' at {:.0f} m; they stand along the "
+                "route in the order in which they are reached",
+                piece.field, piece.along, before->field, before->along);
+        if (const float needed = (piece.along - mission.startAt) / kBriskPace; mission.time + given < needed)
+            return Fail(
+                "'mission.time': {} s, and {} s from what is reached before it, for '{}' {:.0f} m along the "
+                "route from the front row, which takes {:.0f} s at {} m/s",
+                mission.time, given, piece.field, piece.along - mission.startAt, needed, kBriskPace);
+        driving += Distance(Flat(from), Flat(piece.place));
+        from = piece.place, given += seconds, before = &piece;
+    }
+    if (driving < kLeastDriving)
+        return Fail(
+            "'mission.route': from the players' front row to '{}', in turn and as the crow flies, it is {:.0f} m; "
+            "a course asks for {} m of driving at least",
+            pieces.back().first.field, driving, kLeastDriving);
+    return {};
+}
 
 Status MissionFile::Check() const {
     if (Status checked = CheckPlan(mission, SecondsGiven()); !checked) return checked;
@@ -213,7 +276,8 @@ Status MissionFile::Check() const {
                 "'mission.route': it passes {:.0f} m from the police bay at ({:.0f}, {:.0f}); a route keeps more "
                 "than {} m from every bay of 'sites.policeBays' in assets/CityLayout.json",
                 off, bay.position.x, bay.position.z, Ostrel_Player::kPoliceNearby);
-    return CheckKind(route);
+    if (Status kind = CheckKind(route); !kind) return kind;
+    return CheckCourse(route);
 }
 
 float MissionFile::RouteLength() const { return Polylines::LengthOf(mission.Route()); }

@@ -105,6 +105,21 @@ struct MissionFile : Asset {
     RULES({.field = "kind", .required = true, .says = "the kind of mission, which reads the rest of the file"},
           {.field = "mission", .required = true, .says = "what every kind has: the members of `mission` below"})
 
+    /// What a player drives to: a gate, a cone or the finish.
+    struct Piece {
+        std::string field;  ///< that places it, as "gates.3.place"
+        Vec3 place;
+        float along = 0;  ///< m along the route
+    };
+    /// A course asks for driving: from the players' front row through its pieces in turn, as the crow flies, this far
+    /// at least. Legs that double back over a few metres ask for none.
+    static constexpr float kLeastDriving = 100;  ///< m
+    /// Of each piece, ahead of the front row along the route: no car starts in one, nor has to turn round for it.
+    static constexpr float kClearOfTheStart = 10;  ///< m
+    /// A player who keeps to 72 km/h along the route, and slows for its corners, reaches each piece in the time that
+    /// the mission gives by then; the game's own ask for 15 to 17 m/s.
+    static constexpr float kBriskPace = 20;  ///< m/s
+
     /// The mission, and what belongs to its kind under its object.
     virtual void AddToCity() const = 0;
     /// What cannot make a mission, named by its field. Each file is checked as it is registered, so that a mistake
@@ -118,6 +133,16 @@ protected:
     virtual float SecondsGiven() const { return 0; }
     /// Its kind's own fields, along the route that the plan makes.
     virtual Status CheckKind(const Polyline& route) const = 0;
+    /// Its pieces along the route, each with the seconds that reaching it gives. None for a pursuit, whose suspect
+    /// drives away.
+    virtual std::vector<std::pair<Piece, float>> Pieces(const Polyline& route) const = 0;
+    /// Whether its pieces are reached in their order, as gates are, or in any, as cones are.
+    virtual bool InOrder() const { return true; }
+
+private:
+    /// That its course can be played: its front row and every piece on ground that a car can reach, each piece ahead
+    /// of the front row (and of the piece before it, in order), some driving asked for, and time to do it in.
+    Status CheckCourse(const Polyline& route) const;
 };
 
 /// A file read as its kind and checked, for what its kind registers by it.

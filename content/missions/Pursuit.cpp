@@ -30,6 +30,7 @@ struct PursuitPlan : MissionFile {
 
 private:
     Status CheckKind(const Polyline& route) const override;
+    std::vector<std::pair<Piece, float>> Pieces(const Polyline&) const override { return {}; }
 };
 
 Status PursuitPlan::CheckKind(const Polyline& route) const {

@@ -17,6 +17,9 @@ using Race = Ostrel_MissionObjective_Race_MP;
 
 /// Each is a car that the computer drives all the way: a few, as in the game's own race, are enough to beat.
 constexpr int kMostRacers = 6;
+/// How far ahead of the players' front row a racer may start: on the grid, from which a player can catch it. The game's
+/// own start 9 to 18 m ahead; six in one lane, 8 m apart, fit.
+constexpr float kGrid = 50;  // m
 /// The waypoints' spacing is also about how near a car must come to each, so it covers road, pavement and cut corners.
 constexpr float kProgressSpacing = 30;  // m
 constexpr Vec3 kFinishBox{40, 12, 1};   // m
@@ -46,6 +49,7 @@ struct RacePlan : MissionFile {
 
     void AddToCity() const override;
     Status CheckKind(const Polyline& route) const override;
+    std::vector<std::pair<Piece, float>> Pieces(const Polyline& route) const override;
     Ostrel_MissionObjective_Race_Finisher_MP& AddFinish(SceneObject& race, const Pose& pose) const;
     void AddRacer(Race& race, int index, const Polyline& route) const;
 };
@@ -93,10 +97,21 @@ Status RacePlan::CheckKind(const Polyline& route) const {
                     length, mission.startAt);
     if (Status apart = CheckRivalsApart(racers, "racers"); !apart) return apart;
     for (size_t i = 0; i < racers.size(); ++i)
+        if (racers[i].ahead > kGrid)
+            return Fail(
+                "'racers.{}.ahead': {} m; a racer starts on the grid, {} m at most ahead of the players' front "
+                "row, so that a player can catch it",
+                i, racers[i].ahead, kGrid);
+    for (size_t i = 0; i < racers.size(); ++i)
         if (Status rival = CheckRival(racers[i], fmt::format("racers.{}", i), route, mission.startAt, length - runOut);
             !rival)
             return rival;
     return {};
+}
+
+std::vector<std::pair<MissionFile::Piece, float>> RacePlan::Pieces(const Polyline& route) const {
+    const float finishAt = Polylines::LengthOf(route) - runOut;
+    return {{{"runOut", Polylines::At(route, finishAt).position, finishAt}, 0}};
 }
 
 Result<Resources::DataKind> RegisterRace(const std::string& planName, std::string_view text) {

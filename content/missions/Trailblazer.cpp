@@ -46,6 +46,8 @@ struct TrailblazerPlan : MissionFile {
 private:
     float SecondsGiven() const override { return static_cast<float>(cones.size()) * secondsPerCone; }
     Status CheckKind(const Polyline& route) const override;
+    std::vector<std::pair<Piece, float>> Pieces(const Polyline& route) const override;
+    bool InOrder() const override { return false; }
 };
 
 Shared<Mesh> ConeMesh() {
@@ -121,6 +123,15 @@ Status TrailblazerPlan::CheckKind(const Polyline& route) const {
                 return Fail("'cones.{}': {:.1f} m from 'cones.{}'; a cone stands {} m from every other at least", i,
                             apart, j, kSpacing);
     return {};
+}
+
+std::vector<std::pair<MissionFile::Piece, float>> TrailblazerPlan::Pieces(const Polyline& route) const {
+    std::vector<std::pair<Piece, float>> pieces;
+    for (size_t i = 0; i < cones.size(); ++i)
+        pieces.push_back({{fmt::format("cones.{}", i),
+                           Within(Polylines::At(route, cones[i].x), kRight * cones[i].y).position, cones[i].x},
+                          static_cast<float>(secondsPerCone)});
+    return pieces;
 }
 
 Result<Resources::DataKind> RegisterTrailblazer(const std::string& planName, std::string_view text) {

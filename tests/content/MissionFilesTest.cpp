@@ -144,6 +144,53 @@ TEST(MissionFiles, AValueThatCannotMakeAMissionStopsTheStartWithTheFileAndTheFie
     }
 }
 
+/// Shapes of a whole course, each in a shipped file, that the start takes value by value and nobody could play.
+TEST(MissionFiles, ACourseThatCannotBePlayedStopsTheStartWithTheFileAndTheField) {
+    using Json = nlohmann::json;
+    Json backAndForth = Json::array();
+    for (int i = 0; i < 500; ++i) backAndForth.push_back(Json{1470 + i % 2, 950});
+    // Diagonally across the block of Foundry Street, Harbour Avenue, Canal Street and Market Avenue.
+    const Json throughTheBlock = {{{"roads", {{1090, 680}, {1090, 820}}}},
+                                  {{"across", {{1090, 820}, {1150, 885}, {1210, 950}}}},
+                                  {{"roads", {{1210, 950}, {1340, 950}}}}};
+    const struct {
+        std::string file;
+        std::vector<std::pair<std::string, Json>> changes;
+        std::string error;
+    } cases[] = {
+        {"Race",
+         {{"/mission/route", {{{"across", backAndForth}}}}, {"/mission/startAt", 10}, {"/runOut", 100}},
+         "'mission.route': from the players' front row to 'runOut', in turn and as the crow flies, it is 1 m; a course "
+         "asks for 100 m"},
+        {"Checkpoints",
+         {{"/mission/route", throughTheBlock},
+          {"/mission/startAt", 20},
+          {"/gates", {{{"place", {1090, 760}}}, {{"place", {1150, 885}}}, {{"place", {1300, 950}}}}}},
+         "'gates.1.place': (1150, 885) is among the buildings of a block by"},
+        {"Checkpoints",
+         {{"/mission/startAt", 1200}},
+         "'gates.0.place': it stands 127 m along the route, and the "
+         "players' front row 1200 m along it"},
+        {"Checkpoints",
+         {{"/gates/3/place", {1030, 488}}, {"/gates/4/place", {930, 488}}},
+         "'gates.4.place': it stands"},
+        {"Checkpoints",
+         {{"/mission/time", 1}},
+         "'mission.time': 1 s, and 0 s from what is reached before it, for "
+         "'gates.0.place'"},
+        {"Trailblazer", {{"/secondsPerCone", 0}, {"/mission/time", 10}}, "'mission.time': 10 s"},
+        {"Trailblazer", {{"/cones/0", {50, 20}}}, "'cones.0': "},
+        {"Race", {{"/racers/0/ahead", 400}}, "'racers.0.ahead': 400 m; a racer starts on the grid"},
+    };
+    for (const auto& [file, changes, error] : cases) {
+        TestWorld world;
+        ShippedCopy assets;
+        for (const auto& [pointer, value] : changes) assets.Change("Missions/" + file, pointer, value);
+        EXPECT_THAT(assets.Start(), HasSubstr(fmt::format("assets/Missions/{}.json: {}", file, error)))
+            << changes.front().first;
+    }
+}
+
 /// A place on a junction's crossing, a gate on the pavement and a cone at the kerb of the widest road are where their
 /// writer meant them, and the route is the one that the junctions make.
 TEST(MissionFiles, APlaceOnItsCrossingOrBesideTheRouteIsTakenAsItStands) {
@@ -170,9 +217,10 @@ TEST(MissionFiles, APlaceOnItsCrossingOrBesideTheRouteIsTakenAsItStands) {
         {"Checkpoints", "/mission/route/2/roads/2", {1080, 813}},
         // The ring road's junction with Depot Road, at one of the ring's bends.
         {"Race", "/mission/route/0/roads/1", {1440, 662}},
-        // 13.5 m from the route, as far as the far edge of the widest road's pavement is from its middle.
+        // 13.5 m from the route, as far as the far edge of the widest road's pavement is from its middle, and on a
+        // street's pavement, 9 m from its middle.
         {"Checkpoints", "/gates/10/place", {1140, 806.5}},
-        {"Trailblazer", "/cones/3", {140, 13.5}},
+        {"Trailblazer", "/cones/3", {140, 9}},
         {"Trailblazer", "/mission/route/1/park/1", {835, 1012}},
     };
     for (const auto& [file, pointer, value] : cases) {
