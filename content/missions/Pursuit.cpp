@@ -15,6 +15,9 @@ constexpr const char* kSuspect = "Suspect";
 /// Its route is a loop, which the suspect drives round until it is wrecked or the time runs out.
 struct PursuitPlan : MissionFile {
     static constexpr float kLoopGap = 1;  ///< m at most between the route's ends
+    /// Of its driver's style: a player has to catch the suspect and then ram it again and again, faster than it drives.
+    /// The game's own suspect uses 0.28.
+    static constexpr float kMostThrottle = 0.3f;
 
     RivalPlan suspect;
     float damage = 1;  ///< of 100, for each 6000 N s of a hit
@@ -41,6 +44,11 @@ Status PursuitPlan::CheckKind(const Polyline& route) const {
             gap);
     if (Status rival = CheckRival(suspect, "suspect", route, mission.startAt, Polylines::LengthOf(route)); !rival)
         return rival;
+    if (const auto style = FindDriverStyle(suspect.driver); style && style->throttle > kMostThrottle)
+        return Fail(
+            "'suspect.driver': '{}' uses {} of the throttle, in assets/ComputerDrivers.json; a suspect's style "
+            "uses {} at most, so that a player can catch it and ram it",
+            suspect.driver, style->throttle, kMostThrottle);
     return {};
 }
 

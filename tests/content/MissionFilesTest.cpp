@@ -181,6 +181,11 @@ TEST(MissionFiles, ACourseThatCannotBePlayedStopsTheStartWithTheFileAndTheField)
         {"Trailblazer", {{"/secondsPerCone", 0}, {"/mission/time", 10}}, "'mission.time': 10 s"},
         {"Trailblazer", {{"/cones/0", {50, 20}}}, "'cones.0': "},
         {"Race", {{"/racers/0/ahead", 400}}, "'racers.0.ahead': 400 m; a racer starts on the grid"},
+        // A style of assets/ComputerDrivers.json that chases, or that no player could catch and ram.
+        {"Race", {{"/racers/0/driver", "Police"}}, "'racers.0.driver': 'Police' chases the player"},
+        {"Pursuit",
+         {{"/suspect/driver", "Racer in a coupe"}},
+         "'suspect.driver': 'Racer in a coupe' uses 0.46 of the throttle"},
     };
     for (const auto& [file, changes, error] : cases) {
         TestWorld world;

@@ -86,7 +86,7 @@ void Contender::Race() {
 
 void Contender::Chase() {
     Autopilot pilot(game_, route_);
-    pilot.topSpeed = 110;
+    pilot.topSpeed = 150;
     Chaser chaser(pilot);
     for (double seconds = 0; seconds < kLongest && play_.IsPlaying(); seconds += Autopilot::kGlance) {
         chaser.Chase(play_);

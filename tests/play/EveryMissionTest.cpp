@@ -53,14 +53,15 @@ INSTANTIATE_TEST_SUITE_P(, EveryMission, ValuesIn([] {
                          [](const auto& info) { return MissionPlay::TestName(info.param); });
 
 /// The missions that the walk's start takes, each one value of one member of a shipped mission changed: a seeded
-/// sample, whose seed OSTREL_FIELD_WALK_SEED repeats. OSTREL_MISSION_WALK=all plays every one.
+/// sample, whose seed OSTREL_FIELD_WALK_SEED repeats. OSTREL_MISSION_WALK=all plays every one, and any other text
+/// every one whose description holds it.
 TEST(EveryMissionOfTheWalk, IsLostStandingStillAndWonDrivingItsRoute) {
     constexpr size_t kSample = 24;
     constexpr unsigned kPlayers = 4;
     const char* given = std::getenv("OSTREL_FIELD_WALK_SEED");
     const uint64_t seed = given ? std::strtoull(given, nullptr, 10) : std::random_device()();
-    const char* all = std::getenv("OSTREL_MISSION_WALK");
-    const size_t most = all && std::string_view(all) == "all" ? SIZE_MAX : kSample;
+    const std::string chosen = std::getenv("OSTREL_MISSION_WALK") ? std::getenv("OSTREL_MISSION_WALK") : "";
+    const size_t most = chosen.empty() ? kSample : SIZE_MAX;
     std::printf("The sample's seed: %llu\n", static_cast<unsigned long long>(seed));
     RecordProperty("seed", std::to_string(seed));
 
@@ -78,7 +79,9 @@ TEST(EveryMissionOfTheWalk, IsLostStandingStillAndWonDrivingItsRoute) {
     // Each with its route, made here: a world is made on one thread at a time.
     std::vector<std::pair<const FieldWalk::Case*, std::vector<Vec3>>> taken;
     for (const FieldWalk::Case& c : cases)
-        if (taken.size() < most && walker.Start(c).is == FieldWalk::Outcome::Is::Accepted)
+        if (taken.size() < most &&
+            (chosen.empty() || chosen == "all" || c.Describe().find(chosen) != std::string::npos) &&
+            walker.Start(c).is == FieldWalk::Outcome::Is::Accepted)
             taken.emplace_back(&c, MissionPlay::RouteOf(c.Text().at("mission")));
     ASSERT_FALSE(taken.empty());
 
