@@ -41,6 +41,7 @@ struct CheckpointPlan : MissionFile {
     MORE_RULES(MissionFile, {.field = "gates",
                              .shortest = 1,
                              .longest = kMostGates,
+                             .required = true,
                              .says = "to drive through, in order, each as below"})
 
     void AddToCity() const override;

@@ -226,6 +226,14 @@ Status MissionFile::CheckCourse(const Polyline& route) const {
     if (pieces.empty()) return {};
     if (!InOrder()) std::ranges::stable_sort(pieces, {}, [](const auto& piece) { return piece.first.along; });
 
+    std::vector<float> alongs;
+    for (const auto& [piece, seconds] : pieces) alongs.push_back(std::max(piece.along, mission.startAt));
+    std::ranges::sort(alongs);
+    const std::vector<float> times = Times(route, mission.startAt, alongs);
+    const auto timeTo = [&](float along) {
+        return times[std::ranges::lower_bound(alongs, std::max(along, mission.startAt)) - alongs.begin()];
+    };
+
     float driving = 0, given = 0;
     Vec3 from = start;
     const Piece* before = nullptr;
@@ -243,11 +251,12 @@ Status MissionFile::CheckCourse(const Polyline& route) const {
                 "'{}': it stands {:.0f} m along the route, not beyond '{}' at {:.0f} m; they stand along the "
                 "route in the order in which they are reached",
                 piece.field, piece.along, before->field, before->along);
-        if (const float needed = (piece.along - mission.startAt) / kBriskPace; mission.time + given < needed)
+        if (const float needed = timeTo(piece.along) * (1 + kPace.spare); mission.time + given < needed)
             return Fail(
-                "'mission.time': {} s, and {} s from what is reached before it, for '{}' {:.0f} m along the "
-                "route from the front row, which takes {:.0f} s at {} m/s",
-                mission.time, given, piece.field, piece.along - mission.startAt, needed, kBriskPace);
+                "'mission.time': {} s, and {} s from what is reached before it, for '{}', {:.0f} m along the route "
+                "from the front row: a player who keeps to {:.0f} km/h and slows for the bends needs {:.0f} s, and a "
+                "tenth to spare",
+                mission.time, given, piece.field, piece.along - mission.startAt, kPace.top * 3.6f, timeTo(piece.along));
         driving += Distance(Flat(from), Flat(piece.place));
         from = piece.place, given += seconds, before = &piece;
     }
@@ -257,6 +266,39 @@ Status MissionFile::CheckCourse(const Polyline& route) const {
             "a course asks for {} m of driving at least",
             pieces.back().first.field, driving, kLeastDriving);
     return {};
+}
+
+std::vector<float> MissionFile::Times(const Polyline& route, float from, const std::vector<float>& to) {
+    constexpr float kStep = 2;  // m
+    constexpr int kSpan = 4;    // steps either side, over which a bend is measured
+    const float length = to.empty() ? from : std::max(from, to.back());
+    std::vector<float> distances;
+    for (float along = from - kSpan * kStep; along < length + (kSpan + 1) * kStep; along += kStep)
+        distances.push_back(along);
+    const std::vector<Pose> poses = Polylines::AtEach(route, distances);
+    const size_t count = poses.size() - 2 * kSpan;
+    // The most speed at each station: the top, a bend's, and what braking and speeding up from the start allow.
+    std::vector<float> speeds(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Vec3 before = poses[i + kSpan].position - poses[i].position,
+                   after = poses[i + 2 * kSpan].position - poses[i + kSpan].position;
+        const float bend = std::max(Angle(Flat(before), Flat(after)) * kDegToRad / (kSpan * kStep), 1e-4f);
+        speeds[i] = std::min(kPace.top, std::sqrt(kPace.cornering / bend));
+    }
+    speeds[0] = 0;
+    for (size_t i = 1; i < count; ++i)
+        speeds[i] = std::min(speeds[i], std::sqrt(Square(speeds[i - 1]) + 2 * kPace.pull * kStep));
+    for (size_t i = count - 1; i-- > 0;)
+        speeds[i] = std::min(speeds[i], std::sqrt(Square(speeds[i + 1]) + 2 * kPace.braking * kStep));
+    std::vector<float> times;
+    float time = 0;
+    size_t next = 0;
+    for (size_t i = 0; i < count && next < to.size(); ++i) {
+        for (; next < to.size() && to[next] <= from + i * kStep; ++next) times.push_back(time);
+        if (i + 1 < count) time += kStep / std::max((speeds[i] + speeds[i + 1]) / 2, 0.5f);
+    }
+    for (; next < to.size(); ++next) times.push_back(time);
+    return times;
 }
 
 Status MissionFile::Check() const {

@@ -98,6 +98,17 @@ struct MissionPlan {
            .says = "along the route, of the players' front row, short of its end; the second row is 8 m behind"})
 };
 
+/// How a decent player in the first car drives a route: each piece is reached in the time that the mission gives
+/// by then, with a tenth to spare, by one who keeps to 108 km/h, takes each bend at 6 m/s² sideways, brakes at 6 m/s²
+/// and speeds up at 3 m/s² from a standing start.
+struct CoursePace {
+    float top = 30;       ///< m/s
+    float cornering = 6;  ///< m/s²
+    float braking = 6;    ///< m/s²
+    float pull = 3;       ///< m/s²
+    float spare = 0.1f;   ///< of the time
+};
+
 /// A file of assets/Missions. Each kind adds its own members, such as the gates or the racers, and builds from them.
 struct MissionFile : Asset {
     Ostrel::MissionType kind = Ostrel::MissionType::Checkpoint;  ///< which builder the file is read for
@@ -116,9 +127,10 @@ struct MissionFile : Asset {
     static constexpr float kLeastDriving = 100;  ///< m
     /// Of each piece, ahead of the front row along the route: no car starts in one, nor has to turn round for it.
     static constexpr float kClearOfTheStart = 10;  ///< m
-    /// A player who keeps to 72 km/h along the route, and slows for its corners, reaches each piece in the time that
-    /// the mission gives by then; the game's own ask for 15 to 17 m/s.
-    static constexpr float kBriskPace = 20;  ///< m/s
+    /// Of a player who reaches each piece in time.
+    static constexpr CoursePace kPace{};
+    /// s from `from` metres along the route to each of `to`, which rise, at that pace.
+    static std::vector<float> Times(const Polyline& route, float from, const std::vector<float>& to);
 
     /// The mission, and what belongs to its kind under its object.
     virtual void AddToCity() const = 0;

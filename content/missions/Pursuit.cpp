@@ -18,6 +18,8 @@ struct PursuitPlan : MissionFile {
     /// Of its driver's style: a player has to catch the suspect and then ram it again and again, faster than it drives.
     /// The game's own suspect uses 0.28.
     static constexpr float kMostThrottle = 0.3f;
+    /// A ram of 6,000 N s this often, through the mission's time, wrecks the suspect.
+    static constexpr float kRamEvery = 10;  ///< s
 
     RivalPlan suspect;
     float damage = 1;  ///< of 100, for each 6000 N s of a hit
@@ -44,6 +46,11 @@ Status PursuitPlan::CheckKind(const Polyline& route) const {
             gap);
     if (Status rival = CheckRival(suspect, "suspect", route, mission.startAt, Polylines::LengthOf(route)); !rival)
         return rival;
+    if (const float rams = mission.time / kRamEvery; damage * rams < 100)
+        return Fail(
+            "'damage': {} for each 6,000 N s; {:.0f} rams of that much, one every {} s of the mission's {} s, leave "
+            "the suspect unwrecked, so it is {:.1f} at least",
+            damage, rams, kRamEvery, mission.time, 100 / rams);
     if (const auto style = FindDriverStyle(suspect.driver); style && style->throttle > kMostThrottle)
         return Fail(
             "'suspect.driver': '{}' uses {} of the throttle, in assets/ComputerDrivers.json; a suspect's style "

@@ -17,6 +17,9 @@ using Race = Ostrel_MissionObjective_Race_MP;
 
 /// Each is a car that the computer drives all the way: a few, as in the game's own race, are enough to beat.
 constexpr int kMostRacers = 6;
+/// The players race beside the racers in a lane of their own, this near the road's middle, since the narrowest street
+/// is 10 m wide, and this far from every racer's lane, so that two cars side by side do not touch.
+constexpr float kPlayersLane = 3, kRoomBesideRacer = 2.5f;  // m
 /// How far ahead of the players' front row a racer may start: on the grid, from which a player can catch it. The game's
 /// own start 9 to 18 m ahead; six in one lane, 8 m apart, fit.
 constexpr float kGrid = 50;  // m
@@ -45,6 +48,7 @@ struct RacePlan : MissionFile {
                {.field = "racers",
                 .shortest = 1,
                 .longest = kMostRacers,
+                .required = true,
                 .says = "the computer's cars, each as below; see [their pace](missions.md#routes)"})
 
     void AddToCity() const override;
@@ -96,6 +100,20 @@ Status RacePlan::CheckKind(const Polyline& route) const {
         return Fail("'runOut': {} m, of a route of {:.0f} m that starts {} m along it, leaves no course", runOut,
                     length, mission.startAt);
     if (Status apart = CheckRivalsApart(racers, "racers"); !apart) return apart;
+    float room = 0;
+    for (float lane = -kPlayersLane; lane <= kPlayersLane + 0.01f; lane += 0.1f) {
+        float nearest = INFINITY;
+        for (const RivalPlan& racer : racers) nearest = std::min(nearest, std::abs(lane - racer.lane));
+        room = std::max(room, nearest);
+    }
+    if (room < kRoomBesideRacer) {
+        std::vector<float> lanes;
+        for (const RivalPlan& racer : racers) lanes.push_back(racer.lane);
+        return Fail(
+            "'racers': in lanes {} m, they leave the players no lane within {} m of the road's middle that is {} m "
+            "from each of theirs, {:.1f} m at most",
+            fmt::join(lanes, ", "), kPlayersLane, kRoomBesideRacer, room);
+    }
     for (size_t i = 0; i < racers.size(); ++i)
         if (racers[i].ahead > kGrid)
             return Fail(

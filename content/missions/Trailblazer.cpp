@@ -29,6 +29,7 @@ struct TrailblazerPlan : MissionFile {
          .unit = "m",
          .shortest = 1,
          .longest = kMostCones,
+         .required = true,
          .says = "to knock over, each [m along the route, m to its right]"},
         {.field = "cones.x",
          .unit = "m",

@@ -181,6 +181,9 @@ TEST(MissionFiles, ACourseThatCannotBePlayedStopsTheStartWithTheFileAndTheField)
         {"Trailblazer", {{"/secondsPerCone", 0}, {"/mission/time", 10}}, "'mission.time': 10 s"},
         {"Trailblazer", {{"/cones/0", {50, 20}}}, "'cones.0': "},
         {"Race", {{"/racers/0/ahead", 400}}, "'racers.0.ahead': 400 m; a racer starts on the grid"},
+        {"Race", {{"/racers/0/lane", 0}}, "'racers': in lanes 0, -4.6, 4.8 m, they leave the players no lane"},
+        {"Pursuit", {{"/damage", 1}}, "'damage': 1 for each 6,000 N s; 12 rams"},
+        {"Checkpoints", {{"/gates", nullptr}}, "'gates': missing"},
         // A style of assets/ComputerDrivers.json that chases, or that no player could catch and ram.
         {"Race", {{"/racers/0/driver", "Police"}}, "'racers.0.driver': 'Police' chases the player"},
         {"Pursuit",
@@ -190,7 +193,14 @@ TEST(MissionFiles, ACourseThatCannotBePlayedStopsTheStartWithTheFileAndTheField)
     for (const auto& [file, changes, error] : cases) {
         TestWorld world;
         ShippedCopy assets;
-        for (const auto& [pointer, value] : changes) assets.Change("Missions/" + file, pointer, value);
+        // Null leaves the member out.
+        Json text = assets.Read("Missions/" + file);
+        for (const auto& [pointer, value] : changes)
+            if (value.is_null())
+                text[Json::json_pointer(pointer).parent_pointer()].erase(Json::json_pointer(pointer).back());
+            else
+                text[Json::json_pointer(pointer)] = value;
+        assets.Write("Missions/" + file, text.dump());
         EXPECT_THAT(assets.Start(), HasSubstr(fmt::format("assets/Missions/{}.json: {}", file, error)))
             << changes.front().first;
     }

@@ -57,7 +57,7 @@ Contender::Run Contender::DriveIt() {
     game_.Set("Ostrel_Player", "@player", "felony", 0);
     play_.Start();
     if (kind_ == "Checkpoint") DriveThrough("Ostrel_MissionObjective_CheckpointItem_MP", 110, 6, true);
-    if (kind_ == "Trailblazer") DriveThrough("Ostrel_MissionObjective_TrailblazerItem_MP", 60, 5, false);
+    if (kind_ == "Trailblazer") DriveThrough("Ostrel_MissionObjective_TrailblazerItem_MP", 110, 6, false);
     if (kind_ == "Race") Race();
     if (kind_ == "Pursuit") Chase();
     // A finish is decided a moment later; what is still running after that is not won.
@@ -70,6 +70,7 @@ Contender::Run Contender::DriveIt() {
 /// Gates are passed in their order; cones may be knocked over in any, and are passed in the order of the route.
 void Contender::DriveThrough(const std::string& piece, float topSpeed, float cornering, bool inOrder) {
     std::vector<Vec3> pieces = play_.Places(piece);
+    if (pieces.empty()) throw std::runtime_error("it has nothing to drive through");
     if (!inOrder) std::ranges::sort(pieces, {}, [&](Vec3 place) { return Polylines::NearestAlong(route_, place); });
     Autopilot pilot(game_, MissionPlay::Through(route_, pieces));
     pilot.topSpeed = topSpeed;
@@ -78,7 +79,7 @@ void Contender::DriveThrough(const std::string& piece, float topSpeed, float cor
 }
 
 void Contender::Race() {
-    Autopilot pilot(game_, Polylines::Offset(route_, FreeLane(file_.at("racers"))));
+    Autopilot pilot(game_, Polylines::Offset(route_, FreeLane(file_.value("racers", Drive::Node::array()))));
     pilot.topSpeed = 150;
     // The place reads 0 once the player is over the line.
     pilot.Run(kLongest, [&] { return !play_.IsPlaying() || play_.Mission("percentage") == 0; });
