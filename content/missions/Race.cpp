@@ -4,6 +4,8 @@
 #include "content/missions/RaceCourse.h"
 #include "content/missions/Rivals.h"
 #include "content/vehicles/ComputerDriver.h"
+#include "content/vehicles/VehicleSetup.h"
+#include "content/vehicles/Vehicles.h"
 #include "engine/physics/Collider.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Missions/Ostrel_MissionObjective_Race_Finisher_MP.h"
@@ -20,6 +22,10 @@ constexpr int kMostRacers = 6;
 /// The players race beside the racers in a lane of their own, this near the road's middle, since the narrowest street
 /// is 10 m wide, and this far from every racer's lane, so that two cars side by side do not touch.
 constexpr float kPlayersLane = 3, kRoomBesideRacer = 2.5f;  // m
+/// Of a racer's pull, its car's torque for each kilogram at its style's throttle, against the first car's flat out: the
+/// first car, driven flat out, has to beat every racer. The game's own pull 0.59 to 0.72 of it, and a racer that pulls
+/// as much as the first car finishes level with it.
+constexpr float kMostPull = 0.9f;
 /// How far ahead of the players' front row a racer may start: on the grid, from which a player can catch it. The game's
 /// own start 9 to 18 m ahead; six in one lane, 8 m apart, fit.
 constexpr float kGrid = 50;  // m
@@ -124,6 +130,21 @@ Status RacePlan::CheckKind(const Polyline& route) const {
         if (Status rival = CheckRival(racers[i], fmt::format("racers.{}", i), route, mission.startAt, length - runOut);
             !rival)
             return rival;
+    if (const auto first = Resources::Load<VehicleSetup>(fmt::format("Cars/{}", kPlayerCars.front())))
+        for (size_t i = 0; i < racers.size(); ++i) {
+            const auto car = Resources::Load<VehicleSetup>("Cars/" + racers[i].car);
+            const auto style = FindDriverStyle(racers[i].driver);
+            if (!car || !style) continue;  // named by their own rules
+            const float pull = style->throttle * car->engine.torque / car->mass,
+                        most = kMostPull * first->engine.torque / first->mass;
+            if (pull > most)
+                return Fail(
+                    "'racers.{}.driver': '{}', at {} of the throttle in the {} of 'racers.{}.car', pulls {:.3f} N m "
+                    "for each kg; a racer pulls {} of what the {}, the first car, does flat out, {:.3f} at most, so "
+                    "that "
+                    "a player in it can win",
+                    i, racers[i].driver, style->throttle, racers[i].car, i, pull, kMostPull, kPlayerCars.front(), most);
+        }
     return {};
 }
 

@@ -186,6 +186,9 @@ TEST(MissionFiles, ACourseThatCannotBePlayedStopsTheStartWithTheFileAndTheField)
         {"Checkpoints", {{"/gates", nullptr}}, "'gates': missing"},
         // A style of assets/ComputerDrivers.json that chases, or that no player could catch and ram.
         {"Race", {{"/racers/0/driver", "Police"}}, "'racers.0.driver': 'Police' chases the player"},
+        {"Race",
+         {{"/racers/0/car", "Supercar"}},
+         "'racers.0.driver': 'Racer in a coupe', at 0.46 of the throttle in the Supercar"},
         {"Pursuit",
          {{"/suspect/driver", "Racer in a coupe"}},
          "'suspect.driver': 'Racer in a coupe' uses 0.46 of the throttle"},
