@@ -78,6 +78,45 @@ Motra_AIWaypointsContainer& AddProgressPath(SceneObject& object, const Polyline&
     return path;
 }
 
+/// That the players have a lane of their own beside the racers, in which a player can pass them.
+Status CheckPlayersLane(const std::vector<RivalPlan>& racers) {
+    float room = 0;
+    for (float lane = -kPlayersLane; lane <= kPlayersLane + 0.01f; lane += 0.1f) {
+        float nearest = INFINITY;
+        for (const RivalPlan& racer : racers) nearest = std::min(nearest, std::abs(lane - racer.lane));
+        room = std::max(room, nearest);
+    }
+    if (room < kRoomBesideRacer) {
+        std::vector<float> lanes;
+        for (const RivalPlan& racer : racers) lanes.push_back(racer.lane);
+        return Fail(
+            "'racers': in lanes {} m, they leave the players no lane within {} m of the road's middle that is {} m "
+            "from each of theirs, {:.1f} m at most",
+            fmt::join(lanes, ", "), kPlayersLane, kRoomBesideRacer, room);
+    }
+    return {};
+}
+
+/// That the first car, driven flat out, can beat each racer.
+Status CheckPull(const std::vector<RivalPlan>& racers) {
+    const auto first = Resources::Load<VehicleSetup>(fmt::format("Cars/{}", kPlayerCars.front()));
+    if (!first) return {};
+    for (size_t i = 0; i < racers.size(); ++i) {
+        const auto car = Resources::Load<VehicleSetup>("Cars/" + racers[i].car);
+        const auto style = FindDriverStyle(racers[i].driver);
+        if (!car || !style) continue;  // named by their own rules
+        const float pull = style->throttle * car->engine.torque / car->mass,
+                    most = kMostPull * first->engine.torque / first->mass;
+        if (pull > most)
+            return Fail(
+                "'racers.{}.driver': '{}', at {} of the throttle in the {} of 'racers.{}.car', pulls {:.3f} N m for "
+                "each kg; a racer pulls {} of what the {}, the first car, does flat out, {:.3f} at most, so that a "
+                "player in it can win",
+                i, racers[i].driver, style->throttle, racers[i].car, i, pull, kMostPull, kPlayerCars.front(), most);
+    }
+    return {};
+}
+
 }  // namespace
 
 Ostrel_MissionObjective_Race_Finisher_MP& RacePlan::AddFinish(SceneObject& race, const Pose& pose) const {
@@ -106,20 +145,7 @@ Status RacePlan::CheckKind(const Polyline& route) const {
         return Fail("'runOut': {} m, of a route of {:.0f} m that starts {} m along it, leaves no course", runOut,
                     length, mission.startAt);
     if (Status apart = CheckRivalsApart(racers, "racers"); !apart) return apart;
-    float room = 0;
-    for (float lane = -kPlayersLane; lane <= kPlayersLane + 0.01f; lane += 0.1f) {
-        float nearest = INFINITY;
-        for (const RivalPlan& racer : racers) nearest = std::min(nearest, std::abs(lane - racer.lane));
-        room = std::max(room, nearest);
-    }
-    if (room < kRoomBesideRacer) {
-        std::vector<float> lanes;
-        for (const RivalPlan& racer : racers) lanes.push_back(racer.lane);
-        return Fail(
-            "'racers': in lanes {} m, they leave the players no lane within {} m of the road's middle that is {} m "
-            "from each of theirs, {:.1f} m at most",
-            fmt::join(lanes, ", "), kPlayersLane, kRoomBesideRacer, room);
-    }
+    if (Status lane = CheckPlayersLane(racers); !lane) return lane;
     for (size_t i = 0; i < racers.size(); ++i)
         if (racers[i].ahead > kGrid)
             return Fail(
@@ -130,22 +156,7 @@ Status RacePlan::CheckKind(const Polyline& route) const {
         if (Status rival = CheckRival(racers[i], fmt::format("racers.{}", i), route, mission.startAt, length - runOut);
             !rival)
             return rival;
-    if (const auto first = Resources::Load<VehicleSetup>(fmt::format("Cars/{}", kPlayerCars.front())))
-        for (size_t i = 0; i < racers.size(); ++i) {
-            const auto car = Resources::Load<VehicleSetup>("Cars/" + racers[i].car);
-            const auto style = FindDriverStyle(racers[i].driver);
-            if (!car || !style) continue;  // named by their own rules
-            const float pull = style->throttle * car->engine.torque / car->mass,
-                        most = kMostPull * first->engine.torque / first->mass;
-            if (pull > most)
-                return Fail(
-                    "'racers.{}.driver': '{}', at {} of the throttle in the {} of 'racers.{}.car', pulls {:.3f} N m "
-                    "for each kg; a racer pulls {} of what the {}, the first car, does flat out, {:.3f} at most, so "
-                    "that "
-                    "a player in it can win",
-                    i, racers[i].driver, style->throttle, racers[i].car, i, pull, kMostPull, kPlayerCars.front(), most);
-        }
-    return {};
+    return CheckPull(racers);
 }
 
 std::vector<std::pair<MissionFile::Piece, float>> RacePlan::Pieces(const Polyline& route) const {
