@@ -46,6 +46,12 @@ Status PursuitPlan::CheckKind(const Polyline& route) const {
             gap);
     if (Status rival = CheckRival(suspect, "suspect", route, mission.startAt, Polylines::LengthOf(route)); !rival)
         return rival;
+    // Farther round the loop, it would be behind them.
+    if (const float loop = Polylines::LengthOf(route); suspect.ahead > loop / 2)
+        return Fail(
+            "'suspect.ahead': {} m round a loop of {:.0f} m; the suspect starts ahead of the players, half the loop at "
+            "most, so that they give chase behind it",
+            suspect.ahead, loop);
     if (const float rams = mission.time / kRamEvery; damage * rams < 100)
         return Fail(
             "'damage': {} for each 6,000 N s; {:.0f} rams of that much, one every {} s of the mission's {} s, leave "

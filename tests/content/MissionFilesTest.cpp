@@ -183,6 +183,7 @@ TEST(MissionFiles, ACourseThatCannotBePlayedStopsTheStartWithTheFileAndTheField)
         {"Race", {{"/racers/0/ahead", 400}}, "'racers.0.ahead': 400 m; a racer starts on the grid"},
         {"Race", {{"/racers/0/lane", 0}}, "'racers': in lanes 0, -4.6, 4.8 m, they leave the players no lane"},
         {"Pursuit", {{"/damage", 1}}, "'damage': 1 for each 6,000 N s; 12 rams"},
+        {"Pursuit", {{"/suspect/ahead", 1000}}, "'suspect.ahead': 1000 m round a loop of 1189 m"},
         {"Checkpoints", {{"/gates", nullptr}}, "'gates': missing"},
         // A style of assets/ComputerDrivers.json that chases, or that no player could catch and ram.
         {"Race", {{"/racers/0/driver", "Police"}}, "'racers.0.driver': 'Police' chases the player"},
