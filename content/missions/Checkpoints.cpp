@@ -41,6 +41,7 @@ struct CheckpointPlan : MissionFile {
     MORE_RULES(MissionFile, {.field = "gates",
                              .shortest = 1,
                              .longest = kMostGates,
+                             .required = true,
                              .says = "to drive through, in order, each as below"})
 
     void AddToCity() const override;
@@ -49,6 +50,7 @@ private:
     float SecondsGiven() const override;
     Ostrel::MissionType ReadAs() const override { return Ostrel::MissionType::Checkpoint; }
     Status CheckKind(const Polyline& route) const override;
+    std::vector<std::pair<Piece, float>> Pieces(const Polyline& route) const override;
 };
 
 /// From foot to foot, with chamfered shoulders.
@@ -145,6 +147,16 @@ Status CheckpointPlan::CheckKind(const Polyline& route) const {
                     i, place.x, place.y, FieldRules::Beside(apart, kSpacing, 1), kSpacing);
     }
     return {};
+}
+
+std::vector<std::pair<MissionFile::Piece, float>> CheckpointPlan::Pieces(const Polyline& route) const {
+    std::vector<std::pair<Piece, float>> pieces;
+    for (size_t i = 0; i < gates.size(); ++i) {
+        const float along = Polylines::NearestAlong(route, OnGround(gates[i].place));
+        pieces.push_back({{fmt::format("gates.{}.place", i), Polylines::At(route, along).position, along},
+                          static_cast<float>(gates[i].seconds)});
+    }
+    return pieces;
 }
 
 Result<Resources::DataKind> RegisterCheckpoints(const std::string& planName, std::string_view text) {

@@ -4,6 +4,7 @@
 
 #include "content/city/CityLayout.h"
 #include "content/city/CitySites.h"
+#include "content/city/Scenery.h"
 #include "content/minimap/Minimap.h"
 #include "content/missions/Checkpoints.h"
 #include "content/missions/MissionLooks.h"
@@ -200,7 +201,112 @@ Status CheckPlan(const MissionPlan& plan, float secondsGiven) {
     return {};
 }
 
+/// Why a car cannot drive to a place, if it cannot: the buildings of a block stand behind its pavements, round its
+/// yards. The park is open, and so are the roads and the land beyond the ring road.
+std::optional<std::string> Unreachable(Vec3 place) {
+    const RoadGraph& graph = RoadGraph::OfCity();
+    const auto block =
+        std::ranges::find_if(graph.blocks, [&](const Polyline& kerb) { return Polylines::Encloses(kerb, place); });
+    if (block == graph.blocks.end() || Scenery::DistrictOf(*block) == District::Park) return {};
+    if (Polylines::DistanceTo(*block, place) <= CityLayout::Get().pavementWidth) return {};
+    const CitySites& sites = CitySites::OfCity();
+    std::vector<Plot> open = sites.Yards();
+    for (const CitySites::Ramp& ramp : sites.ramps) open.push_back(ramp.strip);
+    if (std::ranges::any_of(open, [&](const Plot& plot) { return plot.Contains(place); })) return {};
+    const RoadGraph::Road& road = *std::ranges::min_element(
+        graph.roads, {}, [&](const RoadGraph::Road& road) { return Polylines::DistanceTo(road.span, place); });
+    return fmt::format("({:.0f}, {:.0f}) is among the buildings of a block by {}, {:.0f} m behind its kerb", place.x,
+                       place.z, road.street, Polylines::DistanceTo(*block, place));
+}
+
 }  // namespace
+
+Status MissionFile::CheckCourse(const Polyline& route) const {
+    const Vec3 start = mission.Start().position;
+    if (const auto why = Unreachable(start))
+        return Fail(
+            "'mission.startAt': the players' front row, {} m along the route: {}; a car starts on a road, its "
+            "pavement, a yard or the park",
+            mission.startAt, *why);
+    std::vector<std::pair<Piece, float>> pieces = Pieces(route);
+    if (pieces.empty()) return {};
+    if (!InOrder()) std::ranges::stable_sort(pieces, {}, [](const auto& piece) { return piece.first.along; });
+
+    std::vector<float> alongs;
+    for (const auto& [piece, seconds] : pieces) alongs.push_back(std::max(piece.along, mission.startAt));
+    std::ranges::sort(alongs);
+    const std::vector<float> times = Times(route, mission.startAt, alongs);
+    const auto timeTo = [&](float along) {
+        return times[std::ranges::lower_bound(alongs, std::max(along, mission.startAt)) - alongs.begin()];
+    };
+
+    float driving = 0, given = 0;
+    Vec3 from = start;
+    const Piece* before = nullptr;
+    for (const auto& [piece, seconds] : pieces) {
+        if (const auto why = Unreachable(piece.place))
+            return Fail("'{}': {}; it stands on a road, its pavement, a yard or the park, where a car can reach it",
+                        piece.field, *why);
+        if (piece.along < mission.startAt + kClearOfTheStart)
+            return Fail(
+                "'{}': it stands {} m along the route, and the players' front row {} m along it; each stands "
+                "{} m ahead of the front row at least",
+                piece.field, FieldRules::Beside(piece.along, mission.startAt + kClearOfTheStart), mission.startAt,
+                kClearOfTheStart);
+        if (InOrder() && before && piece.along <= before->along)
+            return Fail(
+                "'{}': it stands {:.0f} m along the route, not beyond '{}' at {:.0f} m; they stand along the "
+                "route in the order in which they are reached",
+                piece.field, piece.along, before->field, before->along);
+        if (const float needed = timeTo(piece.along) * (1 + kPace.spare); mission.time + given < needed)
+            return Fail(
+                "'mission.time': {} s, and {} s from what is reached before it, for '{}', {:.0f} m along the route "
+                "from the front row: a player who keeps to {:.0f} km/h and slows for the bends needs {:.0f} s, and a "
+                "tenth to spare",
+                mission.time, given, piece.field, piece.along - mission.startAt, kPace.top * 3.6f, timeTo(piece.along));
+        driving += Distance(Flat(from), Flat(piece.place));
+        from = piece.place, given += seconds, before = &piece;
+    }
+    if (driving < kLeastDriving)
+        return Fail(
+            "'mission.route': from the players' front row to '{}', in turn and as the crow flies, it is {} m; "
+            "a course asks for {} m of driving at least",
+            pieces.back().first.field, FieldRules::Beside(driving, kLeastDriving), kLeastDriving);
+    return {};
+}
+
+std::vector<float> MissionFile::Times(const Polyline& route, float from, const std::vector<float>& to) {
+    constexpr float kStep = 2;  // m
+    constexpr int kSpan = 4;    // steps either side, over which a bend is measured
+    const float length = to.empty() ? from : std::max(from, to.back());
+    std::vector<float> distances;
+    for (float along = from - kSpan * kStep; along < length + (kSpan + 1) * kStep; along += kStep)
+        distances.push_back(along);
+    const std::vector<Pose> poses = Polylines::AtEach(route, distances);
+    const size_t count = poses.size() - 2 * kSpan;
+    // The most speed at each station: the top, a bend's, and what braking and speeding up from the start allow.
+    std::vector<float> speeds(count);
+    for (size_t i = 0; i < count; ++i) {
+        const Vec3 before = poses[i + kSpan].position - poses[i].position,
+                   after = poses[i + 2 * kSpan].position - poses[i + kSpan].position;
+        const float bend = std::max(Angle(Flat(before), Flat(after)) * kDegToRad / (kSpan * kStep), 1e-4f);
+        speeds[i] = std::min(kPace.top, std::sqrt(kPace.cornering / bend));
+    }
+    speeds[0] = 0;
+    for (size_t i = 1; i < count; ++i)
+        speeds[i] = std::min(speeds[i], std::sqrt(Square(speeds[i - 1]) + 2 * kPace.pull * kStep));
+    for (size_t i = count - 1; i-- > 0;)
+        speeds[i] = std::min(speeds[i], std::sqrt(Square(speeds[i + 1]) + 2 * kPace.braking * kStep));
+    std::vector<float> times;
+    float time = 0;
+    size_t next = 0;
+    for (size_t i = 0; i < count && next < to.size(); ++i) {
+        for (; next < to.size() && to[next] <= from + i * kStep; ++next) times.push_back(time);
+        if (i + 1 < count) time += kStep / std::max((speeds[i] + speeds[i + 1]) / 2, 0.5f);
+    }
+    for (; next < to.size(); ++next) times.push_back(time);
+    return times;
+}
 
 Status MissionFile::Check() const {
     // Only a --set can change it, and it would not make the mission anew.
@@ -226,7 +332,8 @@ Status MissionFile::Check() const {
                 "than {} m from every bay of 'sites.policeBays' in assets/CityLayout.json",
                 FieldRules::Beside(off, Ostrel_Player::kPoliceNearby), bay.position.x, bay.position.z,
                 Ostrel_Player::kPoliceNearby);
-    return CheckKind(route);
+    if (Status kind = CheckKind(route); !kind) return kind;
+    return CheckCourse(route);
 }
 
 float MissionFile::RouteLength() const { return Polylines::LengthOf(mission.Route()); }

@@ -98,12 +98,39 @@ struct MissionPlan {
            .says = "along the route, of the players' front row, short of its end; the second row is 8 m behind"})
 };
 
+/// How a decent player in the first car drives a route: each piece is reached in the time that the mission gives
+/// by then, with a tenth to spare, by one who keeps to 108 km/h, takes each bend at 6 m/s² sideways, brakes at 6 m/s²
+/// and speeds up at 3 m/s² from a standing start.
+struct CoursePace {
+    float top = 30;       ///< m/s
+    float cornering = 6;  ///< m/s²
+    float braking = 6;    ///< m/s²
+    float pull = 3;       ///< m/s²
+    float spare = 0.1f;   ///< of the time
+};
+
 /// A file of assets/Missions. Each kind adds its own members, such as the gates or the racers, and builds from them.
 struct MissionFile : Asset {
     Ostrel::MissionType kind = Ostrel::MissionType::Checkpoint;  ///< which builder the file is read for
     MissionPlan mission;
     RULES({.field = "kind", .required = true, .says = "the kind of mission, which reads the rest of the file"},
           {.field = "mission", .required = true, .says = "what every kind has: the members of `mission` below"})
+
+    /// What a player drives to: a gate, a cone or the finish.
+    struct Piece {
+        std::string field;  ///< that places it, as "gates.3.place"
+        Vec3 place;
+        float along = 0;  ///< m along the route
+    };
+    /// A course asks for driving: from the players' front row through its pieces in turn, as the crow flies, this far
+    /// at least. Legs that double back over a few metres ask for none.
+    static constexpr float kLeastDriving = 100;  ///< m
+    /// Of each piece, ahead of the front row along the route: no car starts in one, nor has to turn round for it.
+    static constexpr float kClearOfTheStart = 10;  ///< m
+    /// Of a player who reaches each piece in time.
+    static constexpr CoursePace kPace{};
+    /// s from `from` metres along the route to each of `to`, which rise, at that pace.
+    static std::vector<float> Times(const Polyline& route, float from, const std::vector<float>& to);
 
     /// The mission, and what belongs to its kind under its object.
     virtual void AddToCity() const = 0;
@@ -120,6 +147,16 @@ protected:
     virtual float SecondsGiven() const { return 0; }
     /// Its kind's own fields, along the route that the plan makes.
     virtual Status CheckKind(const Polyline& route) const = 0;
+    /// Its pieces along the route, each with the seconds that reaching it gives. None for a pursuit, whose suspect
+    /// drives away.
+    virtual std::vector<std::pair<Piece, float>> Pieces(const Polyline& route) const = 0;
+    /// Whether its pieces are reached in their order, as gates are, or in any, as cones are.
+    virtual bool InOrder() const { return true; }
+
+private:
+    /// That its course can be played: its front row and every piece on ground that a car can reach, each piece ahead
+    /// of the front row (and of the piece before it, in order), some driving asked for, and time to do it in.
+    Status CheckCourse(const Polyline& route) const;
 };
 
 /// A file read as its kind and checked, for what its kind registers by it.

@@ -15,6 +15,11 @@ constexpr const char* kSuspect = "Suspect";
 /// Its route is a loop, which the suspect drives round until it is wrecked or the time runs out.
 struct PursuitPlan : MissionFile {
     static constexpr float kLoopGap = 1;  ///< m at most between the route's ends
+    /// Of its driver's style: a player has to catch the suspect and then ram it again and again, faster than it drives.
+    /// The game's own suspect uses 0.28.
+    static constexpr float kMostThrottle = 0.3f;
+    /// A ram of 6,000 N s this often, through the mission's time, wrecks the suspect.
+    static constexpr float kRamEvery = 10;  ///< s
 
     RivalPlan suspect;
     float damage = 1;  ///< of 100, for each 6000 N s of a hit
@@ -31,6 +36,7 @@ struct PursuitPlan : MissionFile {
 private:
     Ostrel::MissionType ReadAs() const override { return Ostrel::MissionType::Pursuit; }
     Status CheckKind(const Polyline& route) const override;
+    std::vector<std::pair<Piece, float>> Pieces(const Polyline&) const override { return {}; }
 };
 
 Status PursuitPlan::CheckKind(const Polyline& route) const {
@@ -41,6 +47,22 @@ Status PursuitPlan::CheckKind(const Polyline& route) const {
             FieldRules::Beside(gap, kLoopGap));
     if (Status rival = CheckRival(suspect, "suspect", route, mission.startAt, Polylines::LengthOf(route)); !rival)
         return rival;
+    // Farther round the loop, it would be behind them.
+    if (const float loop = Polylines::LengthOf(route); suspect.ahead > loop / 2)
+        return Fail(
+            "'suspect.ahead': {} m round a loop of {:.0f} m; the suspect starts ahead of the players, half the loop at "
+            "most, so that they give chase behind it",
+            suspect.ahead, loop);
+    if (const float rams = mission.time / kRamEvery; damage * rams < 100)
+        return Fail(
+            "'damage': {} for each 6,000 N s; {:.0f} rams of that much, one every {} s of the mission's {} s, leave "
+            "the suspect unwrecked, so it is {:.1f} at least",
+            damage, rams, kRamEvery, mission.time, 100 / rams);
+    if (const auto style = FindDriverStyle(suspect.driver); style && style->throttle > kMostThrottle)
+        return Fail(
+            "'suspect.driver': '{}' uses {} of the throttle, in assets/ComputerDrivers.json; a suspect's style "
+            "uses {} at most, so that a player can catch it and ram it",
+            suspect.driver, style->throttle, kMostThrottle);
     return {};
 }
 

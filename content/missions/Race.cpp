@@ -4,6 +4,8 @@
 #include "content/missions/RaceCourse.h"
 #include "content/missions/Rivals.h"
 #include "content/vehicles/ComputerDriver.h"
+#include "content/vehicles/VehicleSetup.h"
+#include "content/vehicles/Vehicles.h"
 #include "engine/physics/Collider.h"
 #include "engine/storage/Resources.h"
 #include "game/Scripts/Missions/Ostrel_MissionObjective_Race_Finisher_MP.h"
@@ -17,6 +19,16 @@ using Race = Ostrel_MissionObjective_Race_MP;
 
 /// Each is a car that the computer drives all the way: a few, as in the game's own race, are enough to beat.
 constexpr int kMostRacers = 6;
+/// The players race beside the racers in a lane of their own, this near the road's middle, since the narrowest street
+/// is 10 m wide, and this far from every racer's lane, so that two cars side by side do not touch.
+constexpr float kPlayersLane = 3, kRoomBesideRacer = 2.5f;  // m
+/// Of a racer's pull, its car's torque for each kilogram at its style's throttle, against the first car's flat out: the
+/// first car, driven flat out, has to beat every racer. The game's own pull 0.59 to 0.72 of it, and a racer that pulls
+/// as much as the first car finishes level with it.
+constexpr float kMostPull = 0.9f;
+/// How far ahead of the players' front row a racer may start: on the grid, from which a player can catch it. The game's
+/// own start 9 to 18 m ahead; six in one lane, 8 m apart, fit.
+constexpr float kGrid = 50;  // m
 /// The waypoints' spacing is also about how near a car must come to each, so it covers road, pavement and cut corners.
 constexpr float kProgressSpacing = 30;  // m
 constexpr Vec3 kFinishBox{40, 12, 1};   // m
@@ -42,11 +54,13 @@ struct RacePlan : MissionFile {
                {.field = "racers",
                 .shortest = 1,
                 .longest = kMostRacers,
+                .required = true,
                 .says = "the computer's cars, each as below; see [their pace](missions.md#routes)"})
 
     void AddToCity() const override;
     Ostrel::MissionType ReadAs() const override { return Ostrel::MissionType::Race; }
     Status CheckKind(const Polyline& route) const override;
+    std::vector<std::pair<Piece, float>> Pieces(const Polyline& route) const override;
     Ostrel_MissionObjective_Race_Finisher_MP& AddFinish(SceneObject& race, const Pose& pose) const;
     void AddRacer(Race& race, int index, const Polyline& route) const;
 };
@@ -71,6 +85,45 @@ Motra_AIWaypointsContainer& AddProgressPath(SceneObject& object, const Polyline&
     for (size_t i = 1; i < points.size(); ++i) path.AddWaypoint(points[i]);
     path.AddWaypoint(end);
     return path;
+}
+
+/// That the players have a lane of their own beside the racers, in which a player can pass them.
+Status CheckPlayersLane(const std::vector<RivalPlan>& racers) {
+    float room = 0;
+    for (float lane = -kPlayersLane; lane <= kPlayersLane + 0.01f; lane += 0.1f) {
+        float nearest = INFINITY;
+        for (const RivalPlan& racer : racers) nearest = std::min(nearest, std::abs(lane - racer.lane));
+        room = std::max(room, nearest);
+    }
+    if (room < kRoomBesideRacer) {
+        std::vector<float> lanes;
+        for (const RivalPlan& racer : racers) lanes.push_back(racer.lane);
+        return Fail(
+            "'racers': in lanes {} m, they leave the players no lane within {} m of the road's middle that is {} m "
+            "from each of theirs, {:.1f} m at most",
+            fmt::join(lanes, ", "), kPlayersLane, kRoomBesideRacer, room);
+    }
+    return {};
+}
+
+/// That the first car, driven flat out, can beat each racer.
+Status CheckPull(const std::vector<RivalPlan>& racers) {
+    const auto first = Resources::Load<VehicleSetup>(fmt::format("Cars/{}", kPlayerCars.front()));
+    if (!first) return {};
+    for (size_t i = 0; i < racers.size(); ++i) {
+        const auto car = Resources::Load<VehicleSetup>("Cars/" + racers[i].car);
+        const auto style = FindDriverStyle(racers[i].driver);
+        if (!car || !style) continue;  // named by their own rules
+        const float pull = style->throttle * car->engine.torque / car->mass,
+                    most = kMostPull * first->engine.torque / first->mass;
+        if (pull > most)
+            return Fail(
+                "'racers.{}.driver': '{}', at {} of the throttle in the {} of 'racers.{}.car', pulls {:.3f} N m for "
+                "each kg; a racer pulls {} of what the {}, the first car, does flat out, {:.3f} at most, so that a "
+                "player in it can win",
+                i, racers[i].driver, style->throttle, racers[i].car, i, pull, kMostPull, kPlayerCars.front(), most);
+    }
+    return {};
 }
 
 }  // namespace
@@ -103,11 +156,23 @@ Status RacePlan::CheckKind(const Polyline& route) const {
         return Fail("'runOut': {} m, of a route of {} m that starts {} m along it, leaves no course", runOut,
                     FieldRules::Beside(length, mission.startAt + runOut), mission.startAt);
     if (Status apart = CheckRivalsApart(racers, "racers"); !apart) return apart;
+    if (Status lane = CheckPlayersLane(racers); !lane) return lane;
+    for (size_t i = 0; i < racers.size(); ++i)
+        if (racers[i].ahead > kGrid)
+            return Fail(
+                "'racers.{}.ahead': {} m; a racer starts on the grid, {} m at most ahead of the players' front "
+                "row, so that a player can catch it",
+                i, racers[i].ahead, kGrid);
     for (size_t i = 0; i < racers.size(); ++i)
         if (Status rival = CheckRival(racers[i], fmt::format("racers.{}", i), route, mission.startAt, length - runOut);
             !rival)
             return rival;
-    return {};
+    return CheckPull(racers);
+}
+
+std::vector<std::pair<MissionFile::Piece, float>> RacePlan::Pieces(const Polyline& route) const {
+    const float finishAt = Polylines::LengthOf(route) - runOut;
+    return {{{"runOut", Polylines::At(route, finishAt).position, finishAt}, 0}};
 }
 
 Result<Resources::DataKind> RegisterRace(const std::string& planName, std::string_view text) {

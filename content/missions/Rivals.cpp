@@ -43,6 +43,13 @@ Status CheckRival(const RivalPlan& plan, const std::string& field, const Polylin
     if (!(plan.ahead >= 0 && startAt + plan.ahead < length))
         return Fail("'{}.ahead': {} m, from {} m along a route of {} m; it starts short of the route's end", field,
                     plan.ahead, startAt, FieldRules::Beside(length, startAt + plan.ahead));
+    // One that chases the player would sit at the start without one.
+    if (const auto style = FindDriverStyle(plan.driver);
+        style && style->behaviour != Motra_AI::BehaviourType::RaceWaypoints)
+        return Fail(
+            "'{}.driver': '{}' chases the player, in assets/ComputerDrivers.json; a car of a mission drives its "
+            "route, with a style whose behaviour is RaceWaypoints",
+            field, plan.driver);
     // Every 10 m, which no road's stretch between two junctions is shorter than.
     const RoadGraph& graph = RoadGraph::OfCity();
     for (Vec3 place : Polylines::Resampled(route, 10)) {

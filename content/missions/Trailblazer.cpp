@@ -29,6 +29,7 @@ struct TrailblazerPlan : MissionFile {
          .unit = "m",
          .shortest = 1,
          .longest = kMostCones,
+         .required = true,
          .says = "to knock over, each [m along the route, m to its right]"},
         {.field = "cones.x",
          .unit = "m",
@@ -47,6 +48,8 @@ private:
     float SecondsGiven() const override { return static_cast<float>(cones.size()) * secondsPerCone; }
     Ostrel::MissionType ReadAs() const override { return Ostrel::MissionType::Trailblazer; }
     Status CheckKind(const Polyline& route) const override;
+    std::vector<std::pair<Piece, float>> Pieces(const Polyline& route) const override;
+    bool InOrder() const override { return false; }
 };
 
 Shared<Mesh> ConeMesh() {
@@ -123,6 +126,15 @@ Status TrailblazerPlan::CheckKind(const Polyline& route) const {
                 return Fail("'cones.{}': {} m from 'cones.{}'; a cone stands {} m from every other at least", i,
                             FieldRules::Beside(apart, kSpacing, 1), j, kSpacing);
     return {};
+}
+
+std::vector<std::pair<MissionFile::Piece, float>> TrailblazerPlan::Pieces(const Polyline& route) const {
+    std::vector<std::pair<Piece, float>> pieces;
+    for (size_t i = 0; i < cones.size(); ++i)
+        pieces.push_back({{fmt::format("cones.{}", i),
+                           Within(Polylines::At(route, cones[i].x), kRight * cones[i].y).position, cones[i].x},
+                          static_cast<float>(secondsPerCone)});
+    return pieces;
 }
 
 Result<Resources::DataKind> RegisterTrailblazer(const std::string& planName, std::string_view text) {

@@ -82,6 +82,14 @@ void RegisterComputerDrivers() {
     });
 }
 
+std::optional<DriverStyle> FindDriverStyle(const std::string& name) {
+    const auto drivers = Resources::Load<ComputerDrivers>("ComputerDrivers");
+    if (!drivers) return {};
+    const auto found = drivers->styles.find(name);
+    if (found == drivers->styles.end()) return {};
+    return DriverStyle{found->second.behaviour, found->second.throttle};
+}
+
 Motra_AI& AddComputerDriver(const VehicleBuild& build, const std::string& styleName) {
     const ComputerDrivers& drivers = Drivers();
     const auto found = drivers.styles.find(styleName);

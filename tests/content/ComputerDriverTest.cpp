@@ -48,11 +48,45 @@ protected:
     }
 };
 
-TEST_F(ComputerDriver, TakesTheRadiusOfTheTightestBendInReach) {
-    const std::vector<Vec3> path{{0, 0, 0}, {0, 0, 20}, {2, 0, 20}, {2, 0, 80}};
-    EXPECT_EQ(Motra_AI::TightestRadius(path, 19), 1000);
-    EXPECT_NEAR(Motra_AI::TightestRadius(path, 21), 20 / std::sqrt(2), 1e-3);
-    EXPECT_EQ(Motra_AI::TightestRadius(path, 50), 5);
+/// A path of straights, each followed by a right-angle bend to the right round an arc of the given radius, in corners
+/// 10 degrees apart, and a last straight.
+std::vector<Vec3> Bends(const std::vector<std::pair<float, float>>& straightsAndRadii) {
+    std::vector<Vec3> path{{}};
+    float heading = 0;  // degrees to the right of +z
+    const auto go = [&](float length, float degrees) {
+        path.push_back(path.back() + length * Vec3{std::sin(degrees * kDegToRad), 0, std::cos(degrees * kDegToRad)});
+    };
+    for (const auto& [straight, radius] : straightsAndRadii) {
+        go(straight, heading);
+        for (int step = 0; step < 9; ++step, heading += 10) go(2 * radius * std::sin(5 * kDegToRad), heading + 5);
+    }
+    go(100, heading);
+    return path;
+}
+
+TEST_F(ComputerDriver, TakesABendAtTheSpeedOfItsRadiusAndBrakesForItOnlyWhereItMust) {
+    // v² = grip g r round a bend, and braking to that at half the grip's g from d metres before, v² + grip g d. A
+    // bend's first corner lies a little way into it, which gives a little more.
+    const auto kmh = [](float grip, float radius, float before) {
+        return std::sqrt(grip * 9.81f * (radius + before)) * kKmhPerMps;
+    };
+    struct Case {
+        std::vector<std::pair<float, float>> path;
+        float grip, scan, expected;
+    };
+    const std::initializer_list<Case> cases{
+        {{{0, 20}}, 1, 160, kmh(1, 20, 0)},              // in the bend: about 50 km/h
+        {{{0, 20}}, 0.85f, 160, kmh(0.85f, 20, 0)},      // less grip, less speed
+        {{{100, 20}}, 1, 160, kmh(1, 20, 100)},          // braking for it: about 123 km/h
+        {{{150, 15}}, 0.85f, 160, kmh(0.85f, 15, 150)},  // a street's corner at the edge of sight, not its 40 km/h
+        {{{150, 15}}, 0.85f, 100, kmh(0.85f, 1000, 0)},  // out of sight: as straight as it gets
+        {{{0, 2}}, 1, 160, kmh(1, 5, 0)},                // no tighter than 5 m
+        {{{10, 20}, {150, 8}}, 1, 400, kmh(1, 20, 10)},  // the near bend asks for less than the far tight one
+    };
+    for (const auto& [path, grip, scan, expected] : cases)
+        EXPECT_NEAR(Motra_AI::SpeedForBends(Bends(path), scan, grip), expected, 0.05f * expected)
+            << path.size() << " bends, the first " << path[0].first << " m ahead of radius " << path[0].second
+            << " m, with grip " << grip << ", seeing " << scan << " m";
 }
 
 TEST_F(ComputerDriver, LapsTheLoopForFiveMinutesPastAParkedCar) {

@@ -35,9 +35,11 @@ TEST(MissionFiles, AMistakeStopsTheStartWithTheFileAndTheField) {
     const auto file = [](std::string_view kind, int site, std::string_view name = "Test") {
         const bool race = kind.find("Race") != kind.npos;
         return fmt::format(
-            R"({{{} "mission": {{"name": "{}", "site": {}, "time": 60, "route": [{{"roads": [[1090, 680], [910, 680]]}}]}},
+            R"({{{} "mission": {{"name": "{}", "site": {}, "time": 60, "route": [{{"roads": [[910, 680], [1090, 680], [1090, 820], [1340, 820]]}}]}},
                               {}}})",
-            kind, name, site, race ? R"("runOut": 100)" : R"("gates": [{"place": [950, 680]}])");
+            kind, name, site,
+            race ? R"("runOut": 100, "racers": [{"car": "Hatchback", "driver": "Racer", "lane": 2, "ahead": 9}])"
+                 : R"("gates": [{"place": [1090, 750]}])");
     };
     const std::string checkpoints = file(R"("kind": "Checkpoint",)", 1);
     const std::string kinds = "'kind': expected one of Checkpoint, Pursuit, Race, Trailblazer";
@@ -69,7 +71,10 @@ TEST(MissionFiles, AMistakeStopsTheStartWithTheFileAndTheField) {
     for (const auto& [files, error] : cases) {
         TestWorld world;
         TemporaryFolder assets;
-        std::filesystem::copy(Files::AssetFolder() / "CityLayout.json", assets.Path());
+        // The shipped files, for what a mission names (the city, the cars and styles of its racers), but for their
+        // missions.
+        std::filesystem::copy(Files::AssetFolder(), assets.Path(), std::filesystem::copy_options::recursive);
+        std::filesystem::remove_all(assets.Path() / "Missions");
         auto written = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
         for (const auto& [name, text] : files) {
             const Files::Path path = assets.Path() / "Missions" / (name + ".json");
@@ -77,8 +82,7 @@ TEST(MissionFiles, AMistakeStopsTheStartWithTheFileAndTheField) {
             std::filesystem::last_write_time(path, written += std::chrono::minutes(1));
         }
         Files::SetAssetFolder(assets.Path());
-        RegisterCity();
-        RegisterMissions();
+        RegisterContent({});
         EXPECT_THAT(Resources::LoadAllData().Error(), HasSubstr(error));
         Files::SetAssetFolder({});
     }
@@ -183,6 +187,72 @@ TEST(MissionFiles, APlaceJustPastItsBoundReadsApartFromTheBound) {
     }
 }
 
+/// Shapes of a whole course, each in a shipped file, that the start takes value by value and nobody could play.
+TEST(MissionFiles, ACourseThatCannotBePlayedStopsTheStartWithTheFileAndTheField) {
+    using Json = nlohmann::json;
+    Json backAndForth = Json::array();
+    for (int i = 0; i < 500; ++i) backAndForth.push_back(Json{1470 + i % 2, 950});
+    // Diagonally across the block of Foundry Street, Harbour Avenue, Canal Street and Market Avenue.
+    const Json throughTheBlock = {{{"roads", {{1090, 680}, {1090, 820}}}},
+                                  {{"across", {{1090, 820}, {1150, 885}, {1210, 950}}}},
+                                  {{"roads", {{1210, 950}, {1340, 950}}}}};
+    const struct {
+        std::string file;
+        std::vector<std::pair<std::string, Json>> changes;
+        std::string error;
+    } cases[] = {
+        {"Race",
+         {{"/mission/route", {{{"across", backAndForth}}}}, {"/mission/startAt", 10}, {"/runOut", 100}},
+         "'mission.route': from the players' front row to 'runOut', in turn and as the crow flies, it is 1 m; a course "
+         "asks for 100 m"},
+        {"Checkpoints",
+         {{"/mission/route", throughTheBlock},
+          {"/mission/startAt", 20},
+          {"/gates", {{{"place", {1090, 760}}}, {{"place", {1150, 885}}}, {{"place", {1300, 950}}}}}},
+         "'gates.1.place': (1150, 885) is among the buildings of a block by"},
+        {"Checkpoints",
+         {{"/mission/startAt", 1200}},
+         "'gates.0.place': it stands 127 m along the route, and the "
+         "players' front row 1200 m along it"},
+        {"Checkpoints",
+         {{"/gates/3/place", {1030, 488}}, {"/gates/4/place", {930, 488}}},
+         "'gates.4.place': it stands"},
+        {"Checkpoints",
+         {{"/mission/time", 1}},
+         "'mission.time': 1 s, and 0 s from what is reached before it, for "
+         "'gates.0.place'"},
+        {"Trailblazer", {{"/secondsPerCone", 0}, {"/mission/time", 10}}, "'mission.time': 10 s"},
+        {"Trailblazer", {{"/cones/0", {50, 20}}}, "'cones.0': "},
+        {"Race", {{"/racers/0/ahead", 400}}, "'racers.0.ahead': 400 m; a racer starts on the grid"},
+        {"Race", {{"/racers/0/lane", 0}}, "'racers': in lanes 0, -4.6, 4.8 m, they leave the players no lane"},
+        {"Pursuit", {{"/damage", 1}}, "'damage': 1 for each 6,000 N s; 12 rams"},
+        {"Pursuit", {{"/suspect/ahead", 1000}}, "'suspect.ahead': 1000 m round a loop of 1189 m"},
+        {"Checkpoints", {{"/gates", nullptr}}, "'gates': missing"},
+        // A style of assets/ComputerDrivers.json that chases, or that no player could catch and ram.
+        {"Race", {{"/racers/0/driver", "Police"}}, "'racers.0.driver': 'Police' chases the player"},
+        {"Race",
+         {{"/racers/0/car", "Supercar"}},
+         "'racers.0.driver': 'Racer in a coupe', at 0.46 of the throttle in the Supercar"},
+        {"Pursuit",
+         {{"/suspect/driver", "Racer in a coupe"}},
+         "'suspect.driver': 'Racer in a coupe' uses 0.46 of the throttle"},
+    };
+    for (const auto& [file, changes, error] : cases) {
+        TestWorld world;
+        ShippedCopy assets;
+        // Null leaves the member out.
+        Json text = assets.Read("Missions/" + file);
+        for (const auto& [pointer, value] : changes)
+            if (value.is_null())
+                text[Json::json_pointer(pointer).parent_pointer()].erase(Json::json_pointer(pointer).back());
+            else
+                text[Json::json_pointer(pointer)] = value;
+        assets.Write("Missions/" + file, text.dump());
+        EXPECT_THAT(assets.Start(), HasSubstr(fmt::format("assets/Missions/{}.json: {}", file, error)))
+            << changes.front().first;
+    }
+}
+
 /// A place on a junction's crossing, a gate on the pavement and a cone at the kerb of the widest road are where their
 /// writer meant them, and the route is the one that the junctions make.
 TEST(MissionFiles, APlaceOnItsCrossingOrBesideTheRouteIsTakenAsItStands) {
@@ -209,9 +279,10 @@ TEST(MissionFiles, APlaceOnItsCrossingOrBesideTheRouteIsTakenAsItStands) {
         {"Checkpoints", "/mission/route/2/roads/2", {1080, 813}},
         // The ring road's junction with Depot Road, at one of the ring's bends.
         {"Race", "/mission/route/0/roads/1", {1440, 662}},
-        // 13.5 m from the route, as far as the far edge of the widest road's pavement is from its middle.
+        // 13.5 m from the route, as far as the far edge of the widest road's pavement is from its middle, and on a
+        // street's pavement, 9 m from its middle.
         {"Checkpoints", "/gates/10/place", {1140, 806.5}},
-        {"Trailblazer", "/cones/3", {140, 13.5}},
+        {"Trailblazer", "/cones/3", {140, 9}},
         {"Trailblazer", "/mission/route/1/park/1", {835, 1012}},
     };
     for (const auto& [file, pointer, value] : cases) {

@@ -55,6 +55,10 @@ float Autopilot::SafeSpeed() const {
 }
 
 bool Autopilot::Steer() {
+    if (points_.empty()) {
+        LetGo();
+        return false;
+    }
     const Car car = Look();
     Advance(car.position);
     if (!loops_ && nearest_ + 3 >= std::ssize(points_)) {

@@ -747,6 +747,9 @@ const std::vector<Across>& Acrosses() {
         // A mission's course keeps to the city: its places on junctions, paths and ground that a car can reach, and its
         // lanes within the kerbs.
         {"CityLayout", {}, "Missions/", course},
+        // A mission's rivals are held to what the cars can do: a racer pulls less than the first car does flat out,
+        // so that a player in it can win, and a suspect can be caught.
+        {"Cars/", {}, "Missions/", {"racers", "suspect"}},
         // Every place of the city lies inside its boundary, and a yard beside a street.
         {"CityLayout", {"boundary"}, "CityLayout", {}},
         {"CityLayout", {"streets"}, "CityLayout", {"sites"}},

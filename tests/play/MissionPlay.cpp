@@ -42,11 +42,15 @@ std::string MissionPlay::TestName(const std::string& file) {
 }
 
 std::vector<Vec3> MissionPlay::Route(const std::string& planName) {
+    const auto file = Drive::Node::parse(std::ifstream(Files::AssetFolder() / "Missions" / (planName + ".json")));
+    return RouteOf(file.at("mission"));
+}
+
+std::vector<Vec3> MissionPlay::RouteOf(const Drive::Node& mission) {
     TestWorld world;
     RegisterContent({});
-    const auto file = Drive::Node::parse(std::ifstream(Files::AssetFolder() / "Missions" / (planName + ".json")));
     MissionPlan plan;
-    if (const Status read = Json::Read(file.at("mission").dump(), plan); !read) throw std::runtime_error(read.Error());
+    if (const Status read = Json::Read(mission.dump(), plan); !read) throw std::runtime_error(read.Error());
     return plan.Route();
 }
 

@@ -20,6 +20,8 @@ public:
     static std::string TestName(const std::string& file);
     /// The route in assets/Missions/<planName>.json.
     static std::vector<Vec3> Route(const std::string& planName);
+    /// The route of a file's `mission`.
+    static std::vector<Vec3> RouteOf(const Drive::Node& mission);
     /// The route, bent aside so that it passes through each of the places beside it (its gates or cones).
     static std::vector<Vec3> Through(const std::vector<Vec3>& route, const std::vector<Vec3>& places);
 

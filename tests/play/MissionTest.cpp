@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/city/Polyline.h"
+#include "content/missions/Missions.h"
 #include "engine/core/Text.h"
 #include "tests/kit/Autopilot.h"
 #include "tests/play/MissionRoom.h"
@@ -33,16 +34,20 @@ std::vector<Course> Courses() {
 
 std::string TestName(const TestParamInfo<Course>& info) { return MissionPlay::TestName(info.param.plan); }
 
-/// A setting that leaves two pieces, just ahead of the start.
+/// A setting that leaves two pieces, 8 m apart, as near the start as they may be: a course asks for some driving, as
+/// the crow flies.
 std::string Shortened(const Course& course) {
-    if (course.kind == "Trailblazer")
-        return fmt::format("Missions/{}.cones=[[{},0],[{},0]]", course.plan, course.startAt + 14, course.startAt + 22);
     const Polyline route = MissionPlay::Route(course.plan);
-    const auto gate = [&](float ahead) {
-        const Vec3 place = Polylines::At(route, course.startAt + ahead).position;
+    const Vec3 start = Polylines::At(route, course.startAt).position;
+    float first = course.startAt;
+    while (Distance(Flat(Polylines::At(route, first).position), Flat(start)) < MissionFile::kLeastDriving) first += 1;
+    if (course.kind == "Trailblazer")
+        return fmt::format("Missions/{}.cones=[[{},0],[{},0]]", course.plan, first, first + 8);
+    const auto gate = [&](float along) {
+        const Vec3 place = Polylines::At(route, along).position;
         return fmt::format(R"({{"place":[{},{}]}})", place.x, place.z);
     };
-    return fmt::format("Missions/{}.gates=[{},{}]", course.plan, gate(24), gate(32));
+    return fmt::format("Missions/{}.gates=[{},{}]", course.plan, gate(first), gate(first + 8));
 }
 
 class MissionAlone : public TestWithParam<Course> {

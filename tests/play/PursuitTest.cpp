@@ -4,6 +4,7 @@
 
 #include "content/city/Polyline.h"
 #include "tests/kit/Autopilot.h"
+#include "tests/play/Chaser.h"
 #include "tests/play/MissionRoom.h"
 
 using namespace testing;
@@ -11,30 +12,7 @@ using namespace testing;
 namespace {
 
 constexpr const char* kPursuit = "Downtown Takedown";
-constexpr const char* kSuspect = "Ostrel_MissionObjective_Pursuit_Vehicle_MP";
-
-/// Follows the route until the suspect is near, and then rams it again and again: a push that only keeps touching
-/// does no damage, so after each contact it drops back before it goes in once more.
-class Chaser {
-public:
-    explicit Chaser(Autopilot& pilot) : pilot_(pilot) {}
-
-    void Chase(MissionPlay& play) {
-        const Drive::Node suspects = play.game.GetAll(kSuspect);
-        if (suspects.empty()) return;
-        pilot_.Steer();
-        const Vec3 place = Drive::ToVec3(suspects[0]["position"]), velocity = Drive::ToVec3(suspects[0]["velocity"]);
-        const float gap = Distance(place, Drive::ToVec3(play.game.Get("Ostrel_Player", "@player")["position"]));
-        if (gap < 5.5f) droppingBack_ = true;
-        if (gap > 11) droppingBack_ = false;
-        const float speed = Length(velocity) * kKmhPerMps + (droppingBack_ ? -15.f : 25.f);
-        if (gap < 30) pilot_.SteerAt(place + velocity * (gap / 40), std::max(speed, 0.f));
-    }
-
-private:
-    Autopilot& pilot_;
-    bool droppingBack_ = false;
-};
+constexpr const char* kSuspect = Chaser::kSuspect;
 
 float Health(MissionPlay& play) {
     const Drive::Node suspects = play.game.GetAll(kSuspect);

@@ -1,9 +1,8 @@
 #include <gmock/gmock.h>
 
-#include <limits>
-
 #include "content/city/Polyline.h"
 #include "tests/kit/Autopilot.h"
+#include "tests/play/Contender.h"
 #include "tests/play/MissionRoom.h"
 
 using namespace testing;
@@ -13,8 +12,6 @@ namespace {
 constexpr const char* kRace = "Harbour Sprint";
 constexpr const char* kRacer = "Ostrel_MissionObjective_Race_Vehicle_MP";
 constexpr const char* kFinish = "Ostrel_MissionObjective_Race_Finisher_MP";
-constexpr float kWidestLane = 3;          // m from the road's middle that the player's car may keep to, on any road
-constexpr float kRoomBesideRacer = 2.5f;  // m between lanes, so that two cars side by side do not touch
 
 /// Rolling towards the line from `before` metres, `right` metres beside the middle of the road.
 void PutBeforeFinish(MissionPlay& play, const std::string& car, float before, float right) {
@@ -33,18 +30,6 @@ Drive::Node RacersOf(const std::string& file) {
     for (const auto& [name, plan] : MissionPlay::Plans())
         if (name == file) return plan.at("racers");
     throw std::runtime_error("no race in " + file);
-}
-
-/// The lane farthest from every racer's, which the player's car keeps to so that it meets none of them.
-float FreeLane(const Drive::Node& racers) {
-    float best = 0, room = -1;
-    for (float lane = -kWidestLane; lane <= kWidestLane; lane += 0.1f) {
-        float nearest = std::numeric_limits<float>::max();
-        for (const Drive::Node& racer : racers) nearest = std::min(nearest, std::abs(lane - racer.value("lane", 0.f)));
-        if (nearest > room) std::tie(best, room) = std::pair(lane, nearest);
-    }
-    if (room < kRoomBesideRacer) throw std::runtime_error("no lane is free of racers");
-    return best;
 }
 
 /// Each race of assets/Missions.
@@ -74,7 +59,7 @@ TEST_P(Race, IsWonTwiceAndLostTwiceAndEachWinPaysOnce) {
     Drive game(MissionPlay::Flags());
     MissionPlay play(game, GetParam().name);
     const Drive::Node racers = RacersOf(GetParam().file);
-    const Polyline line = Polylines::Offset(MissionPlay::Route(GetParam().file), FreeLane(racers));
+    const Polyline line = Polylines::Offset(MissionPlay::Route(GetParam().file), Contender::FreeLane(racers));
     const std::string everyCar = std::to_string(racers.size() + 1);
     play.SetMarker("markerCooldown", 1);
     game.Step(0.1);
@@ -135,6 +120,37 @@ TEST_F(Race, MakesEachRacerThatASetAdds) {
     EXPECT_EQ(game.GetAll(kRacer).size(), racers.size());
     EXPECT_TRUE(game.Shows(" / " + std::to_string(racers.size() + 1)));
     EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(Race, ARacerOfTheQuickerStyleBeatsAPlayerWhoKeepsTo60RoundTheStreetBlocks) {
+    // Along Depot Road and round the block of Foundry Street, Canal Street and Anchor Street: 10 m wide, with a
+    // right-angled corner every 140 to 250 m.
+    const Drive::Node mission = {
+        {"name", kRace},
+        {"site", 0},
+        {"time", 300},
+        {"route", {{{"roads", {{910, 680}, {1090, 680}, {1090, 820}, {1340, 820}, {1340, 675}, {1215, 680}}}}}},
+        {"startAt", 20}};
+    const Drive::Node racers = {{{"car", "Hatchback"}, {"driver", "Racer"}, {"lane", 2}, {"ahead", 9}}};
+    // The racers first, whose lanes are too wide for the street.
+    Drive game({"--scene", "Ostrel_City", "--set", "Traffic.cars=[]", "--set", "Missions/Race.racers=" + racers.dump(),
+                "--set", "Missions/Race.mission.route=" + mission["route"].dump(), "--set",
+                "Missions/Race.mission.startAt=20", "--set", "Missions/Race.mission.time=300", "--set",
+                "Missions/Race.runOut=100"});
+    MissionPlay play(game, kRace);
+    play.Start();
+    const Polyline route = MissionPlay::RouteOf(mission);
+    Autopilot pilot(game, Polylines::Offset(route, Contender::FreeLane(racers)));
+    pilot.topSpeed = 60;
+    int place = 0;
+    const double seconds = pilot.Run(300, [&] { return !play.IsPlaying() || !(place = play.Mission("percentage")); });
+    const float shortBy =
+        Polylines::NearestAlong(route, play.Places(kFinish).at(0)) -
+        Polylines::NearestAlong(route, Drive::ToVec3(game.Get("Motra_CarController", "@player")["position"]));
+    std::printf("The racer finished after %.1f s, when the player who kept to 60 km/h was %.0f m short of the line\n",
+                seconds, shortBy);
+    EXPECT_EQ(place, 2);
+    EXPECT_TRUE(play.Toasts("Failed!"));
 }
 
 TEST_F(Race, AShortCutToTheLineDoesNotWin) {

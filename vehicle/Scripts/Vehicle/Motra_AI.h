@@ -8,8 +8,8 @@ class Motra_AIWaypointsContainer;
 class Motra_Axle;
 class NavAgent;
 
-/// Drives its vehicle along a route or after a target. It steers at a point ahead, and holds the speed that the
-/// tightest bend of its navigation path allows.
+/// Drives its vehicle along a route or after a target. It steers at a point ahead, and keeps to the speed from which it
+/// can brake for each bend of its navigation path in time to take it at the speed that its radius allows.
 class Motra_AI : public Motra_Addon {
     COMPONENT(Motra_AI, Motra_Addon)
 public:
@@ -47,8 +47,10 @@ public:
     int GetClosestWaypoint() const;
     void BehaviorChanged();
     Routine FixStuck();
-    /// Of the bends within `scanLength` of the path's start: at least 5 m, and 1000 m if there is none.
-    static float TightestRadius(const std::vector<Vec3>& corners, float scanLength);
+    /// km/h: the most from which it can brake, with the grip that it counts on, to each bend within `scanLength` by the
+    /// time it reaches it, and so round each at the speed that the bend's own radius allows (5 m at least; a path
+    /// without a bend counts as one of 1000 m).
+    static float SpeedForBends(const std::vector<Vec3>& corners, float scanLength, float grip);
 
     FIELDS(behaviour, waypointsContainer, target, waypointReachThreshold, raceLookAhead, roadGrip, maxThrottle,
            maxBrake, agressiveness, steerSensitivity, minLookAhead, lookAheadPerKph, kp, ki, kd, brakeFeedForwardFactor,

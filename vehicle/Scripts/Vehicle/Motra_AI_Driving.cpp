@@ -11,6 +11,9 @@ constexpr float kChaseSpeed = 60;  ///< m/s; a chaser leads its target by the ti
 constexpr float kPredictionSeconds = 0.5f;
 constexpr float kStraightRadius = 1000, kTightestRadius = 5;
 constexpr float kNoBrakingBelow = 25;  ///< km/h
+/// Of the deceleration that its grip allows, what it counts on before a bend: the pedals' response takes a moment, and
+/// a car that also steers has less to brake with.
+constexpr float kBrakingShare = 0.5f;
 
 Pose PredictedPose(const Body& body) {
     const Pose& now = body.Object().WorldPose();
@@ -61,8 +64,8 @@ void Motra_AI::Drive() {
     inputs->steerInput = Clamp(std::atan2(aim.x, aim.z) * steerSensitivity, -1, 1);
 
     const bool hurries = behaviour == BehaviourType::RaceWaypoints || behaviour == BehaviourType::ChaseTarget;
-    const float radius = TightestRadius(Agent().Corners(), hurries ? raceLookAhead : lookAhead);
-    WorkPedals(speed, std::sqrt(std::max(roadGrip, 0.f) * 9.81f * radius) * kKmhPerMps, Angle(aim, kForward));
+    const float bends = SpeedForBends(Agent().Corners(), hurries ? raceLookAhead : lookAhead, roadGrip);
+    WorkPedals(speed, bends, Angle(aim, kForward));
 }
 
 Vec3 Motra_AI::LookAheadPoint(float distance) {
@@ -83,16 +86,20 @@ bool Motra_AI::CanCutAcross() {
     return !Physics::CastLine(position + kUp * kEyeHeight, *goal + kUp * kEyeHeight, scenery);
 }
 
-float Motra_AI::TightestRadius(const std::vector<Vec3>& corners, float scanLength) {
-    std::optional<float> tightest;
+float Motra_AI::SpeedForBends(const std::vector<Vec3>& corners, float scanLength, float grip) {
+    const float sideways = std::max(grip, 0.f) * 9.81f, braking = kBrakingShare * sideways;  // m/s²
+    float squared = sideways * kStraightRadius, along = 0;                                   // (m/s)², m
     for (size_t i = 1; i + 1 < corners.size(); ++i) {
         const Vec3 in = corners[i] - corners[i - 1], out = corners[i + 1] - corners[i];
-        if ((scanLength -= Length(in)) < 0) break;
+        if ((along += Length(in)) > scanLength) break;
         const float turn = Angle(in, out) * kDegToRad;
         if (std::min({Length(in), Length(out), Length(in + out)}) <= 0.1f || turn <= 0.01f) continue;
-        tightest = std::min(tightest.value_or(INFINITY), Length(in) / (2 * std::sin(turn / 2)));
+        const float radius = std::max(Length(in) / (2 * std::sin(turn / 2)), kTightestRadius);
+        // The bend begins about halfway along the side that leads to its corner.
+        const float before = along - Length(in) / 2;
+        squared = std::min(squared, sideways * radius + 2 * braking * before);
     }
-    return tightest ? std::max(*tightest, kTightestRadius) : kStraightRadius;
+    return std::sqrt(squared) * kKmhPerMps;
 }
 
 void Motra_AI::WorkPedals(float speed, float targetSpeed, float degreesOffCourse) {
