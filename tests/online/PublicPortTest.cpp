@@ -1125,14 +1125,26 @@ TEST_F(PublicPort, TheBusiestHonestPlayFitsTheBounds) {
         void Log(const std::string&) override {}
         int messages = 0, batches = 0, actor = 0;
     } outbox;
-    RoomService service({}, outbox);
+    // The bounds are shares of the core on which they were measured: its time is counted as a release build there
+    // would spend it, as in the tests above, for a slower build, as an emulator's, takes several times as long.
+    RoomService service({}, outbox, ReleaseSeconds);
     const auto send = [&](PeerId peer, const Wire::Request& request) {
         service.OnReceived(peer, Wire::EncodeRequest(request));
+    };
+    // Serves what the host holds, as its share comes back, and gives how long that took.
+    double now = 0;
+    const auto serveHeld = [&] {
+        const double from = now;
+        for (; service.HeldCount() > 0 && now < from + 60; now += 0.01) service.Advance(now);
+        return now - from;
     };
     for (PeerId peer = 1; peer <= kPlayers; ++peer) {
         service.OnConnected(peer, Protocol::kVersion);
         send(peer, Wire::Hello{"Player", peer});
         send(peer, Wire::Enter{Wire::Enter::Mode::JoinOrCreate, "Room", {.maxPlayers = kPlayers}});
+        // The master made the room before the others came, so that it is the first actor however long the first
+        // requests of the program took, as they do under an emulator that translates the code as it first runs.
+        if (peer == 1) serveHeld();
         for (int respawn = 0; respawn < 100; ++respawn)
             for (int n = 0; n < 4; ++n)
                 send(peer, Wire::Call{1, "RPC_ReserveSpawnPosition", {1, Vec3()}, To::AllBuffered});
@@ -1162,13 +1174,8 @@ TEST_F(PublicPort, TheBusiestHonestPlayFitsTheBounds) {
 
     // So many joins at once take more than the host's share: they are put off, and served as it comes back, well
     // before anyone is dropped for waiting (2 s measured, and 0.9 s for what came after the stall).
-    const auto waitForHeld = [&](double from) {
-        double now = from;
-        for (; service.HeldCount() > 0 && now < from + 60; now += 0.01) service.Advance(now);
-        return now - from;
-    };
     const double longest = ServerLimits().hostHeldLongest / 2;
-    EXPECT_LT(waitForHeld(0), longest);
+    EXPECT_LT(serveHeld(), longest);
     EXPECT_EQ(service.ClientCount(), kPlayers);
 
     constexpr double kStart = 5;
@@ -1181,12 +1188,13 @@ TEST_F(PublicPort, TheBusiestHonestPlayFitsTheBounds) {
         for (int n = 0; n < 10 && frame % 2 == 0; ++n) send(1, batch);
     }
     // Then its link stalls for 9.5 s, and all that waited comes at once: as many batches as may, and a joiner's states.
-    service.Advance(kStart + 39.5);
+    now = kStart + 39.5;
+    service.Advance(now);
     for (int n = 0; n < ServerLimits().streams.atOnce; ++n) send(1, batch);
     Wire::Call states = largest[0];
     states.actor = outbox.actor;
     for (int n = 0; n < 70; ++n) send(1, states);
-    EXPECT_LT(waitForHeld(kStart + 39.5), longest);
+    EXPECT_LT(serveHeld(), longest);
     EXPECT_EQ(service.ClientCount(), kPlayers);
     EXPECT_EQ(outbox.batches, 30 * 300 + ServerLimits().streams.atOnce) << "each batch reached each member";
     EXPECT_EQ(outbox.messages, 60 * 30 + 60 + 70);

@@ -97,7 +97,9 @@ TEST_F(RoomTest, ConnectedOutsideARoomTheTrafficRunsAsOffline) {
     Net().Connect();
     ASSERT_TRUE(Await([] { return Net().IsReady(); }));
     Advance(6);
-    ASSERT_THAT(Active(), SizeIs(5));
+    // A car that has driven out of range goes, and another takes its place within half a second or so: how long the
+    // connection took in frames, as it does in a slower build, decides whether that moment is now.
+    ASSERT_TRUE(Until([] { return Active().size() == 5; }, 1)) << Active().size() << " cars";
     EXPECT_GT(Active()[0]->currentSpeed, 25);
 }
 
