@@ -23,6 +23,12 @@ void RoomService::Advance(double now, bool serveHeld) {
 
 void RoomService::ServeHeld() {
     ledger_.ServeHeld([&](Ledger::Held& held) { Serve(held.peer, held.bytes, held.withinRate, true); });
+    PassOnMutes();
+}
+
+void RoomService::PassOnMutes() {
+    for (const auto& [peer, muted] : ledger_.TakeMutes())
+        if (clients_.contains(peer)) outbox_.Mute(peer, muted);
 }
 
 // Connections
@@ -40,7 +46,7 @@ void RoomService::OnConnected(PeerId peer, uint32_t version, const std::string& 
         // The transport makes each connection before it is turned away here: so that a loop of them costs little,
         // those that come before the host may connect again are not made.
         outbox_.TurnAway(host, ledger_.TurnedAwayFor(host));
-        return Drop(peer, DisconnectCause::ServerFull, turnedAway);
+        return Drop(peer, DisconnectCause::ServerBusy, turnedAway);
     }
     ledger_.Opened(peer, workClock_() - startedAt);
 }
@@ -58,6 +64,7 @@ void RoomService::OnReceived(PeerId peer, std::span<const uint8_t> bytes) {
         withinRate = ledger_.ChargeRate(peer, Ledger::Rate::Streams);
     if (!ledger_.Hold(peer, bytes, withinRate, workClock_() - startedAt))
         Drop(peer, DisconnectCause::Misbehaved, "flooded while its host was held");
+    PassOnMutes();
 }
 
 void RoomService::Serve(PeerId peer, std::span<const uint8_t> bytes, std::optional<bool> withinRate, bool held) {
@@ -101,7 +108,7 @@ void RoomService::OnClosed(PeerId peer, const char* why) {
     Client& client = found->second;
     LeaveRoom(client);
     Log(client,
-        why ? fmt::format("client {} disconnected: {}", peer, why) : fmt::format("client {} disconnected", peer));
+        why ? fmt::format("client {} disconnected: {}", peer, why) : fmt::format("client {} disconnected", peer), true);
     // What its going cost is its host's to pay, with what it owed already.
     ledger_.Close(peer, workClock_() - startedAt);
     if (serving_ == &client) serving_ = nullptr;
@@ -139,15 +146,15 @@ void RoomService::Drop(PeerId peer, DisconnectCause cause, const char* reason) {
     if (found == clients_.end()) return outbox_.Close(peer, cause);
     const Client& client = found->second;
     if (client.hello)
-        Log(client, fmt::format("client {} ({}) dropped: {}", peer, LogText(client.hello->nickname), reason));
+        Log(client, fmt::format("client {} ({}) dropped: {}", peer, LogText(client.hello->nickname), reason), true);
     else
-        Log(client, fmt::format("client {} dropped: {}", peer, reason));
+        Log(client, fmt::format("client {} dropped: {}", peer, reason), true);
     outbox_.Close(peer, cause);
     OnClosed(peer);
 }
 
-void RoomService::Log(const Client& client, const std::string& line) {
-    const std::optional<size_t> leftOut = ledger_.ChargeLine(client.peer);
+void RoomService::Log(const Client& client, const std::string& line, bool last) {
+    const std::optional<size_t> leftOut = ledger_.ChargeLine(client.peer, last);
     if (!leftOut) return;
     if (*leftOut)
         outbox_.Log(fmt::format("{} (after {} lines about clients from {} left out)", line, *leftOut,

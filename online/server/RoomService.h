@@ -79,8 +79,10 @@ private:
     void Drop(PeerId peer, DisconnectCause cause, const char* reason);
     void Tell(const Client& client, const Wire::Notice& notice, Delivery delivery = Delivery::Reliable);
     /// A line about something that the client did or that was done to it, unless the lines about its origin come too
-    /// often; those left out are counted in the next that is written.
-    void Log(const Client& client, const std::string& line);
+    /// often; those left out are counted in the next that is written. `last` is the line that it goes with.
+    void Log(const Client& client, const std::string& line, bool last = false);
+    /// Tells the transport which clients' datagrams to drop as they come, as the ledger has them.
+    void PassOnMutes();
     void ForgetHosts();
 
     /// The way out of the rooms and of the answers to a request, which counts the notices that they send and charges

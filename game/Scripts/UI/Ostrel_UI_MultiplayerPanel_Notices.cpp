@@ -1,4 +1,5 @@
 #include "engine/ui/Markup.h"
+#include "game/Scripts/Managers/Ostrel_NetworkManager.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/UI/Ostrel_UI_Informer.h"
 #include "game/Scripts/UI/Ostrel_UI_MultiplayerPanel.h"
@@ -11,6 +12,18 @@ using Toast = Ostrel_UI_Informer;
 
 constexpr float kAutoStartDelay = 1;  // s
 
+/// Of the causes that have no line of their own: what happened, as a player would say it.
+const char* InWords(DisconnectCause cause) {
+    switch (cause) {
+        case DisconnectCause::ConnectFailed: return "the server did not answer";
+        case DisconnectCause::ProtocolError: return "the server sent what this game cannot read";
+        case DisconnectCause::Misbehaved: return "the server closed the connection for what this game sent";
+        case DisconnectCause::WrongVersion: return "the server runs another version of the game";
+        case DisconnectCause::PortInUse: return "another program holds this game's port";
+        default: return "the connection was closed";
+    }
+}
+
 std::string Explain(DisconnectCause cause) {
     switch (cause) {
         case DisconnectCause::ServerTimeout:
@@ -18,7 +31,8 @@ std::string Explain(DisconnectCause cause) {
         case DisconnectCause::Kicked:
         case DisconnectCause::ServerClosed: return "Disconnected by server. The room may have been closed.";
         case DisconnectCause::ServerFull: return "Server is full. Please try again later.";
-        default: return fmt::format("Connection failed: {}", EnumName(cause));
+        case DisconnectCause::ServerBusy: return Ostrel_NetworkManager::BusyLine();
+        default: return fmt::format("Connection failed: {}", InWords(cause));
     }
 }
 
