@@ -1113,6 +1113,37 @@ TEST_F(PublicPort, AHostThatIsTurnedAwayIsToldWhenToComeBackButItsConnectionsSta
     EXPECT_THAT(told, Not(Contains(testing::Field(&TransportEvent::kind, TransportEvent::Kind::Closed))));
 }
 
+TEST_F(PublicPort, WhatAMutedPeerSendsWaitsOnItsSideWhileWhatIsSentToItGoesOn) {
+    Transport listener({.listenOn = NetAddress{"127.0.0.1", 0}, .maxPeers = 4}), member({});
+    const PeerId server = member.Connect({"127.0.0.1", listener.Port()});
+    std::vector<TransportEvent> heard, got;
+    const auto pump = [&] {
+        member.Poll(got);
+        listener.Poll(heard);
+    };
+    Until([&] { return pump(), !heard.empty() && !got.empty(); });
+    const PeerId peer = heard.at(0).peer;
+    heard.clear();
+
+    // A far larger answer than ENet sends before the first of it is acknowledged.
+    listener.Mute(peer, true);
+    constexpr int kMessages = 200;
+    for (int n = 0; n < kMessages; ++n) {
+        member.Send(server, Bytes{uint8_t(n)}, Delivery::Reliable);
+        listener.Send(peer, Bytes(1000, uint8_t(n)), Delivery::Reliable);
+    }
+    const auto received = [](const std::vector<TransportEvent>& events) {
+        return std::ranges::count(events, TransportEvent::Kind::Received, &TransportEvent::kind);
+    };
+    EXPECT_TRUE(Until([&] { return pump(), received(got) == kMessages; }, 5)) << "its acknowledgements are read";
+    for (const double end = SteadySeconds() + 0.3; SteadySeconds() < end;) pump();
+    EXPECT_EQ(received(heard), 0) << "nothing else of what it sends";
+
+    listener.Mute(peer, false);
+    ASSERT_TRUE(Until([&] { return pump(), received(heard) == kMessages; }, 5)) << "sent again once it is heard";
+    for (int n = 0; n < kMessages; ++n) EXPECT_EQ(heard[n].bytes, Bytes{uint8_t(n)}) << "in order";
+}
+
 constexpr PeerId kPlayers = 20;
 
 TEST_F(PublicPort, TheBusiestHonestPlayFitsTheBounds) {

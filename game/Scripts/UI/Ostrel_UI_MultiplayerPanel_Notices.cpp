@@ -1,5 +1,4 @@
 #include "engine/ui/Markup.h"
-#include "game/Scripts/Managers/Ostrel_NetworkManager.h"
 #include "game/Scripts/Ostrel.h"
 #include "game/Scripts/UI/Ostrel_UI_Informer.h"
 #include "game/Scripts/UI/Ostrel_UI_MultiplayerPanel.h"
@@ -31,7 +30,6 @@ std::string Explain(DisconnectCause cause) {
         case DisconnectCause::Kicked:
         case DisconnectCause::ServerClosed: return "Disconnected by server. The room may have been closed.";
         case DisconnectCause::ServerFull: return "Server is full. Please try again later.";
-        case DisconnectCause::ServerBusy: return Ostrel_NetworkManager::BusyLine();
         default: return fmt::format("Connection failed: {}", InWords(cause));
     }
 }
@@ -112,8 +110,11 @@ void Ostrel_UI_MultiplayerPanel::OnDisconnected(DisconnectCause cause) {
     HideLoading();
     waitingForConnection = waitingForLobby = waitingToShowBrowse = mainMenuShownAfterConnect = false;
     if (Ostrel_Widgets::IsShown(mainPanel)) Abandon();
-    // The lobby's actions tell the player why a port in use kept them from connecting.
-    if (cause == DisconnectCause::ByClient || cause == DisconnectCause::PortInUse) return;
+    // The lobby's actions tell the player why a port in use kept them from connecting, and the network manager when a
+    // busy server takes them.
+    if (cause == DisconnectCause::ByClient || cause == DisconnectCause::PortInUse ||
+        cause == DisconnectCause::ServerBusy)
+        return;
     Toast::Show(Explain(cause));
     Ostrel::DebugLog("Multiplayer UI: Disconnected - {}", EnumName(cause));
 }
