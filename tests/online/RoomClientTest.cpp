@@ -83,6 +83,7 @@ TEST_F(Connection, AnAddressThatIsTurnedAwayIsToldWhenToComeBack) {
     for (int tries = 0; tries < 2; ++tries) {
         bob.Connect();
         Await(bob, "disconnected ServerBusy");
+        bob.Take();
         EXPECT_GE(bob.RetryIn(), 1);
         EXPECT_LE(bob.RetryIn(), 2) << "the time until the host may open one more";
     }
