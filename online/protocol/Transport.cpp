@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -148,7 +149,7 @@ public:
     /// Seconds left, 0 if it is not turned away.
     double TurnedAwayFor(enet_uint32 address) const {
         const auto found = turnedAway.find(address);
-        return found == turnedAway.end() ? 0 : std::max(0.0, found->second - SteadySeconds());
+        return found == turnedAway.end() ? 0 : std::max(0.0, found->second.until - SteadySeconds());
     }
 
     void Poll(std::vector<TransportEvent>& events, double wait) {
@@ -178,7 +179,15 @@ public:
 
     ENetHost* enet = nullptr;
     std::map<PeerId, Link> links;
-    std::map<enet_uint32, double> turnedAway;  ///< until when, by the address of a host
+    /// A host that is turned away: until when, and the ports of those that asked lately. Each caller is answered when
+    /// it asks again, as ENet does half a second later: so a game is told within a second, and a loop of connections
+    /// that goes on as soon as it is told waits for it as long.
+    struct TurnedAway {
+        double until = 0;
+        std::array<enet_uint16, 256> callers{};
+        size_t next = 0;
+    };
+    std::map<enet_uint32, TurnedAway> turnedAway;  ///< by the address of a host
     uint64_t bytesSent = 0, bytesReceived = 0;
 
 private:
@@ -220,10 +229,16 @@ private:
         if (turnedAway.empty()) return false;
         const auto found = turnedAway.find(enet->receivedAddress.host);
         if (found == turnedAway.end()) return false;
-        const double left = found->second - SteadySeconds();
+        TurnedAway& away = found->second;
+        const double left = away.until - SteadySeconds();
         if (left <= 0) {
             turnedAway.erase(found);
             return false;
+        }
+        const enet_uint16 port = enet->receivedAddress.port;
+        if (std::ranges::find(away.callers, port) == away.callers.end()) {
+            away.callers[away.next++ % away.callers.size()] = port;
+            return true;
         }
         const size_t headerSize =
             header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : sizeof(enet_uint16);
@@ -342,7 +357,7 @@ PeerId Transport::Connect(const NetAddress& address, uint32_t version) {
 void Transport::TurnAway(const std::string& host, double seconds) {
     ENetAddress address{};
     if (enet_address_set_host_ip(&address, host.c_str()) == 0)
-        host_->turnedAway[address.host] = SteadySeconds() + seconds;
+        host_->turnedAway[address.host].until = SteadySeconds() + seconds;
 }
 
 void Transport::Mute(PeerId peer, bool muted) {

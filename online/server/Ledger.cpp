@@ -242,7 +242,7 @@ bool Ledger::Hold(PeerId peer, std::span<const uint8_t> bytes, std::optional<boo
     Host& host = hosts_.at(account.host);
     if (host.held++ == 0) holding_.push_back(account.host);
     if (account.held.empty()) account.heldSince = now_;
-    account.held.push_back({{peer, Bytes(bytes.begin(), bytes.end()), withinRate}, now_});
+    account.held.push_back({peer, Bytes(bytes.begin(), bytes.end()), withinRate});
     account.heldBytes += bytes.size();
     NoteHeld(account);
     if (account.turn == Account::Turn::None) {
@@ -283,7 +283,7 @@ void Ledger::ServeHeld(const std::function<void(Held&)>& serve) {
         while (host.held > 0 && Owed(host) <= limits_.hostHeldPast) {
             Account* account = NextOf(host);
             if (!account) break;
-            Held next = std::move(account->held.front().request);
+            Held next = std::move(account->held.front());
             account->held.pop_front();
             account->heldBytes -= next.bytes.size();
             --host.held;

@@ -156,12 +156,7 @@ private:
         bool owesTransport = false;  ///< whether it is among `owingTransport_`
         double recentWork = 0;       ///< of all kinds, fading by half in a little under a second
         double recentWorkAt = 0;
-        /// Its requests that came while its host owed, oldest first, and when each came.
-        struct Waiting {
-            Held request;
-            double at;
-        };
-        std::deque<Waiting> held;
+        std::deque<Held> held;  ///< its requests that came while its host owed, oldest first
         size_t heldBytes = 0;
         double heldSince = 0;  ///< when it last had requests held after none: what it sends waits on its side too
         /// Where it is among its host's clients with requests held, and what it may still cost before the next has a

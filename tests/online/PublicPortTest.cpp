@@ -1099,8 +1099,10 @@ TEST_F(PublicPort, AHostThatIsTurnedAwayIsToldWhenToComeBackButItsConnectionsSta
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].kind, TransportEvent::Kind::Closed);
     EXPECT_EQ(told[0].cause, DisconnectCause::ServerBusy);
-    EXPECT_EQ(told[0].retryIn, 3) << "the seconds left, rounded up";
-    EXPECT_LT(SteadySeconds() - start, 1) << "at once";
+    const double waited = SteadySeconds() - start;
+    EXPECT_LT(waited, 1.5) << "as it asks again, half a second later";
+    EXPECT_GE(told[0].retryIn, kTurnedAway - waited) << "the seconds left, rounded up";
+    EXPECT_LE(told[0].retryIn, std::ceil(kTurnedAway));
     EXPECT_THAT(heard, ElementsAre(testing::Field(&TransportEvent::peer, staying))) << "only what its member sent";
     EXPECT_EQ(heard.at(0).kind, TransportEvent::Kind::Received);
     EXPECT_EQ(listener.PeerCount(), 1u) << "no connection was made for the newcomer";
