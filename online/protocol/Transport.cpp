@@ -180,11 +180,15 @@ public:
     ENetHost* enet = nullptr;
     std::map<PeerId, Link> links;
     /// A host that is turned away: until when, and the ports of those that asked lately. Each caller is answered when
-    /// it asks again, as ENet does half a second later: so a game is told within a second, and a loop of connections
-    /// that goes on as soon as it is told waits for it as long.
+    /// it asks again, as ENet does half a second later, and then twice a second at most: so a game is told within a
+    /// second, and a loop of connections that goes on as soon as it is told is held to that pace on each socket.
     struct TurnedAway {
+        struct Caller {
+            enet_uint16 port = 0;
+            double answeredAt = -1e9;
+        };
         double until = 0;
-        std::array<enet_uint16, 256> callers{};
+        std::array<Caller, 256> callers{};
         size_t next = 0;
     };
     std::map<enet_uint32, TurnedAway> turnedAway;  ///< by the address of a host
@@ -229,17 +233,19 @@ private:
         if (turnedAway.empty()) return false;
         const auto found = turnedAway.find(enet->receivedAddress.host);
         if (found == turnedAway.end()) return false;
+        // Kept once it is over, with its callers, for it may well be turned away again in a moment.
         TurnedAway& away = found->second;
         const double left = away.until - SteadySeconds();
-        if (left <= 0) {
-            turnedAway.erase(found);
-            return false;
-        }
+        if (left <= 0) return false;
+        constexpr double kAnsweredApart = 0.5;  // s
         const enet_uint16 port = enet->receivedAddress.port;
-        if (std::ranges::find(away.callers, port) == away.callers.end()) {
-            away.callers[away.next++ % away.callers.size()] = port;
+        const auto caller = std::ranges::find(away.callers, port, &TurnedAway::Caller::port);
+        if (caller == away.callers.end()) {
+            away.callers[away.next++ % away.callers.size()] = {port};
             return true;
         }
+        if (SteadySeconds() - caller->answeredAt < kAnsweredApart) return true;
+        caller->answeredAt = SteadySeconds();
         const size_t headerSize =
             header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : sizeof(enet_uint16);
         if (header & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED ||
@@ -356,8 +362,12 @@ PeerId Transport::Connect(const NetAddress& address, uint32_t version) {
 
 void Transport::TurnAway(const std::string& host, double seconds) {
     ENetAddress address{};
-    if (enet_address_set_host_ip(&address, host.c_str()) == 0)
-        host_->turnedAway[address.host].until = SteadySeconds() + seconds;
+    if (enet_address_set_host_ip(&address, host.c_str()) != 0) return;
+    // Of those that have not been turned away for a while, nothing is left to keep.
+    constexpr double kForgottenAfter = 60;
+    const double now = SteadySeconds();
+    std::erase_if(host_->turnedAway, [&](const auto& entry) { return entry.second.until < now - kForgottenAfter; });
+    host_->turnedAway[address.host].until = now + seconds;
 }
 
 void Transport::Mute(PeerId peer, bool muted) {
