@@ -90,8 +90,9 @@ void MeasureFlood(Party& party, Guest& ann, Guest& bob, std::function<void()>& a
         Stayed(party, ann, bob) ? "stayed" : "WAS DROPPED", Stayed(party, bob, ann) ? "stayed" : "WAS DROPPED");
     std::map<std::string, int> reasons;
     for (const std::string& line : party.ServerLog())
-        if (const size_t at = line.find(") dropped: "); at != std::string::npos) ++reasons[line.substr(at + 11)];
-    for (const auto& [reason, count] : reasons) fmt::print("  {} dropped: {}\n", count, reason);
+        if (const size_t at = line.find(") dropped: "); at != std::string::npos)
+            ++reasons[line.substr(at + 11, line.find(" (after ", at) - at - 11)];
+    for (const auto& [reason, count] : reasons) fmt::print("  so far, {} logged as dropped: {}\n", count, reason);
     alongside = nullptr;
 }
 

@@ -21,9 +21,11 @@ double Faded(double work, double since, double over = kRecentTime) { return work
 /// Of what the host's clients that went still owe of their own shares, the part of what one may owe at once that a
 /// newcomer takes on.
 constexpr double kMostInherited = 0.5;
-/// Requests held for a client from which its datagrams are dropped as they come: some two datagrams' worth of small
-/// requests, far more than a household behind a flood has held, which is served first.
-constexpr size_t kMutedFrom = 16;
+/// Requests held for a client from which its datagrams are dropped as they come: more than a game sends at once after
+/// a stall of nearly the time-out (a master's 70 calls and 40 property writes, and the 70 states of the traffic for a
+/// joiner), and far more than a household behind a flood has held, which is served first. Stream batches do not
+/// count: they are held to their rate as they come, and a game's burst of them after a stall is shed past it.
+constexpr size_t kMutedFrom = 256;
 
 }  // namespace
 
@@ -244,6 +246,7 @@ bool Ledger::Hold(PeerId peer, std::span<const uint8_t> bytes, std::optional<boo
     if (account.held.empty()) account.heldSince = now_;
     account.held.push_back({peer, Bytes(bytes.begin(), bytes.end()), withinRate});
     account.heldBytes += bytes.size();
+    account.heldOthers += !withinRate;
     NoteHeld(account);
     if (account.turn == Account::Turn::None) {
         account.turn = Account::Turn::Fresh;
@@ -286,6 +289,7 @@ void Ledger::ServeHeld(const std::function<void(Held&)>& serve) {
             Held next = std::move(account->held.front());
             account->held.pop_front();
             account->heldBytes -= next.bytes.size();
+            account->heldOthers -= !next.withinRate;
             --host.held;
             NoteHeld(*account);
             serve(next);
@@ -310,7 +314,7 @@ void Ledger::ServeHeld(const std::function<void(Held&)>& serve) {
 }
 
 void Ledger::NoteHeld(Account& account) {
-    const bool muted = account.held.size() >= kMutedFrom;
+    const bool muted = account.heldOthers >= kMutedFrom;
     if (std::exchange(account.muted, muted) != muted) mutes_.emplace_back(account.peer, muted);
 }
 

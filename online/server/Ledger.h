@@ -156,8 +156,8 @@ private:
         bool owesTransport = false;  ///< whether it is among `owingTransport_`
         double recentWork = 0;       ///< of all kinds, fading by half in a little under a second
         double recentWorkAt = 0;
-        std::deque<Held> held;  ///< its requests that came while its host owed, oldest first
-        size_t heldBytes = 0;
+        std::deque<Held> held;                 ///< its requests that came while its host owed, oldest first
+        size_t heldBytes = 0, heldOthers = 0;  ///< and the requests among them that are not stream batches
         double heldSince = 0;  ///< when it last had requests held after none: what it sends waits on its side too
         /// Where it is among its host's clients with requests held, and what it may still cost before the next has a
         /// turn, in seconds of one core.

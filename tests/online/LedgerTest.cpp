@@ -218,11 +218,14 @@ TEST(Ledger, TheHostsThatAskMostShareWhatTheLightOnesLeaveOfTheCore) {
 
 TEST(Ledger, AClientWithMuchHeldIsMutedUntilItsHostServesIt) {
     Books books;
-    for (PeerId peer : {1, 2}) books.Open(peer);
+    for (PeerId peer : {1, 2, 3}) books.Open(peer);
     books.Send(1, 100);
-    for (int n = 0; n < 40; ++n) books.Send(1, 10);
+    for (int n = 0; n < 300; ++n) books.Send(1, 1);
     books.Send(2, 1);
-    EXPECT_THAT(books.ledger.TakeMutes(), ElementsAre(Pair(1, true))) << "not the household, with one request held";
+    // Stream batches, held to their rate as they came, as a game's after a stall.
+    for (int n = 0; n < 300; ++n) books.ledger.Hold(3, Bytes{1}, true);
+    EXPECT_THAT(books.ledger.TakeMutes(), ElementsAre(Pair(1, true)))
+        << "not the household, with one request held, nor the game with its streams";
     books.Run(2);
     EXPECT_THAT(books.ledger.TakeMutes(), ElementsAre(Pair(1, false)));
 }
