@@ -96,10 +96,10 @@ struct ServerLimits {
     /// What all hosts together may take, for the server has one core: as more hosts ask, each one's share shrinks, to
     /// an even part of what those that ask less leave of it (`Ledger::Rebalance`), so that the hosts that ask least
     /// are served in full. The rest of the core is headroom, for the transport's reading of what it drops and for the
-    /// passes that the shares are only measured after. Unbounded, and with what past the shares was held read in full,
-    /// eight hosts of 30 members each renaming itself 60 times a second left 70% of another host's pings unanswered and
-    /// the rest answered after 1.5 s on average; now 59-61% of a core, none unanswered, 25-31 ms on average, and as
-    /// much from 16 hosts. The server bench's 25 rooms of 8 from one address take 46-50%.
+    /// passes that the shares are only measured after. Before, with no whole above the hosts and all that they sent
+    /// read, eight hosts of 30 members each renaming itself 60 times a second left 70% of another host's pings
+    /// unanswered and the rest answered after 1.5 s on average; now 54-61% of a core, none unanswered, 22-25 ms on
+    /// average, and as much from 16 hosts. The server bench's 25 rooms of 8 from one address take 46-50%.
     double serverWork = 0.7;  ///< of one core
     /// While a host owes more than that, what its clients send is held, each client's in order, and served as its
     /// share comes back, after the other hosts' requests, its clients in turn by what they cost (`Ledger::NextOf`): so
