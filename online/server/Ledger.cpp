@@ -294,20 +294,19 @@ void Ledger::ServeHeld(const std::function<void(Held&)>& serve) {
             NoteHeld(*account);
             serve(next);
         }
-        // One at each look-over, ten times a second at most, for a server's passes come by the thousand: so a crowd of
-        // flooders goes within moments of each other, and another client of the host that asked beyond its part for as
-        // long may be served meanwhile and stay.
+        // Its clients are looked over ten times a second at most, for a server's passes come by the thousand; all that
+        // have asked beyond their part for that long go together, so that a crowd of flooders goes at once.
         constexpr double kLookedOverApart = 0.1;
         if (host.held > 0 && now_ - host.lookedOverAt >= kLookedOverApart) {
             host.lookedOverAt = now_;
-            const Account* longest = nullptr;
+            std::vector<std::pair<double, PeerId>> overdue;
             for (const PeerId peer : host.clients)
                 if (const Account& account = accounts_.at(peer);
-                    !account.held.empty() && (!longest || account.heldSince < longest->heldSince))
-                    longest = &account;
-            if (longest && now_ - longest->heldSince > limits_.hostHeldLongest)
-                expel_(longest->peer,
-                       "asked furthest beyond its part of a host that took too much of the server's time");
+                    !account.held.empty() && now_ - account.heldSince > limits_.hostHeldLongest)
+                    overdue.emplace_back(account.heldSince, peer);
+            std::ranges::sort(overdue);
+            for (const auto& [since, peer] : overdue)
+                expel_(peer, "asked furthest beyond its part of a host that took too much of the server's time");
         }
         if (host.held > 0) holding_.push_back(address);
     }

@@ -62,6 +62,8 @@ void RoomService::OnReceived(PeerId peer, std::span<const uint8_t> bytes) {
     std::optional<bool> withinRate;
     if (found->second.room && Wire::RequestIndexOf(bytes) == kStreams)
         withinRate = ledger_.ChargeRate(peer, Ledger::Rate::Streams);
+    // Its rates too are counted as they come, so that a flood is dropped however slowly its host is served.
+    if (!ledger_.ChargeBytes(peer, bytes.size())) return Drop(peer, DisconnectCause::Misbehaved, "flooded");
     if (!ledger_.Hold(peer, bytes, withinRate, workClock_() - startedAt))
         Drop(peer, DisconnectCause::Misbehaved, "flooded while its host was held");
     PassOnMutes();
@@ -73,16 +75,16 @@ void RoomService::Serve(PeerId peer, std::span<const uint8_t> bytes, std::option
     const double startedAt = workClock_();
     ledger_.Begin();
     serving_ = &found->second;
-    Receive(found->second, bytes, withinRate);
+    Receive(found->second, bytes, withinRate, held);
     serving_ = nullptr;
     ledger_.Served(peer, workClock_() - startedAt, bytes.size(), held);
 }
 
-void RoomService::Receive(Client& client, std::span<const uint8_t> bytes, std::optional<bool> withinRate) {
+void RoomService::Receive(Client& client, std::span<const uint8_t> bytes, std::optional<bool> withinRate, bool held) {
     const PeerId peer = client.peer;
     if (bytes.size() > Protocol::kMaxRequest)
         return Drop(peer, DisconnectCause::Misbehaved, "sent an overlong message");
-    if (!ledger_.ChargeBytes(peer, bytes.size())) return Drop(peer, DisconnectCause::Misbehaved, "flooded");
+    if (!held && !ledger_.ChargeBytes(peer, bytes.size())) return Drop(peer, DisconnectCause::Misbehaved, "flooded");
 
     std::optional<Wire::Request> request = Wire::DecodeRequest(bytes);
     if (!request) return Drop(peer, DisconnectCause::Misbehaved, "sent garbage");

@@ -54,7 +54,8 @@ private:
     /// Serves the request at once, as `OnReceived` does unless its host holds it. `withinRate` says, of a held stream
     /// batch, whether it came within its rate; a held request was charged for its receiving as it came.
     void Serve(PeerId peer, std::span<const uint8_t> bytes, std::optional<bool> withinRate = {}, bool held = false);
-    void Receive(Client& client, std::span<const uint8_t> bytes, std::optional<bool> withinRate);
+    /// A `held` request was counted against the client's rates as it came.
+    void Receive(Client& client, std::span<const uint8_t> bytes, std::optional<bool> withinRate, bool held);
     void ShedStreams(const Client& client, const char* why);
     void Handle(Client& client, const Wire::Hello& request);
     void Handle(Client& client, const Wire::Ping& request);

@@ -106,14 +106,13 @@ struct ServerLimits {
     /// a flood never takes more than its share, nor a pass of the server much more than that much of it, and an honest
     /// burst, as a room's worth of players who join at once, is only put off.
     double hostHeldPast = 0.003;  ///< seconds of one core
-    /// A client that has had requests held without a break for that long is dropped, the one held longest first and
-    /// one each tenth of a second: its host's clients are served alike, so that is the one that asks furthest beyond
-    /// its part. Its requests wait on its side as much as here (`Transport::Mute`), so what it has held here says
-    /// little. A client with more held than `burst` seconds of `bytesPerSecond` is dropped at once. The longest honest
-    /// wait measured, twenty players of a heavy room who all joined at one moment, was 2 s; thirty members of a room
-    /// renaming themselves 60 times a second on each of 16 addresses are all gone within 1.5 s of it, and the server
-    /// is calm again.
-    double hostHeldLongest = 5;  ///< seconds
+    /// A client that has had requests held without a break for that long is dropped, with all others of its host that
+    /// have, the one held longest first: its host's clients are served alike, so those are the ones that ask furthest
+    /// beyond their part. Its requests wait on its side as much as here (`Transport::Mute`), so what it has held here
+    /// says little. A client with more held than `burst` seconds of `bytesPerSecond` is dropped at once. The longest
+    /// honest wait measured, twenty players of a heavy room who all joined at one moment, was 2 s; thirty members of a
+    /// room renaming themselves 60 times a second on each of 16 addresses go at once, and the server is calm again.
+    double hostHeldLongest = 10;  ///< seconds
     /// Lines in the log about the clients of one host. One that joins a room, leaves it and goes writes five. Past it,
     /// the line that a client goes with is still written if it had been connected for `timeout`, so that no member's
     /// drop goes unlogged beside a flood of its address: such lines come no faster than `hostConnections` lets clients
