@@ -98,7 +98,7 @@ struct ServerLimits {
     /// are served in full. The rest of the core is headroom, for the transport's reading of what it drops and for the
     /// passes that the shares are only measured after. Before, with no whole above the hosts and all that they sent
     /// read, eight hosts of 30 members each renaming itself 60 times a second left 70% of another host's pings
-    /// unanswered and the rest answered after 1.5 s on average; now 54-61% of a core, none unanswered, 22-25 ms on
+    /// unanswered and the rest answered after 1.5 s on average; now 54-66% of a core, none unanswered, 22-26 ms on
     /// average, and as much from 16 hosts. The server bench's 25 rooms of 8 from one address take 46-50%.
     double serverWork = 0.7;  ///< of one core
     /// While a host owes more than that, what its clients send is held, each client's in order, and served as its
