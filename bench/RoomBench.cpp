@@ -408,7 +408,7 @@ void MeasureReconnectLoop(Party& party, Guest& ann, Guest& bob) {
                 send(Wire::Hello{std::string(60, 'a')});
                 send(Wire::Enter{Wire::Enter::Mode::JoinOrCreate, "coming back", {.maxPlayers = 8}});
             } else if (event.kind == TransportEvent::Kind::Closed) {
-                refused += event.cause == DisconnectCause::ServerFull;
+                refused += event.cause == DisconnectCause::ServerBusy;
                 looper.transport.reset();
                 return;
             } else if (const auto notice = Wire::DecodeNotice(event.bytes);

@@ -89,6 +89,7 @@ void RoomClient::Open() {
     state_ = ClientState::Connecting;
     queuePaused_ = false;
     lastCause_.reset();
+    retryIn_ = 0;
 }
 
 void RoomClient::HostLocalServer() {
@@ -136,9 +137,10 @@ void RoomClient::Update() {
         if (state_ != ClientState::Disconnecting) Dispatch(*notice);
     }
     GiveUpSilentPortHolder();
-    if (const auto cause = link_->End())
+    if (const auto cause = link_->End()) {
+        retryIn_ = link_->RetryIn();
         EndConnection(state_ == ClientState::Disconnecting ? DisconnectCause::ByClient : *cause);
-    else if (SteadySeconds() >= nextSend_)
+    } else if (SteadySeconds() >= nextSend_)
         Flush();
 }
 

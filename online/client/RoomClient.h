@@ -78,6 +78,8 @@ public:
     double RoomTime() const;
     /// Why the last connection ended; empty until one has, and again once the next one starts.
     std::optional<DisconnectCause> LastDisconnectCause() const { return lastCause_; }
+    /// Where that was `ServerBusy`: in how many seconds the server takes a new connection from this address.
+    double RetryIn() const { return retryIn_; }
 
     /// While paused, incoming messages wait in order; sending goes on. Leaving and disconnecting end a pause.
     void SetQueuePaused(bool paused) { queuePaused_ = paused; }
@@ -176,6 +178,7 @@ private:
     std::unique_ptr<ServerThread> localServer_;
     std::unique_ptr<ServerLink> link_;
     std::optional<DisconnectCause> lastCause_;
+    double retryIn_ = 0;
     /// While this game dials the local port that it could not host on, whoever holds the port has until then to answer
     /// as a room server.
     std::optional<double> portHolderAnswerBy_;

@@ -83,11 +83,18 @@ void ServerLink::Handle(TransportEvent& event, double now) {
         OnAnswered(event.peer, now);
     } else if (!server_ && event.kind == Kind::Closed) {
         dialled_.erase(event.peer);
-        if (dialled_.empty()) end_ = DisconnectCause::ConnectFailed;
+        // A server that turns the call away says why; one that never answers says nothing.
+        if (event.cause == DisconnectCause::ServerBusy) {
+            end_ = event.cause;
+            retryIn_ = event.retryIn;
+        } else if (dialled_.empty()) {
+            end_ = DisconnectCause::ConnectFailed;
+        }
     } else if (event.peer == server_ && event.kind == Kind::Received) {
         incoming_.Push(std::move(event.bytes), event.delivery, incomingTrouble_, now);
     } else if (event.peer == server_ && event.kind == Kind::Closed) {
         end_ = event.cause;
+        retryIn_ = event.retryIn;
     }
 }
 

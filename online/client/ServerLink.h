@@ -37,6 +37,8 @@ public:
 
     /// Why the connection has ended, once it has.
     std::optional<DisconnectCause> End() const { return end_; }
+    /// Of a server that ended it as `ServerBusy`: in how many seconds it takes a new connection.
+    double RetryIn() const { return retryIn_; }
     /// Whether one of the servers dialled has taken the call.
     bool Answered() const { return server_ != 0; }
     const std::string& Region() const { return region_; }
@@ -59,6 +61,7 @@ private:
     PeerId server_ = 0;
     std::string region_;
     std::optional<DisconnectCause> end_;
+    double retryIn_ = 0;
     std::deque<std::pair<Wire::Notice, size_t>> notices_;  ///< with their weights
     size_t queuedBytes_ = 0;
     ServerClock clock_;

@@ -50,6 +50,8 @@ enum class DisconnectCause {
     WrongVersion,
     /// This game could not host on its local port, and what holds the port is no room server. Never sent.
     PortInUse,
+    /// The server turns this client's address away for a while, for what its connections cost; it says for how long.
+    ServerBusy,
     Count
 };
 

@@ -2,8 +2,13 @@
 
 #include <enet/enet.h>
 #include <fmt/format.h>
+#include <sys/socket.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <cmath>
+#include <cstring>
 #include <map>
 #include <stdexcept>
 #include <system_error>
@@ -15,6 +20,10 @@ constexpr size_t kChannels = 2;  // one for each kind of delivery, so that a los
 constexpr double kUpkeepPeriod = 0.05, kKeepAlivePeriod = 0.5, kClosingTime = 1;
 constexpr size_t kPacketOverhead = 160;  // what ENet allocates around each queued message
 constexpr int kServerSocketBuffer = 4 << 20;
+/// What the server's socket may hold of what comes while it works: a flood from many addresses brings some 60,000
+/// datagrams a second, each taking up to 4 KB of the kernel's, and a pass on a busy machine may wait 100 ms for a
+/// core. Only a privileged process may pass the system's bound, so it asks for it, and else takes what it may.
+constexpr int kServerReceiveBuffer = 32 << 20;
 
 std::optional<ENetAddress> Resolve(const NetAddress& address) {
     ENetAddress resolved{.port = address.port};
@@ -22,10 +31,21 @@ std::optional<ENetAddress> Resolve(const NetAddress& address) {
     return resolved;
 }
 
+/// A disconnection's word is the cause in its low byte, and for `ServerBusy` the seconds to wait above it.
+constexpr int kCauseBits = 8;
+
+uint32_t CodeOf(DisconnectCause cause, double retryIn) {
+    const double seconds = cause == DisconnectCause::ServerBusy ? std::clamp(std::ceil(retryIn), 1.0, 3600.0) : 0;
+    return static_cast<uint32_t>(cause) | uint32_t(seconds) << kCauseBits;
+}
+
 DisconnectCause CauseFrom(uint32_t code) {
+    code &= (1u << kCauseBits) - 1;
     return code < static_cast<uint32_t>(DisconnectCause::Count) ? static_cast<DisconnectCause>(code)
                                                                 : DisconnectCause::ProtocolError;
 }
+
+double RetryFrom(uint32_t code) { return CauseFrom(code) == DisconnectCause::ServerBusy ? code >> kCauseBits : 0; }
 
 /// ENet doubles the wait before each resend without limit, which on a lossy link stalls all calls for many seconds.
 void LimitResendDelay(ENetPeer& peer, uint32_t now) {
@@ -52,6 +72,7 @@ public:
         std::optional<DisconnectCause> closing;
         double closeBy = 0;
         bool fellBehind = false;
+        bool muted = false;
     };
 
     explicit Host(const Settings& settings) : settings_(settings) {
@@ -71,7 +92,9 @@ public:
         if (!address) return;
         enet->duplicatePeers = std::max<size_t>(settings.maxPeers / 2, 64);  // one machine cannot take every place
         enet->intercept = Intercept;
-        enet_socket_set_option(enet->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBuffer);
+        if (setsockopt(enet->socket, SOL_SOCKET, SO_RCVBUFFORCE, &kServerReceiveBuffer, sizeof kServerReceiveBuffer) !=
+            0)
+            enet_socket_set_option(enet->socket, ENET_SOCKOPT_RCVBUF, kServerReceiveBuffer);
         enet_socket_set_option(enet->socket, ENET_SOCKOPT_SNDBUF, kServerSocketBuffer);
     }
 
@@ -120,19 +143,34 @@ public:
         const bool connected = link.peer->state == ENET_PEER_STATE_CONNECTED;
         link.closing = cause;
         link.closeBy = connected ? SteadySeconds() + kClosingTime : 0;
-        if (connected) enet_peer_disconnect_later(link.peer, static_cast<uint32_t>(cause));
+        if (connected) enet_peer_disconnect_later(link.peer, CodeOf(cause, TurnedAwayFor(link.peer->address.host)));
+    }
+
+    /// Seconds left, 0 if it is not turned away.
+    double TurnedAwayFor(enet_uint32 address) const {
+        const auto found = turnedAway.find(address);
+        return found == turnedAway.end() ? 0 : std::max(0.0, found->second.until - SteadySeconds());
     }
 
     void Poll(std::vector<TransportEvent>& events, double wait) {
-        // Each pass reads a bounded number of datagrams, so that a flood cannot keep the caller here.
-        constexpr int kPasses = 16;
+        // ENet reads up to 256 datagrams a call. A server reads on while they come, so that the kernel never drops an
+        // honest peer's datagrams for a flood's while it works; but for a bounded time, so that a flood cannot keep the
+        // caller here.
+        constexpr int kBatch = 256, kPasses = 64;
+        constexpr double kLongestRead = 0.005;  // s
+        const double readUntil = SteadySeconds() + kLongestRead;
         ENetEvent event;
         polling_ = this;
         for (int pass = 0; pass < kPasses; ++pass) {
-            if (enet_host_service(enet, &event, pass == 0 ? static_cast<uint32_t>(wait * 1000) : 0) <= 0) break;
-            do Report(event, events);
-            while (enet_host_check_events(enet, &event) > 0);
-            if (wait > 0) break;
+            const enet_uint32 readBefore = enet->totalReceivedPackets;
+            const int got = enet_host_service(enet, &event, pass == 0 ? static_cast<uint32_t>(wait * 1000) : 0);
+            if (got < 0) break;
+            if (got > 0) {
+                do Report(event, events);
+                while (enet_host_check_events(enet, &event) > 0);
+            }
+            const bool more = got > 0 || enet->totalReceivedPackets - readBefore >= kBatch;
+            if (!more || SteadySeconds() > readUntil || (wait > 0 && !settings_.listenOn)) break;
         }
         bytesSent += std::exchange(enet->totalSentData, 0);
         bytesReceived += std::exchange(enet->totalReceivedData, 0);
@@ -141,23 +179,94 @@ public:
 
     ENetHost* enet = nullptr;
     std::map<PeerId, Link> links;
-    std::map<enet_uint32, double> turnedAway;  ///< until when, by the address of a host
+    /// A host that is turned away: until when, and the ports of those that asked lately. Each caller is answered when
+    /// it asks again, as ENet does half a second later, and then twice a second at most: so a game is told within a
+    /// second, and a loop of connections that goes on as soon as it is told is held to that pace on each socket.
+    struct TurnedAway {
+        struct Caller {
+            enet_uint16 port = 0;
+            double answeredAt = -1e9;
+        };
+        double until = 0;
+        std::array<Caller, 256> callers{};
+        size_t next = 0;
+    };
+    std::map<enet_uint32, TurnedAway> turnedAway;  ///< by the address of a host
     uint64_t bytesSent = 0, bytesReceived = 0;
 
 private:
-    /// ENet calls it with each datagram that it reads, on the thread that polls.
+    /// ENet calls it with each datagram that it reads, on the thread that polls, before it parses it: 1 drops it.
     static int ENET_CALLBACK Intercept(ENetHost* enet, ENetEvent*) {
         Host* const host = polling_;
-        if (!host || host->turnedAway.empty() || enet->receivedDataLength < 2) return 0;
+        if (!host || enet->receivedDataLength < sizeof(enet_uint16)) return 0;
+        const unsigned header = unsigned(enet->receivedData[0]) << 8 | enet->receivedData[1];
+        const unsigned peer = header & ENET_PROTOCOL_MAXIMUM_PEER_ID;
         // Only a datagram that opens a connection names no peer.
-        const unsigned peer =
-            (unsigned(enet->receivedData[0]) << 8 | enet->receivedData[1]) & ENET_PROTOCOL_MAXIMUM_PEER_ID;
-        if (peer != ENET_PROTOCOL_MAXIMUM_PEER_ID) return 0;
-        const auto found = host->turnedAway.find(enet->receivedAddress.host);
-        if (found == host->turnedAway.end()) return 0;
-        if (found->second > SteadySeconds()) return 1;
-        host->turnedAway.erase(found);
+        if (peer == ENET_PROTOCOL_MAXIMUM_PEER_ID) return host->TurnsAway(header) ? 1 : 0;
+        if (peer >= enet->peerCount) return 0;
+        const ENetPeer& to = enet->peers[peer];
+        const auto* link = static_cast<const Link*>(to.data);
+        const bool fromIt =
+            to.address.host == enet->receivedAddress.host && to.address.port == enet->receivedAddress.port;
+        return link && link->muted && fromIt ? KeepAcknowledgements(header) : 0;
+    }
+
+    /// Of a muted peer's datagram, keeps only the acknowledgements that ENet puts first, so that what is sent to it
+    /// still moves on: without them, all that waits for it would be sent again and again, and ENet walks a peer's whole
+    /// queue at each pass. What it sent waits, unacknowledged, on its side. 1 if nothing is left.
+    static int KeepAcknowledgements(unsigned header) {
+        ENetHost* const enet = polling_->enet;
+        if (header & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) return 1;
+        size_t kept = header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : sizeof(enet_uint16);
+        const size_t start = kept;
+        while (kept + sizeof(ENetProtocolAcknowledge) <= enet->receivedDataLength &&
+               (enet->receivedData[kept] & ENET_PROTOCOL_COMMAND_MASK) == ENET_PROTOCOL_COMMAND_ACKNOWLEDGE)
+            kept += sizeof(ENetProtocolAcknowledge);
+        if (kept == start) return 1;
+        enet->receivedDataLength = kept;
         return 0;
+    }
+
+    /// Answers a request to connect from a host that is turned away, as ENet would close a connection that it is
+    /// making, with the cause and the time left: so the caller knows why and when to come back, and no peer is made.
+    bool TurnsAway(unsigned header) {
+        if (turnedAway.empty()) return false;
+        const auto found = turnedAway.find(enet->receivedAddress.host);
+        if (found == turnedAway.end()) return false;
+        // Kept once it is over, with its callers, for it may well be turned away again in a moment.
+        TurnedAway& away = found->second;
+        const double left = away.until - SteadySeconds();
+        if (left <= 0) return false;
+        constexpr double kAnsweredApart = 0.5;  // s
+        const enet_uint16 port = enet->receivedAddress.port;
+        const auto caller = std::ranges::find(away.callers, port, &TurnedAway::Caller::port);
+        if (caller == away.callers.end()) {
+            away.callers[away.next++ % away.callers.size()] = {port};
+            return true;
+        }
+        if (SteadySeconds() - caller->answeredAt < kAnsweredApart) return true;
+        caller->answeredAt = SteadySeconds();
+        const size_t headerSize =
+            header & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME ? sizeof(ENetProtocolHeader) : sizeof(enet_uint16);
+        if (header & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED ||
+            enet->receivedDataLength < headerSize + sizeof(ENetProtocolConnect))
+            return true;
+        ENetProtocolConnect connect;
+        std::memcpy(&connect, enet->receivedData + headerSize, sizeof connect);
+        if ((connect.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT) return true;
+        // To the caller's own peer, which reads it before it knows a session, and unacknowledged.
+        struct [[gnu::packed]] {
+            enet_uint16 peerID;
+            ENetProtocolDisconnect disconnect;
+        } answer{};
+        answer.peerID =
+            ENET_HOST_TO_NET_16(ENET_NET_TO_HOST_16(connect.outgoingPeerID) & ENET_PROTOCOL_MAXIMUM_PEER_ID);
+        answer.disconnect.header.command = ENET_PROTOCOL_COMMAND_DISCONNECT;
+        answer.disconnect.header.channelID = 0xFF;
+        answer.disconnect.data = ENET_HOST_TO_NET_32(CodeOf(DisconnectCause::ServerBusy, left));
+        const ENetBuffer buffer{.data = &answer, .dataLength = sizeof answer};
+        enet_socket_send(enet->socket, &enet->receivedAddress, &buffer, 1);
+        return true;
     }
 
     void Report(const ENetEvent& event, std::vector<TransportEvent>& events) {
@@ -178,7 +287,7 @@ private:
                                   .delivery = event.channelID == 0 ? Delivery::Reliable : Delivery::Unreliable});
             enet_packet_destroy(event.packet);
         } else if (link) {
-            Forget(*link, CauseFrom(event.data), events);
+            Forget(*link, CauseFrom(event.data), events, RetryFrom(event.data));
         }
     }
 
@@ -214,11 +323,12 @@ private:
         enet_peer_disconnect_now(link.peer, static_cast<uint32_t>(link.closing.value_or(cause)));
     }
 
-    void Forget(Link& link, DisconnectCause cause, std::vector<TransportEvent>& events) {
+    void Forget(Link& link, DisconnectCause cause, std::vector<TransportEvent>& events, double retryIn = 0) {
         events.push_back({.kind = TransportEvent::Kind::Closed,
                           .peer = link.id,
                           .cause = link.closing.value_or(cause),
-                          .fellBehind = link.fellBehind});
+                          .fellBehind = link.fellBehind,
+                          .retryIn = link.closing ? 0 : retryIn});
         link.peer->data = nullptr;
         links.erase(PeerId(link.id));
     }
@@ -252,8 +362,16 @@ PeerId Transport::Connect(const NetAddress& address, uint32_t version) {
 
 void Transport::TurnAway(const std::string& host, double seconds) {
     ENetAddress address{};
-    if (enet_address_set_host_ip(&address, host.c_str()) == 0)
-        host_->turnedAway[address.host] = SteadySeconds() + seconds;
+    if (enet_address_set_host_ip(&address, host.c_str()) != 0) return;
+    // Of those that have not been turned away for a while, nothing is left to keep.
+    constexpr double kForgottenAfter = 60;
+    const double now = SteadySeconds();
+    std::erase_if(host_->turnedAway, [&](const auto& entry) { return entry.second.until < now - kForgottenAfter; });
+    host_->turnedAway[address.host].until = now + seconds;
+}
+
+void Transport::Mute(PeerId peer, bool muted) {
+    if (Host::Link* link = host_->Find(peer)) link->muted = muted;
 }
 
 void Transport::Send(PeerId peer, std::span<const uint8_t> bytes, Delivery delivery) {

@@ -19,6 +19,8 @@ struct TransportEvent {
     Delivery delivery = Delivery::Reliable;                  ///< Received
     DisconnectCause cause = DisconnectCause::ServerTimeout;  ///< Closed: the far end's word, or else this time-out
     bool fellBehind = false;  ///< Closed: by this end, for more waited to be sent to the peer than `maxQueued`
+    /// Closed as `ServerBusy`: in how many seconds the far end takes a new connection from this address.
+    double retryIn = 0;
 };
 
 /// Connections over one UDP socket. Reliable messages arrive once each and in order; of the unreliable ones, those
@@ -48,15 +50,20 @@ public:
 
     /// 0 if the name does not resolve.
     PeerId Connect(const NetAddress& address, uint32_t version = Protocol::kVersion);
-    /// For that long, datagrams from that address (with no port) that would open a connection are dropped as they come,
-    /// unanswered, so that a host that is turned away costs no more than reading them; its connections stay.
+    /// For that long, datagrams from that address (with no port) that would open a connection are answered as they
+    /// come, before a connection is made, with `ServerBusy` and the time left, so that a host that is turned away costs
+    /// no more than reading them; its connections stay.
     void TurnAway(const std::string& host, double seconds);
+    /// While a peer is muted, the datagrams that it sends are dropped as they are read, before anything parses them:
+    /// its messages, and its acknowledgements, wait on its side and are sent again once it is heard again.
+    void Mute(PeerId peer, bool muted);
     /// Does nothing for a peer that is closed or closing.
     void Send(PeerId peer, std::span<const uint8_t> bytes, Delivery delivery);
     /// Delivers what is queued and then the cause, for a second at most. From here on the peer's only event is Closed.
     void Close(PeerId peer, DisconnectCause cause);
 
-    /// Sends, receives and appends what happened. It waits that many seconds at most for a datagram.
+    /// Sends, receives and appends what happened. It waits that many seconds at most for a datagram; a server then
+    /// reads what its socket holds to the end, so that its queue never overflows while the caller works.
     void Poll(std::vector<TransportEvent>& events, double wait = 0);
     void Flush();
 

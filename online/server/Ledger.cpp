@@ -8,33 +8,58 @@
 namespace {
 
 constexpr double kRecentTime = 1;  ///< seconds over which a client's recent cost fades to a third
+/// Seconds over which a host's recent cost fades to a third: short, so that the shares shrink within the first moments
+/// of a flood from many hosts.
+constexpr double kHostRecentTime = 0.25;
 constexpr double kMostOwed = 1.5;  ///< of what a host may owe at once
 /// Of the server's time, in seconds, that a client with requests held may cost at each of its turns. Small beside the
 /// host's share of a pass, so that its clients take turns often; a dearer request takes the turns that it cost.
 constexpr double kQuantum = 0.2e-3;
 
-double Faded(double work, double since) { return work * std::exp(-since / kRecentTime); }
+double Faded(double work, double since, double over = kRecentTime) { return work * std::exp(-since / over); }
+
+/// Of what the host's clients that went still owe of their own shares, the part of what one may owe at once that a
+/// newcomer takes on.
+constexpr double kMostInherited = 0.5;
+/// Requests held for a client from which its datagrams are dropped as they come: more than a game sends at once after
+/// a stall of nearly the time-out (a master's 70 calls and 40 property writes, and the 70 states of the traffic for a
+/// joiner), and far more than a household behind a flood has held, which is served first. Stream batches do not
+/// count: they are held to their rate as they come, and a game's burst of them after a stall is shed past it.
+constexpr size_t kMutedFrom = 256;
 
 }  // namespace
 
 // Connections
 
+void Ledger::SetTime(double now) {
+    now_ = now;
+    constexpr double kRebalancedApart = 0.02;  // s
+    if (now_ - rebalancedAt_ >= kRebalancedApart) Rebalance();
+}
+
+double Ledger::ShareOf(const std::string& address) const {
+    const auto found = hosts_.find(address);
+    return found == hosts_.end() ? std::min(limits_.hostWork.perSecond, level_) : Share(found->second);
+}
+
 const char* Ledger::Open(PeerId peer, const std::string& host) {
     Host& from = hosts_[host];
     const bool owes = Owed(from) > limits_.hostWork.atOnce;
+    const double mostInherited = kMostInherited * limits_.work.atOnce / limits_.work.perSecond;
+    const bool indebted = from.workPaidUntil - now_ > mostInherited;
     const ServerLimits::Rate& connections = limits_.hostConnections;
     const double opened = std::max(from.connectionsPaidUntil, now_) + 1 / connections.perSecond;
     const bool loops = (opened - now_) * connections.perSecond > connections.atOnce + 0.5;
     if (!loops) from.connectionsPaidUntil = opened;
     Account& account = accounts_.try_emplace(peer, Account{peer, host}).first->second;
     from.clients.insert(peer);
-    account.workPaidUntil = from.workPaidUntil;
-    account.recentWorkAt = now_;
+    account.workPaidUntil = indebted ? now_ : from.workPaidUntil;
+    account.recentWorkAt = account.openedAt = now_;
     // The transport made it before the service heard of it, and so works on it whether it is taken or not.
     NoteTransport(peer, limits_.connection);
     ChargeHost(account, limits_.connection);
     // Coming back on new connections in a loop costs as much as any request, and the host pays for it.
-    if (owes) return "its host took too much of the server's time";
+    if (owes || indebted) return "its host took too much of the server's time";
     if (loops) return "its host opened connections too often";
     return nullptr;
 }
@@ -45,7 +70,8 @@ double Ledger::TurnedAwayFor(const std::string& address) const {
     const Host& host = found->second;
     const ServerLimits::Rate& connections = limits_.hostConnections;
     const double opening = host.connectionsPaidUntil - now_ - (connections.atOnce - 0.5) / connections.perSecond;
-    return std::max({0.0, opening, (Owed(host) - limits_.hostWork.atOnce) / Share(host)});
+    const double inherited = host.workPaidUntil - now_ - kMostInherited * limits_.work.atOnce / limits_.work.perSecond;
+    return std::max({0.0, opening, inherited, (Owed(host) - limits_.hostWork.atOnce) / Share(host)});
 }
 
 void Ledger::Opened(PeerId peer, double seconds) {
@@ -217,8 +243,11 @@ bool Ledger::Hold(PeerId peer, std::span<const uint8_t> bytes, std::optional<boo
     Account& account = accounts_.at(peer);
     Host& host = hosts_.at(account.host);
     if (host.held++ == 0) holding_.push_back(account.host);
-    account.held.push_back({{peer, Bytes(bytes.begin(), bytes.end()), withinRate}, now_});
+    if (account.held.empty()) account.heldSince = now_;
+    account.held.push_back({peer, Bytes(bytes.begin(), bytes.end()), withinRate});
     account.heldBytes += bytes.size();
+    account.heldOthers += !withinRate;
+    NoteHeld(account);
     if (account.turn == Account::Turn::None) {
         account.turn = Account::Turn::Fresh;
         account.deficit = kQuantum;
@@ -257,30 +286,35 @@ void Ledger::ServeHeld(const std::function<void(Held&)>& serve) {
         while (host.held > 0 && Owed(host) <= limits_.hostHeldPast) {
             Account* account = NextOf(host);
             if (!account) break;
-            Held next = std::move(account->held.front().request);
+            Held next = std::move(account->held.front());
             account->held.pop_front();
             account->heldBytes -= next.bytes.size();
+            account->heldOthers -= !next.withinRate;
             --host.held;
+            NoteHeld(*account);
             serve(next);
         }
-        // One a second, so that those who waited behind a flood may be served once it has gone; and its clients are
-        // looked over ten times a second at most, for a server's passes come by the thousand.
-        constexpr double kDropsApart = 1, kLookedOverApart = 0.1;
-        if (host.held > 0 && now_ - host.heldDropAt > kDropsApart && now_ - host.lookedOverAt >= kLookedOverApart) {
+        // Its clients are looked over ten times a second at most, for a server's passes come by the thousand; all that
+        // have asked beyond their part for that long go together, so that a crowd of flooders goes at once.
+        constexpr double kLookedOverApart = 0.1;
+        if (host.held > 0 && now_ - host.lookedOverAt >= kLookedOverApart) {
             host.lookedOverAt = now_;
-            const Account* longest = nullptr;
+            std::vector<std::pair<double, PeerId>> overdue;
             for (const PeerId peer : host.clients)
                 if (const Account& account = accounts_.at(peer);
-                    !account.held.empty() && (!longest || account.held.front().at < longest->held.front().at))
-                    longest = &account;
-            if (longest && now_ - longest->held.front().at > limits_.hostHeldLongest) {
-                host.heldDropAt = now_;
-                expel_(longest->peer,
-                       "asked furthest beyond its part of a host that took too much of the server's time");
-            }
+                    !account.held.empty() && now_ - account.heldSince > limits_.hostHeldLongest)
+                    overdue.emplace_back(account.heldSince, peer);
+            std::ranges::sort(overdue);
+            for (const auto& [since, peer] : overdue)
+                expel_(peer, "asked furthest beyond its part of a host that took too much of the server's time");
         }
         if (host.held > 0) holding_.push_back(address);
     }
+}
+
+void Ledger::NoteHeld(Account& account) {
+    const bool muted = account.heldOthers >= kMutedFrom;
+    if (std::exchange(account.muted, muted) != muted) mutes_.emplace_back(account.peer, muted);
 }
 
 size_t Ledger::HeldCount() const {
@@ -359,9 +393,38 @@ void Ledger::ChargeWork(PeerId peer, double seconds) {
     if (!ChargeHost(account, seconds)) DropCostliestOf(account.host);
 }
 
-double Ledger::Share(const Host& host) const {
-    return std::min(limits_.hostWork.perSecond + limits_.hostWorkPerClient * double(host.clients.size()),
-                    limits_.hostWorkMost);
+double Ledger::Share(const Host& host, std::optional<double> level) const {
+    return std::min({limits_.hostWork.perSecond + limits_.hostWorkPerClient * double(host.clients.size()),
+                     limits_.hostWorkMost, level.value_or(level_)});
+}
+
+/// The hosts that ask least are given all that they ask, lightest first, as long as each asks less than an even part
+/// of what is left; those that remain share the rest alike.
+void Ledger::Rebalance() {
+    rebalancedAt_ = now_;
+    std::vector<double> asked;  // of one core, by those with nothing held
+    size_t sharing = 0;
+    for (const auto& [address, host] : hosts_) {
+        if (host.held > 0) {
+            ++sharing;
+            continue;
+        }
+        const double rate = Faded(host.recentWork, now_ - host.recentWorkAt, kHostRecentTime) / kHostRecentTime;
+        if (rate > 0) asked.push_back(rate);
+    }
+    std::ranges::sort(asked);
+    double left = limits_.serverWork;
+    sharing += asked.size();
+    for (const double rate : asked) {
+        if (rate * double(sharing) >= left) break;
+        left -= rate;
+        --sharing;
+    }
+    const double level = sharing > 0 ? left / double(sharing) : 1e9;
+    // What a host owes stays what it is, in seconds of a core, and is paid at its new share.
+    for (auto& [address, host] : hosts_)
+        if (host.hostPaidUntil > now_) host.hostPaidUntil = now_ + Owed(host) / Share(host, level);
+    level_ = level;
 }
 
 double Ledger::Owed(const Host& host) const { return (host.hostPaidUntil - now_) * Share(host); }
@@ -371,6 +434,8 @@ bool Ledger::ChargeHost(Account& account, double seconds) {
     account.recentWorkAt = now_;
     if (account.turn != Account::Turn::None) account.deficit -= seconds;
     Host& host = hosts_.at(account.host);
+    host.recentWork = Faded(host.recentWork, now_ - host.recentWorkAt, kHostRecentTime) + seconds;
+    host.recentWorkAt = now_;
     const double share = Share(host), atOnce = limits_.hostWork.atOnce;
     // What it owes is held to half as much again as may come at once, so that its honest clients may come back soon
     // after the costliest have gone.
@@ -401,15 +466,20 @@ void Ledger::DropCostliestOf(const std::string& address) {
 
 // The log
 
-std::optional<size_t> Ledger::ChargeLine(PeerId peer) {
-    Host& host = hosts_.at(accounts_.at(peer).host);
+std::optional<size_t> Ledger::ChargeLine(PeerId peer, bool last) {
+    Account& account = accounts_.at(peer);
+    Host& host = hosts_.at(account.host);
     const ServerLimits::Rate& rate = limits_.logLines;
     const double charged = std::max(host.linesPaidUntil, now_) + 1 / rate.perSecond;
-    if ((charged - now_) * rate.perSecond > rate.atOnce) {
+    const bool settled = now_ - account.openedAt >= limits_.timeout;
+    // Once for each client: a drop and then the going it causes are one departure.
+    const bool exempt = last && !std::exchange(account.lastLineWritten, true) && settled;
+    if ((charged - now_) * rate.perSecond <= rate.atOnce) {
+        host.linesPaidUntil = charged;
+    } else if (!exempt) {
         ++host.linesLeftOut;
         return std::nullopt;
     }
-    host.linesPaidUntil = charged;
     return std::exchange(host.linesLeftOut, 0);
 }
 

@@ -36,13 +36,17 @@ public:
     Ledger(const ServerLimits& limits, Expel expel) : limits_(limits), expel_(std::move(expel)) {}
     Ledger(const Ledger&) = delete;
 
-    /// In seconds; it only goes forward.
-    void SetTime(double now) { now_ = now; }
+    /// In seconds; it only goes forward. It sets the hosts' shares anew every little while.
+    void SetTime(double now);
+    /// Of one core: what the host may take now, by its clients and by what the other hosts ask.
+    double ShareOf(const std::string& host) const;
 
     // Connections
 
     /// Opens the client's account with its host's, and charges the host for the connection; says why the client is
-    /// to be turned away, if it is.
+    /// to be turned away, if it is. A newcomer takes on what the host's clients that went still owe of their own
+    /// shares, so that one that comes back gains nothing; but never so much that its first requests drop it: while the
+    /// host owes more, it is turned away instead, until the host has paid.
     const char* Open(PeerId peer, const std::string& host);
     /// How long the host's new connections are to be turned away: until it has paid for what it owes beyond what may
     /// come at once, and for the connections that it opened beyond theirs.
@@ -88,6 +92,9 @@ public:
     /// alike, so that is the one that asks furthest beyond its part.
     void ServeHeld(const std::function<void(Held&)>& serve);
     size_t HeldCount() const;
+    /// The clients whose datagrams are to be dropped as they come, or no longer, since this was last asked: those that
+    /// have more held than their host serves them soon. What they send waits on their side, and costs nothing here.
+    std::vector<std::pair<PeerId, bool>> TakeMutes() { return std::exchange(mutes_, {}); }
 
     /// The transport's work, in seconds of the server's time, since it was last told: what the notices of the clients'
     /// requests took to send, and what their messages took to receive. Where that is more than the fixed costs that
@@ -98,7 +105,8 @@ public:
     // The log
 
     /// Whether a line about the client may be written: if so, how many lines about its host were left out before.
-    std::optional<size_t> ChargeLine(PeerId peer);
+    /// `last` is the line that it goes with, which a client that has been connected for a while always has.
+    std::optional<size_t> ChargeLine(PeerId peer, bool last = false);
     /// Whether a line that its streams were shed may be written, once in a while.
     bool NoteShed(PeerId peer);
     const std::string& HostOf(PeerId peer) const { return accounts_.at(peer).host; }
@@ -120,9 +128,9 @@ private:
         /// Its clients with requests held, in the order of their turns: those that had none held before theirs came,
         /// and so ask less than the others, first; then the others, each as its turn comes round.
         std::deque<PeerId> fresh, rounds;
-        size_t held = 0;             ///< requests, of all its clients
-        double heldDropAt = -1e9;    ///< when a client of it was last dropped for what it held
-        double lookedOverAt = -1e9;  ///< when its clients were last looked over for one to drop
+        size_t held = 0;                          ///< requests, of all its clients
+        double lookedOverAt = -1e9;               ///< when its clients were last looked over for one to drop
+        double recentWork = 0, recentWorkAt = 0;  ///< of all its clients, fading over `kHostRecentTime`
     };
     struct Account {
         PeerId peer;
@@ -148,17 +156,16 @@ private:
         bool owesTransport = false;  ///< whether it is among `owingTransport_`
         double recentWork = 0;       ///< of all kinds, fading by half in a little under a second
         double recentWorkAt = 0;
-        /// Its requests that came while its host owed, oldest first, and when each came.
-        struct Waiting {
-            Held request;
-            double at;
-        };
-        std::deque<Waiting> held;
-        size_t heldBytes = 0;
+        std::deque<Held> held;                 ///< its requests that came while its host owed, oldest first
+        size_t heldBytes = 0, heldOthers = 0;  ///< and the requests among them that are not stream batches
+        double heldSince = 0;  ///< when it last had requests held after none: what it sends waits on its side too
         /// Where it is among its host's clients with requests held, and what it may still cost before the next has a
         /// turn, in seconds of one core.
         enum class Turn { None, Fresh, InRounds } turn = Turn::None;
         double deficit = 0;
+        bool muted = false;
+        double openedAt = 0;
+        bool lastLineWritten = false;
     };
 
     /// The transport's fixed cost of receiving a message of that many bytes, noted for the client.
@@ -168,8 +175,13 @@ private:
     /// That much of the transport's fixed costs, now and in its next pass, of the client or, once it has gone, of
     /// nobody.
     void NoteTransport(PeerId peer, double now, double next = 0, double nextStreams = 0);
-    /// Of one core, by the clients that the host has.
-    double Share(const Host& host) const;
+    /// Of one core, by the clients that the host has, and no more than `level_`, or the level given.
+    double Share(const Host& host, std::optional<double> level = {}) const;
+    /// Sets `level_`: what each host that asks more than the others may take of `ServerLimits::serverWork`, an even
+    /// part of what the others leave. A host with requests held asks more than it is given, whatever it took lately.
+    void Rebalance();
+    /// Mutes the client while it has that many requests held, and no longer.
+    void NoteHeld(Account& account);
     /// Seconds of one core that the host has taken beyond its share.
     double Owed(const Host& host) const;
     /// Whose held request its host serves next, by a deficit round robin over its clients with requests held, on what
@@ -195,4 +207,6 @@ private:
     std::vector<PeerId> owingTransport_;               ///< the clients with transport costs noted
     std::vector<std::string> owingHosts_;              ///< those with such costs of clients that have gone
     double unownedTransport_ = 0, unownedQueued_ = 0;  ///< of messages whose client went while they were handled
+    double level_ = 1e9, rebalancedAt_ = -1e9;         ///< of one core; when it was last set
+    std::vector<std::pair<PeerId, bool>> mutes_;
 };

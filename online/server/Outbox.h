@@ -12,4 +12,6 @@ public:
     virtual void Log(const std::string& line) = 0;
     /// For that long, new connections from the host (an address without its port) cost no more than reading them.
     virtual void TurnAway(const std::string& /*host*/, double /*seconds*/) {}
+    /// While muted, what the client sends is dropped as it comes, unread, and waits on its side.
+    virtual void Mute(PeerId /*peer*/, bool /*muted*/) {}
 };

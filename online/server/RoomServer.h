@@ -26,6 +26,7 @@ private:
     void Close(PeerId peer, DisconnectCause cause) override { transport_.Close(peer, cause); }
     void Log(const std::string& line) override;
     void TurnAway(const std::string& host, double seconds) override { transport_.TurnAway(host, seconds); }
+    void Mute(PeerId peer, bool muted) override { transport_.Mute(peer, muted); }
 
     Settings settings_;
     Transport transport_;

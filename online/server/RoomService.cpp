@@ -23,6 +23,12 @@ void RoomService::Advance(double now, bool serveHeld) {
 
 void RoomService::ServeHeld() {
     ledger_.ServeHeld([&](Ledger::Held& held) { Serve(held.peer, held.bytes, held.withinRate, true); });
+    PassOnMutes();
+}
+
+void RoomService::PassOnMutes() {
+    for (const auto& [peer, muted] : ledger_.TakeMutes())
+        if (clients_.contains(peer)) outbox_.Mute(peer, muted);
 }
 
 // Connections
@@ -40,7 +46,7 @@ void RoomService::OnConnected(PeerId peer, uint32_t version, const std::string& 
         // The transport makes each connection before it is turned away here: so that a loop of them costs little,
         // those that come before the host may connect again are not made.
         outbox_.TurnAway(host, ledger_.TurnedAwayFor(host));
-        return Drop(peer, DisconnectCause::ServerFull, turnedAway);
+        return Drop(peer, DisconnectCause::ServerBusy, turnedAway);
     }
     ledger_.Opened(peer, workClock_() - startedAt);
 }
@@ -56,8 +62,11 @@ void RoomService::OnReceived(PeerId peer, std::span<const uint8_t> bytes) {
     std::optional<bool> withinRate;
     if (found->second.room && Wire::RequestIndexOf(bytes) == kStreams)
         withinRate = ledger_.ChargeRate(peer, Ledger::Rate::Streams);
+    // Its rates too are counted as they come, so that a flood is dropped however slowly its host is served.
+    if (!ledger_.ChargeBytes(peer, bytes.size())) return Drop(peer, DisconnectCause::Misbehaved, "flooded");
     if (!ledger_.Hold(peer, bytes, withinRate, workClock_() - startedAt))
         Drop(peer, DisconnectCause::Misbehaved, "flooded while its host was held");
+    PassOnMutes();
 }
 
 void RoomService::Serve(PeerId peer, std::span<const uint8_t> bytes, std::optional<bool> withinRate, bool held) {
@@ -66,16 +75,16 @@ void RoomService::Serve(PeerId peer, std::span<const uint8_t> bytes, std::option
     const double startedAt = workClock_();
     ledger_.Begin();
     serving_ = &found->second;
-    Receive(found->second, bytes, withinRate);
+    Receive(found->second, bytes, withinRate, held);
     serving_ = nullptr;
     ledger_.Served(peer, workClock_() - startedAt, bytes.size(), held);
 }
 
-void RoomService::Receive(Client& client, std::span<const uint8_t> bytes, std::optional<bool> withinRate) {
+void RoomService::Receive(Client& client, std::span<const uint8_t> bytes, std::optional<bool> withinRate, bool held) {
     const PeerId peer = client.peer;
     if (bytes.size() > Protocol::kMaxRequest)
         return Drop(peer, DisconnectCause::Misbehaved, "sent an overlong message");
-    if (!ledger_.ChargeBytes(peer, bytes.size())) return Drop(peer, DisconnectCause::Misbehaved, "flooded");
+    if (!held && !ledger_.ChargeBytes(peer, bytes.size())) return Drop(peer, DisconnectCause::Misbehaved, "flooded");
 
     std::optional<Wire::Request> request = Wire::DecodeRequest(bytes);
     if (!request) return Drop(peer, DisconnectCause::Misbehaved, "sent garbage");
@@ -101,7 +110,7 @@ void RoomService::OnClosed(PeerId peer, const char* why) {
     Client& client = found->second;
     LeaveRoom(client);
     Log(client,
-        why ? fmt::format("client {} disconnected: {}", peer, why) : fmt::format("client {} disconnected", peer));
+        why ? fmt::format("client {} disconnected: {}", peer, why) : fmt::format("client {} disconnected", peer), true);
     // What its going cost is its host's to pay, with what it owed already.
     ledger_.Close(peer, workClock_() - startedAt);
     if (serving_ == &client) serving_ = nullptr;
@@ -139,15 +148,15 @@ void RoomService::Drop(PeerId peer, DisconnectCause cause, const char* reason) {
     if (found == clients_.end()) return outbox_.Close(peer, cause);
     const Client& client = found->second;
     if (client.hello)
-        Log(client, fmt::format("client {} ({}) dropped: {}", peer, LogText(client.hello->nickname), reason));
+        Log(client, fmt::format("client {} ({}) dropped: {}", peer, LogText(client.hello->nickname), reason), true);
     else
-        Log(client, fmt::format("client {} dropped: {}", peer, reason));
+        Log(client, fmt::format("client {} dropped: {}", peer, reason), true);
     outbox_.Close(peer, cause);
     OnClosed(peer);
 }
 
-void RoomService::Log(const Client& client, const std::string& line) {
-    const std::optional<size_t> leftOut = ledger_.ChargeLine(client.peer);
+void RoomService::Log(const Client& client, const std::string& line, bool last) {
+    const std::optional<size_t> leftOut = ledger_.ChargeLine(client.peer, last);
     if (!leftOut) return;
     if (*leftOut)
         outbox_.Log(fmt::format("{} (after {} lines about clients from {} left out)", line, *leftOut,

@@ -54,7 +54,8 @@ private:
     /// Serves the request at once, as `OnReceived` does unless its host holds it. `withinRate` says, of a held stream
     /// batch, whether it came within its rate; a held request was charged for its receiving as it came.
     void Serve(PeerId peer, std::span<const uint8_t> bytes, std::optional<bool> withinRate = {}, bool held = false);
-    void Receive(Client& client, std::span<const uint8_t> bytes, std::optional<bool> withinRate);
+    /// A `held` request was counted against the client's rates as it came.
+    void Receive(Client& client, std::span<const uint8_t> bytes, std::optional<bool> withinRate, bool held);
     void ShedStreams(const Client& client, const char* why);
     void Handle(Client& client, const Wire::Hello& request);
     void Handle(Client& client, const Wire::Ping& request);
@@ -79,8 +80,10 @@ private:
     void Drop(PeerId peer, DisconnectCause cause, const char* reason);
     void Tell(const Client& client, const Wire::Notice& notice, Delivery delivery = Delivery::Reliable);
     /// A line about something that the client did or that was done to it, unless the lines about its origin come too
-    /// often; those left out are counted in the next that is written.
-    void Log(const Client& client, const std::string& line);
+    /// often; those left out are counted in the next that is written. `last` is the line that it goes with.
+    void Log(const Client& client, const std::string& line, bool last = false);
+    /// Tells the transport which clients' datagrams to drop as they come, as the ledger has them.
+    void PassOnMutes();
     void ForgetHosts();
 
     /// The way out of the rooms and of the answers to a request, which counts the notices that they send and charges

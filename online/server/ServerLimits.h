@@ -93,17 +93,30 @@ struct ServerLimits {
     /// 25 rooms of 8 from one address take 46-50% of a core, and were held, at 0.2% a client and 60% at most, to a
     /// median delay of 414 ms with 7% of their streams shed; at these, all pass, 99% within 1.1 ms.
     double hostWorkPerClient = 0.005, hostWorkMost = 1;  ///< of one core
+    /// What all hosts together may take, for the server has one core: as more hosts ask, each one's share shrinks, to
+    /// an even part of what those that ask less leave of it (`Ledger::Rebalance`), so that the hosts that ask least
+    /// are served in full. The rest of the core is headroom, for the transport's reading of what it drops and for the
+    /// passes that the shares are only measured after. Before, with no whole above the hosts and all that they sent
+    /// read, eight hosts of 30 members each renaming itself 60 times a second left 70% of another host's pings
+    /// unanswered and the rest answered after 1.5 s on average; now 54-66% of a core, none unanswered, 22-26 ms on
+    /// average, and as much from 16 hosts. The server bench's 25 rooms of 8 from one address take 46-50%.
+    double serverWork = 0.7;  ///< of one core
     /// While a host owes more than that, what its clients send is held, each client's in order, and served as its
     /// share comes back, after the other hosts' requests, its clients in turn by what they cost (`Ledger::NextOf`): so
     /// a flood never takes more than its share, nor a pass of the server much more than that much of it, and an honest
     /// burst, as a room's worth of players who join at once, is only put off.
     double hostHeldPast = 0.003;  ///< seconds of one core
-    /// While a request of it has waited that long, a host has the client whose oldest has waited longest dropped, one a
-    /// second: its clients are served alike, so that is the one that asks furthest beyond its part. A client with more
-    /// held than `burst` seconds of `bytesPerSecond` is dropped at once. The longest honest wait measured, twenty
-    /// players of a heavy room who all joined at one moment, was 2 s.
+    /// A client that has had requests held without a break for that long is dropped, with all others of its host that
+    /// have, the one held longest first: its host's clients are served alike, so those are the ones that ask furthest
+    /// beyond their part. Its requests wait on its side as much as here (`Transport::Mute`), so what it has held here
+    /// says little. A client with more held than `burst` seconds of `bytesPerSecond` is dropped at once. The longest
+    /// honest wait measured, twenty players of a heavy room who all joined at one moment, was 2 s; thirty members of a
+    /// room renaming themselves 60 times a second on each of 16 addresses go at once, and the server is calm again.
     double hostHeldLongest = 10;  ///< seconds
-    /// Lines in the log about the clients of one host. One that joins a room, leaves it and goes writes five.
+    /// Lines in the log about the clients of one host. One that joins a room, leaves it and goes writes five. Past it,
+    /// the line that a client goes with is still written if it had been connected for `timeout`, so that no member's
+    /// drop goes unlogged beside a flood of its address: such lines come no faster than `hostConnections` lets clients
+    /// in.
     Rate logLines{0.2, 100};
     /// Connections that the clients of one host open, whether they stay or not. A game holds one connection for as long
     /// as it plays online, and opens one more after a time-out, so a household or a school that starts together stays

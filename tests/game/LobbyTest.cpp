@@ -152,6 +152,21 @@ TEST_F(Lobby, APortInUseByAnotherProgramIsNamedToThePlayer) {
     }
 }
 
+TEST_F(Lobby, AServerThatTurnsThisAddressAwaySaysWhenToComeBack) {
+    // A server that takes one connection from an address at once, and one more each 4 s: the stranger holds it.
+    server.emplace(RoomServer::Settings{.address = {.port = 0}, .limits = {.hostConnections = {0.25, 1}}});
+    Net().settings->server = stranger.settings->server = server->Address().Text();
+    stranger.Connect();
+    Until([&] { return stranger.IsReady(); });
+    OpenByMarker();
+    Panel().confirmEnterButton->onClick();
+    Until([] { return Toasts().find("busy") != std::string::npos || Toasts().find("internet") != std::string::npos; });
+    Until([] { return !Net().IsConnected() && !Panel().IsOpen(); });
+    EXPECT_THAT(Toasts(), AllOf(testing::ContainsRegex("Server is busy\\. Please try again in [12] s\\."),
+                                Not(HasSubstr("internet")), Not(HasSubstr("full")), Not(HasSubstr("failed"))));
+    EXPECT_EQ(Net().LastDisconnectCause(), DisconnectCause::ServerBusy);
+}
+
 TEST_F(Lobby, TheMarkerUsesTheChosenRegionAndComesBackAfterALostConnection) {
     Ostrel_SaveGameManager::LoadedData().preferredRegion = "JP";
     OpenByMarker();

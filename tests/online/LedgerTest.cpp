@@ -151,3 +151,128 @@ TEST(Ledger, AHostIsTurnedAwayForAsLongAsItTakesToPayForWhatItOpenedOrOwes) {
     owing.ledger.SetTime(owed + 0.01);
     EXPECT_EQ(owing.ledger.Open(3, "10.0.0.3"), nullptr);
 }
+
+TEST(Ledger, OfAHostsClientsTheOneHeldLongestGoesThoughAnotherHoldsMore) {
+    Books books;
+    const PeerId patient = 1, heavy = 2, household = 3;
+    for (PeerId peer : {patient, heavy, household}) books.Open(peer);
+    books.Send(patient, 250);  // 25 ms: the host past its share
+    // The first asks 40 ms a second of the host's 30 from the start, a little at a time; the second asks later, and far
+    // more at once. The household asks once, and is served.
+    for (; books.now < 12; books.Run(books.now + 0.05)) {
+        if (!books.dropped.empty()) break;
+        books.Send(patient, 10);
+        books.Send(patient, 10);
+        if (books.now > 3 && books.now < 3.1)
+            for (int n = 0; n < 400; ++n) books.Send(heavy, 10);
+        if (std::abs(books.now - 4) < 0.025) books.Send(household, 1);
+    }
+    ASSERT_FALSE(books.dropped.empty());
+    EXPECT_EQ(books.dropped[0].first, patient);
+    EXPECT_NEAR(books.now, ServerLimits{}.hostHeldLongest, 0.2) << "once held for that long without a break";
+}
+
+TEST(Ledger, AHostPaysForTheConnectionsThatItsClientsOpen) {
+    // Each connection costs 2 ms of the server's time; the host may take 30 ms a second and owe 3 ms before it holds.
+    Books books{{.work = {1, 1}, .connection = 2e-3, .hostWork = {0.03, 0.1}, .hostWorkPerClient = 0}};
+    books.Open(1, "10.0.0.1");
+    EXPECT_FALSE(books.ledger.Holds(1)) << "one connection is within what may be owed";
+    books.Open(2, "10.0.0.1");
+    EXPECT_TRUE(books.ledger.Holds(1)) << "two are past it, though neither has asked anything";
+    books.Open(3, "10.0.0.2");
+    EXPECT_FALSE(books.ledger.Holds(3)) << "another host owes nothing of it";
+    // And a client that goes leaves what it owed with its host.
+    books.ledger.Close(1, 0);
+    books.ledger.Close(2, 0);
+    books.Open(4, "10.0.0.1");
+    EXPECT_TRUE(books.ledger.Holds(4));
+}
+
+TEST(Ledger, TheHostsThatAskMostShareWhatTheLightOnesLeaveOfTheCore) {
+    // Hosts each of which may take half a core, and all together 60% of it.
+    Books books{{.work = {1, 1}, .hostWork = {0.5, 1}, .hostWorkPerClient = 0, .serverWork = 0.6}};
+    const auto share = [&](int host) { return books.ledger.ShareOf(fmt::format("10.0.0.{}", host)); };
+    books.Open(1, "10.0.0.1");
+    books.Run(0.1);
+    EXPECT_DOUBLE_EQ(share(1), 0.5) << "alone, a host has its own share";
+
+    // A light host that takes 2% of a core, and flooders on four others, each asking far more than it is given.
+    for (PeerId peer = 2; peer <= 5; ++peer) books.Open(peer, fmt::format("10.0.0.{}", peer));
+    for (; books.now < 3; books.Run(books.now + 0.01)) {
+        if (int(books.now * 100) % 5 == 0) books.Send(1, 10);
+        for (PeerId flooder = 2; flooder <= 5; ++flooder) books.Send(flooder, 50), books.Send(flooder, 50);
+    }
+    for (int host = 2; host <= 5; ++host) EXPECT_NEAR(share(host), (0.6 - 0.02) / 4, 0.01) << host;
+    EXPECT_GE(share(1), share(2)) << "the light host is not held to less than the others";
+    // What each flooder was served over the last second is its share.
+    books.served.clear();
+    books.Run(4);
+    for (PeerId flooder = 2; flooder <= 5; ++flooder)
+        EXPECT_NEAR(5e-3 * double(std::ranges::count(books.served, flooder)), 0.145, 0.03) << flooder;
+
+    // Once they have gone, the light host may take its own share again.
+    for (PeerId flooder = 2; flooder <= 5; ++flooder) books.ledger.Close(flooder, 0);
+    books.Run(5);
+    EXPECT_DOUBLE_EQ(share(1), 0.5);
+}
+
+TEST(Ledger, AClientWithMuchHeldIsMutedUntilItsHostServesIt) {
+    Books books;
+    for (PeerId peer : {1, 2, 3}) books.Open(peer);
+    books.Send(1, 100);
+    for (int n = 0; n < 300; ++n) books.Send(1, 1);
+    books.Send(2, 1);
+    // Stream batches, held to their rate as they came, as a game's after a stall.
+    for (int n = 0; n < 300; ++n) books.ledger.Hold(3, Bytes{1}, true);
+    EXPECT_THAT(books.ledger.TakeMutes(), ElementsAre(Pair(1, true)))
+        << "not the household, with one request held, nor the game with its streams";
+    books.Run(2);
+    EXPECT_THAT(books.ledger.TakeMutes(), ElementsAre(Pair(1, false)));
+}
+
+TEST(Ledger, ANewcomerIsTurnedAwayForWhatItsHostsGoneClientsOweAndNotDroppedForIt) {
+    // A client may take 10 ms a second, and owe 50 ms at once.
+    Books books{{.work = {0.01, 0.05}, .hostWork = {1, 1}}};
+    books.Open(1);
+    for (int n = 0; n < 10 && books.dropped.empty(); ++n) books.Serve(1, {100});
+    ASSERT_THAT(books.dropped, ElementsAre(Pair(1, "took too much of the server's time")));
+    // Its host owes what it did: a newcomer is told to wait until enough of that is paid, and then its first request,
+    // which alone it could pay, does not drop it.
+    ASSERT_STREQ(books.ledger.Open(2, "10.0.0.1"), "its host took too much of the server's time");
+    books.ledger.Close(2, 0);
+    const double wait = books.ledger.TurnedAwayFor("10.0.0.1");
+    EXPECT_GT(wait, 0);
+    books.ledger.SetTime(wait + 0.01);
+    books.Open(3);
+    books.Serve(3, {200});
+    EXPECT_EQ(books.dropped.size(), 1u);
+}
+
+TEST(Ledger, TheLogKeepsTheLastLineOfAClientThatHadBeenThereAWhileWhateverItsHostsOthersCost) {
+    Books books;
+    books.Open(1);  // a member since the start
+    books.ledger.SetTime(ServerLimits{}.timeout);
+    // A flood of lines about others of its host, past what may come at once.
+    PeerId peer = 1;
+    int written = 0;
+    for (int n = 0; n < 500; ++n) {
+        books.ledger.Open(++peer, "10.0.0.1");
+        written += books.ledger.ChargeLine(peer).has_value();
+        written += books.ledger.ChargeLine(peer, true).has_value();
+        books.ledger.Close(peer, 0);
+    }
+    EXPECT_LE(written, ServerLimits{}.logLines.atOnce + 1) << "the newcomers' last lines are bounded with the others";
+    EXPECT_FALSE(books.ledger.ChargeLine(1).has_value());
+    const std::optional<size_t> last = books.ledger.ChargeLine(1, true);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_GT(*last, 800u) << "with the count of those left out";
+    EXPECT_FALSE(books.ledger.ChargeLine(1, true).has_value()) << "once";
+
+    // The host is forgotten once it has paid and has no clients, and what was left out of the log since is told then.
+    books.ledger.ChargeLine(1);
+    books.ledger.Close(1, 0);
+    EXPECT_THAT(books.ledger.Forget(), testing::IsEmpty()) << "while its lines are not yet paid for";
+    books.ledger.SetTime(ServerLimits{}.timeout + 600);
+    books.ledger.ChargeTransport(0);  // as each pass of a server does
+    EXPECT_THAT(books.ledger.Forget(), ElementsAre(Pair("10.0.0.1", 2u))) << "the two after the last one written";
+}

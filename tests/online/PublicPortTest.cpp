@@ -785,7 +785,7 @@ TEST_F(PublicPort, AMemberThatComesBackOnANewConnectionOwesWhatItDid) {
     EXPECT_THAT(served.closed, ElementsAre(2, 3));
 }
 
-TEST_F(PublicPort, AHostPastItsShareIsHeldToItAtEveryMomentAndItsCostliestClientsGoFirstWhileItsHouseholdStays) {
+TEST_F(PublicPort, AHostPastItsShareIsHeldToItAtEveryMomentAndItsFloodersGoWhileItsHouseholdStays) {
     // Each message sent costs 1 ms of the server's time. A client may take 10 ms a second, and a host 30 whatever its
     // number of clients.
     const ServerLimits limits{.work = {0.01, 0.05}, .hostWork = {0.03, 0.1}, .hostWorkPerClient = 0};
@@ -816,8 +816,11 @@ TEST_F(PublicPort, AHostPastItsShareIsHeldToItAtEveryMomentAndItsCostliestClient
     // The household's three ping at one moment; each pass pays back 0.3 ms of the host's 30 ms a second, and a pong
     // costs 1 ms, so the last waits some 0.1 s for the host to pay for the others, and for the pong it served before.
     constexpr double kHouseholdWait = 0.15;
+    const double longest = limits.hostHeldLongest;
+    int answeredMeanwhile = 0;
     for (double now = 0; now < 25; now += 0.01) {
         served.service.Advance(now);
+        if (now < longest) answeredMeanwhile = answeredOnHost();
         for (const auto& [peer, rate] : pingsPerSecond)
             for (; !served.IsClosed(peer) && pinged[peer] < rate * now; ++pinged[peer]) served.From(peer, Wire::Ping{});
         ASSERT_EQ(served.streamsTo[12], pinged[12]) << "another host's pings are answered at once, at " << now << " s";
@@ -829,13 +832,11 @@ TEST_F(PublicPort, AHostPastItsShareIsHeldToItAtEveryMomentAndItsCostliestClient
         }
         ASSERT_LE(answeredOnHost(), 1e3 * limits.hostWork.perSecond * now + atOnce) << "at " << now << " s";
     }
-    EXPECT_GT(answeredOnHost(), 25 * 30 * 0.9) << "the host's share is used";
+    EXPECT_GT(answeredMeanwhile, longest * 30 * 0.9) << "the host's share is used while the flooders are there";
 
-    // Its clients are served alike, so the household's pings at once; once a request has waited long enough, the client
-    // whose oldest has waited longest goes, one a second: that is the one that asks furthest beyond its part.
-    ASSERT_GE(served.closed.size(), 4u) << "the four costliest at least, which leave 28.5 ms a second";
-    EXPECT_THAT(std::vector(served.closed.begin(), served.closed.begin() + 4), ElementsAre(1, 2, 3, 4));
-    EXPECT_THAT(served.closed, Each(testing::Le(8))) << "the household stays";
+    // Its clients are served alike, so the household's pings at once; each flooder asks more than an even part of the
+    // host's share, and so has had requests held without a break: once for long enough, it goes.
+    EXPECT_THAT(served.closed, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6, 7, 8)) << "the household stays";
     EXPECT_THAT(served.Logged("dropped"),
                 Each(HasSubstr("asked furthest beyond its part of a host that took too much of the server's time")));
     EXPECT_THAT(served.Logged("dropped"), testing::SizeIs(served.closed.size()));
@@ -1079,16 +1080,16 @@ TEST_F(PublicPort, APeerThatReadsNothingIsClosedBeforeItsQueueGrowsWithoutEnd) {
     EXPECT_TRUE(events.back().kind == TransportEvent::Kind::Closed && events.back().fellBehind) << "which it says";
 }
 
-TEST_F(PublicPort, AHostThatIsTurnedAwayIsNotAnsweredForAWhileButItsConnectionsStay) {
+TEST_F(PublicPort, AHostThatIsTurnedAwayIsToldWhenToComeBackButItsConnectionsStay) {
     // Turning a connection away after the transport has made it costs as much as making it: a loop of them took a
-    // third of a core. So the datagrams that would open one are dropped as they come, for a while.
+    // third of a core. So the datagrams that would open one are answered as they come, and no connection is made.
     Transport listener({.listenOn = NetAddress{"127.0.0.1", 0}, .maxPeers = 4}), member({}), newcomer({});
     const NetAddress address{"127.0.0.1", listener.Port()};
     member.Connect(address);
-    std::vector<TransportEvent> heard, ignored;
+    std::vector<TransportEvent> heard, told, ignored;
     const auto pump = [&] {
         member.Poll(ignored);
-        newcomer.Poll(ignored);
+        newcomer.Poll(told);
         listener.Poll(heard);
     };
     Until([&] { return pump(), !heard.empty(); });
@@ -1096,17 +1097,60 @@ TEST_F(PublicPort, AHostThatIsTurnedAwayIsNotAnsweredForAWhileButItsConnectionsS
     const PeerId staying = heard.at(0).peer;
     heard.clear();
 
-    constexpr double kTurnedAway = 1;
+    constexpr double kTurnedAway = 2.5;
     listener.TurnAway("127.0.0.1", kTurnedAway);
     const double start = SteadySeconds();
     newcomer.Connect(address);
     member.Send(1, Bytes{42}, Delivery::Reliable);
-    Until([&] { return pump(), SteadySeconds() > start + 0.8 * kTurnedAway; });
-    ASSERT_THAT(heard, ElementsAre(testing::Field(&TransportEvent::peer, staying))) << "only what its member sent";
+    ASSERT_TRUE(Until([&] { return pump(), !told.empty() && !heard.empty(); }, 5));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].kind, TransportEvent::Kind::Closed);
+    EXPECT_EQ(told[0].cause, DisconnectCause::ServerBusy);
+    const double waited = SteadySeconds() - start;
+    EXPECT_LT(waited, 1.5) << "as it asks again, half a second later";
+    EXPECT_GE(told[0].retryIn, kTurnedAway - waited) << "the seconds left, rounded up";
+    EXPECT_LE(told[0].retryIn, std::ceil(kTurnedAway));
+    EXPECT_THAT(heard, ElementsAre(testing::Field(&TransportEvent::peer, staying))) << "only what its member sent";
     EXPECT_EQ(heard.at(0).kind, TransportEvent::Kind::Received);
-    // Then the newcomer's next try to connect is answered.
+    EXPECT_EQ(listener.PeerCount(), 1u) << "no connection was made for the newcomer";
+
+    // Once the time is up, it is taken.
+    Until([&] { return pump(), SteadySeconds() > start + kTurnedAway; });
+    told.clear();
+    newcomer.Connect(address);
     EXPECT_TRUE(Until([&] { return pump(), heard.back().kind == TransportEvent::Kind::Connected; }, 5));
-    EXPECT_GT(SteadySeconds() - start, kTurnedAway);
+    EXPECT_THAT(told, Not(Contains(testing::Field(&TransportEvent::kind, TransportEvent::Kind::Closed))));
+}
+
+TEST_F(PublicPort, WhatAMutedPeerSendsWaitsOnItsSideWhileWhatIsSentToItGoesOn) {
+    Transport listener({.listenOn = NetAddress{"127.0.0.1", 0}, .maxPeers = 4}), member({});
+    const PeerId server = member.Connect({"127.0.0.1", listener.Port()});
+    std::vector<TransportEvent> heard, got;
+    const auto pump = [&] {
+        member.Poll(got);
+        listener.Poll(heard);
+    };
+    Until([&] { return pump(), !heard.empty() && !got.empty(); });
+    const PeerId peer = heard.at(0).peer;
+    heard.clear();
+
+    // A far larger answer than ENet sends before the first of it is acknowledged.
+    listener.Mute(peer, true);
+    constexpr int kMessages = 200;
+    for (int n = 0; n < kMessages; ++n) {
+        member.Send(server, Bytes{uint8_t(n)}, Delivery::Reliable);
+        listener.Send(peer, Bytes(1000, uint8_t(n)), Delivery::Reliable);
+    }
+    const auto received = [](const std::vector<TransportEvent>& events) {
+        return std::ranges::count(events, TransportEvent::Kind::Received, &TransportEvent::kind);
+    };
+    EXPECT_TRUE(Until([&] { return pump(), received(got) == kMessages; }, 5)) << "its acknowledgements are read";
+    for (const double end = SteadySeconds() + 0.3; SteadySeconds() < end;) pump();
+    EXPECT_EQ(received(heard), 0) << "nothing else of what it sends";
+
+    listener.Mute(peer, false);
+    ASSERT_TRUE(Until([&] { return pump(), received(heard) == kMessages; }, 5)) << "sent again once it is heard";
+    for (int n = 0; n < kMessages; ++n) EXPECT_EQ(heard[n].bytes, Bytes{uint8_t(n)}) << "in order";
 }
 
 constexpr PeerId kPlayers = 20;

@@ -74,6 +74,22 @@ TEST_F(Connection, NamesWhyItEnded) {
     Await(unanswered, "disconnected ConnectFailed");
 }
 
+TEST_F(Connection, AnAddressThatIsTurnedAwayIsToldWhenToComeBack) {
+    // One connection at once from an address, and one more each 4 s.
+    StartServer({.hostConnections = {0.25, 1}});
+    Peer& ann = Connected("Ann");
+    Peer& bob = NewPeer("Bob");
+    // The first is made and turned away by the service, the next by the transport before one is made.
+    for (int tries = 0; tries < 2; ++tries) {
+        bob.Connect();
+        Await(bob, "disconnected ServerBusy");
+        bob.Take();
+        EXPECT_GE(bob.RetryIn(), 1);
+        EXPECT_LE(bob.RetryIn(), 2) << "the time until the host may open one more";
+    }
+    EXPECT_TRUE(ann.IsReady());
+}
+
 TEST_F(Connection, TakesTheRegionThatAnswersFirstUnlessOneIsFixed) {
     relay.emplace(server->Address());
     relay->trouble.lossPercent = 100;

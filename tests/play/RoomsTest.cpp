@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "online/server/ServerLimits.h"
 #include "tests/kit/Crowd.h"
 #include "tests/kit/Party.h"
+#include "tests/kit/Pinger.h"
+#include "tests/kit/RenameFlood.h"
 
 using namespace testing;
 using Guest = Party::Guest;
@@ -282,4 +286,44 @@ TEST(Rooms, AHouseholdBehindAFloodersAddressIsServedAtOnceWhileTheFloodersWait) 
                                                       HasSubstr("(\"Pinger\") dropped")))));
     // The flooders ask more, and wait.
     EXPECT_LT(heardInTime, 0.8 * 30 * renamed);
+}
+
+TEST(Rooms, AHouseholdPlaysOnAndIsAnsweredAtOnceThroughAFloodFromEightAddresses) {
+    // Ann, the master at the densest traffic, and Bob play, and a member pings 20 times a second in a room of its own,
+    // all from the games' address; on each of eight others, thirty members of a room of 31 rename themselves 60 times a
+    // second. Each host's share alone is 40% of a core: unbounded, eight took the server to a whole core, left 85% of
+    // the pings unanswered and the rest answered after 2.4-4.6 s, and dropped Bob once in three.
+    Party party;
+    Guest& ann = party.Add("Ann", {{"trafficDensity", 2}});
+    Guest& bob = party.Add("Bob");
+    bob->Place("@player", PositionOf(bob.OwnCar()) + Vec3(-8, 0, 8));
+    party.QuickJoin(ann);
+    party.QuickJoin(bob);
+    ASSERT_TRUE(party.Until([&] { return ann->GetAll("Flox_CarController").size() == 50; }));
+
+    Pinger pinger(party.ServerAddress(), {"127.0.0.1", 0}, 20);
+    RenameFlood flood(party.ServerAddress(), 8);
+    ASSERT_TRUE(flood.IsFull());
+    std::optional<double> elapsed;
+    party.Alongside([&] {
+        flood.Pump(elapsed);
+        pinger.Pump();
+    });
+    ASSERT_TRUE(party.Until([&] { return pinger.InRoom(); }));
+    constexpr double kSeconds = 10;
+    pinger.pinging = true;
+    for (const double start = SteadySeconds(); (elapsed = SteadySeconds() - start) < kSeconds;) party.Step(1.0 / 60);
+    elapsed.reset();
+    pinger.pinging = false;
+    for (const double end = SteadySeconds() + 1; SteadySeconds() < end;) party.Step(1.0 / 60);
+
+    // Each within a few frames of the test's loop, and none lost.
+    const std::vector<double>& trips = pinger.roundTrips;
+    EXPECT_GT(pinger.Sent(), 15 * kSeconds);
+    EXPECT_LE(pinger.Unanswered(), 0.02 * double(pinger.Sent()));
+    EXPECT_LT(std::accumulate(trips.begin(), trips.end(), 0.0) / double(trips.size()), 0.1 * Drive::Slowness());
+    EXPECT_THAT(trips, Each(Lt(0.5 * Drive::Slowness())));
+    EXPECT_TRUE(party.Until([&] { return SeesWhereItIs(ann, bob) && SeesWhereItIs(bob, ann); }));
+    EXPECT_THAT(party.ServerLog(), Not(Contains(AnyOf(HasSubstr("(\"Ann\") dropped"), HasSubstr("(\"Bob\") dropped"),
+                                                      HasSubstr("(\"Pinger\") dropped")))));
 }

@@ -28,7 +28,7 @@ bool Ostrel_LobbyActions::ReportConnection() {
     else if (Net().LastDisconnectCause() == DisconnectCause::PortInUse)
         Toast::Show(fmt::format("UDP port {} is in use by another program.", Net().settings->localPort),
                     "Close that program to play online on this machine.");
-    else
+    else if (Net().LastDisconnectCause() != DisconnectCause::ServerBusy)  // the network manager says when to come back
         Toast::Show("Connection failed! Please try again.", "Check your internet connection.");
     return Net().IsReady();
 }

@@ -1,6 +1,7 @@
 #include "game/Scripts/Managers/Ostrel_NetworkManager.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Text.h"
@@ -191,6 +192,10 @@ Routine Ostrel_NetworkManager::JoinWhenConnected() {
     }
 }
 
+std::string Ostrel_NetworkManager::BusyLine() {
+    return fmt::format("Server is busy. Please try again in {} s.", std::max(1, int(std::ceil(Net().RetryIn()))));
+}
+
 void Ostrel_NetworkManager::FallBackToSingleplayer() {
     if (Ostrel_GameplayManager* game = Ostrel_GameplayManager::Instance()) game->FallbackToSingleplayer();
 }
@@ -228,6 +233,9 @@ void Ostrel_NetworkManager::ReportDisconnection(DisconnectCause cause) {
         case DisconnectCause::ServerFull:
             DebugLogWarning("Ostrel Network Manager: Server is full");
             return Ostrel_UI_Informer::Show("Server is full. Please try again later.");
+        case DisconnectCause::ServerBusy:
+            DebugLogWarning("Ostrel Network Manager: Server is busy");
+            return Ostrel_UI_Informer::Show(BusyLine());
         default: return DebugLog("Ostrel Network Manager: Disconnected - {}", EnumName(cause));
     }
 }

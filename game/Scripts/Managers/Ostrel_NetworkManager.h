@@ -76,6 +76,8 @@ public:
     /// The room that a typed name stands for, as the room list shows it to all, in letters that the game draws:
     /// "张伟's Room" is "zhāng wěi's Room". What repeats a typed room name shows this.
     static std::string RoomNameOf(std::string_view typed);
+    /// What the player is told when the server turns this address away for a while: why, and when to come back.
+    static std::string BusyLine();
 
     // Markers. Each client speaks for its own player, and learns of a change when the service reports it back.
 

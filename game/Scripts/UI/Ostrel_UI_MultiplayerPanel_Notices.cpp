@@ -11,6 +11,18 @@ using Toast = Ostrel_UI_Informer;
 
 constexpr float kAutoStartDelay = 1;  // s
 
+/// Of the causes that have no line of their own: what happened, as a player would say it.
+const char* InWords(DisconnectCause cause) {
+    switch (cause) {
+        case DisconnectCause::ConnectFailed: return "the server did not answer";
+        case DisconnectCause::ProtocolError: return "the server sent what this game cannot read";
+        case DisconnectCause::Misbehaved: return "the server closed the connection for what this game sent";
+        case DisconnectCause::WrongVersion: return "the server runs another version of the game";
+        case DisconnectCause::PortInUse: return "another program holds this game's port";
+        default: return "the connection was closed";
+    }
+}
+
 std::string Explain(DisconnectCause cause) {
     switch (cause) {
         case DisconnectCause::ServerTimeout:
@@ -18,7 +30,7 @@ std::string Explain(DisconnectCause cause) {
         case DisconnectCause::Kicked:
         case DisconnectCause::ServerClosed: return "Disconnected by server. The room may have been closed.";
         case DisconnectCause::ServerFull: return "Server is full. Please try again later.";
-        default: return fmt::format("Connection failed: {}", EnumName(cause));
+        default: return fmt::format("Connection failed: {}", InWords(cause));
     }
 }
 
@@ -98,8 +110,11 @@ void Ostrel_UI_MultiplayerPanel::OnDisconnected(DisconnectCause cause) {
     HideLoading();
     waitingForConnection = waitingForLobby = waitingToShowBrowse = mainMenuShownAfterConnect = false;
     if (Ostrel_Widgets::IsShown(mainPanel)) Abandon();
-    // The lobby's actions tell the player why a port in use kept them from connecting.
-    if (cause == DisconnectCause::ByClient || cause == DisconnectCause::PortInUse) return;
+    // The lobby's actions tell the player why a port in use kept them from connecting, and the network manager when a
+    // busy server takes them.
+    if (cause == DisconnectCause::ByClient || cause == DisconnectCause::PortInUse ||
+        cause == DisconnectCause::ServerBusy)
+        return;
     Toast::Show(Explain(cause));
     Ostrel::DebugLog("Multiplayer UI: Disconnected - {}", EnumName(cause));
 }
