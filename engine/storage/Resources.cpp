@@ -119,8 +119,15 @@ void AddDataFolder(std::string_view folder,
     std::ranges::sort(files);
 
     for (const Files::Path& file : files) {
+        // A hidden file is another program's, as an editor's lock on a file that it has open, or the twin that some
+        // systems write beside a copied file: passed over, with a word.
+        if (const std::string name = file.filename().string(); name.starts_with('.') && name.size() > 5) {
+            Log::Warning("assets/{}/{}: not read, for a name that starts with a dot is a hidden file's", folder,
+                         Text::Shown(name));
+            continue;
+        }
         // A file meant for the folder, but named so that it would not be read, is told rather than passed over.
-        if (file.extension() != ".json" || file.stem().empty() || file.stem().string().starts_with('.')) {
+        if (file.extension() != ".json" || file.stem().empty()) {
             const std::string written = fmt::format("{}/{}", folder, file.filename().string());
             Service<Store>().Add(written, {.failure = fmt::format("assets/{}: not read; a file here is read if its "
                                                                   "name is a name of its own and '.json' in small "

@@ -89,7 +89,8 @@ std::optional<DataKind> DataKindOf(std::string_view name);
 /// Registers each file assets/<folder>/*.json as "<folder>/<file name>", in the order of the file names, as the kind of
 /// data that `choose` picks for it from its name and text. A folder that is not there holds nothing. A file that cannot
 /// be read, or for which `choose` fails, stops `LoadAllData` with the file's name, and so does one that is named as if
-/// for the folder but would not be read, such as "Race.JSON" or ".json".
+/// for the folder but would not be read, such as "Race.JSON" or ".json". A hidden file, such as ".#Race.json", is
+/// passed over with a warning.
 void AddDataFolder(std::string_view folder,
                    const std::function<Result<DataKind>(const std::string& name, std::string_view text)>& choose);
 

@@ -101,7 +101,7 @@ TEST(DataFolders, AFileNamedAsIfForItsFolderThatWouldNotBeReadStopsTheStart) {
     const auto choose = [](const std::string&, std::string_view) -> Result<Resources::DataKind> {
         return Resources::DataOf<Garage>();
     };
-    for (const char* file : {"Hay.JSON", ".json", ".Hay.json"}) {
+    for (const char* file : {"Hay.JSON", ".json", "Hay.Json"}) {
         TestWorld world;
         Files::SetAssetFolder(world.data.Path());
         ASSERT_TRUE(Files::Write(world.data.Path() / "Stalls" / "Straw.json", "{}"));
@@ -111,6 +111,28 @@ TEST(DataFolders, AFileNamedAsIfForItsFolderThatWouldNotBeReadStopsTheStart) {
                   fmt::format("assets/Stalls/{}: not read; a file here is read if its name is a name of its own and "
                               "'.json' in small letters, as in Race.json",
                               file));
+        Files::SetAssetFolder({});
+    }
+}
+
+/// A hidden file beside them, as an editor's lock on a file that it has open, is another program's: passed over, and
+/// the log says so.
+TEST(DataFolders, AHiddenFileIsPassedOverWithAWord) {
+    const auto choose = [](const std::string&, std::string_view) -> Result<Resources::DataKind> {
+        return Resources::DataOf<Garage>();
+    };
+    for (const char* file : {".#Straw.json", "._Straw.json", ".Hay.json"}) {
+        TestWorld world;
+        LogCapture log;
+        Files::SetAssetFolder(world.data.Path());
+        ASSERT_TRUE(Files::Write(world.data.Path() / "Stalls" / "Straw.json", "{}"));
+        ASSERT_TRUE(Files::Write(world.data.Path() / "Stalls" / file, "not JSON"));
+        Resources::AddDataFolder("Stalls", choose);
+        EXPECT_TRUE(Resources::LoadAllData()) << file;
+        EXPECT_TRUE(Resources::Load<Garage>("Stalls/Straw")) << file;
+        EXPECT_THAT(log.warnings,
+                    testing::ElementsAre(fmt::format(
+                        "assets/Stalls/{}: not read, for a name that starts with a dot is a hidden file's", file)));
         Files::SetAssetFolder({});
     }
 }
