@@ -143,7 +143,9 @@ double Ledger::Receiving(PeerId peer, size_t bytes) {
 void Ledger::Served(PeerId peer, double seconds, size_t bytes, bool held) {
     // The transport took the message in before, and sends what it caused after.
     const double receiving = held ? 0 : Receiving(peer, bytes);
-    ChargeWork(peer, seconds + Sending(peer) + receiving);
+    const double cost = seconds + Sending(peer) + receiving;
+    if (const auto found = accounts_.find(peer); found != accounts_.end()) found->second.lastCost = cost;
+    ChargeWork(peer, cost);
     // Dropped only now, for the room was still passing its request on.
     const auto sender = accounts_.find(peer);
     if (sender == accounts_.end() || !sender->second.swamped) return;
@@ -243,7 +245,10 @@ bool Ledger::Hold(PeerId peer, std::span<const uint8_t> bytes, std::optional<boo
     Account& account = accounts_.at(peer);
     Host& host = hosts_.at(account.host);
     if (host.held++ == 0) holding_.push_back(account.host);
-    if (account.held.empty()) account.heldSince = now_;
+    if (account.held.empty()) {
+        account.heldSince = now_;
+        account.mutedWhileHeld = false;
+    }
     account.held.push_back({peer, Bytes(bytes.begin(), bytes.end()), withinRate});
     account.heldBytes += bytes.size();
     account.heldOthers += !withinRate;
@@ -265,14 +270,24 @@ Ledger::Account* Ledger::NextOf(Host& host) {
     for (;;) {
         std::deque<PeerId>& turns = host.fresh.empty() ? host.rounds : host.fresh;
         if (turns.empty()) return nullptr;
-        Account& account = accounts_.at(turns.front());
-        if (account.deficit > 0 && !account.held.empty()) return &account;
-        turns.pop_front();
+        // Of those that had nothing held, the one that holds least now, for it asks least: so where many clients start
+        // to ask at one moment, as a crowd of flooders does, a household's one request is not served after one of each.
+        const auto next =
+            &turns == &host.rounds
+                ? turns.begin()
+                : std::ranges::min_element(turns, {}, [&](PeerId peer) { return accounts_.at(peer).held.size(); });
+        Account& account = accounts_.at(*next);
+        // In the rounds, what it saved of its turns is to cover what its last request cost, as its next may: else the
+        // first turn of a crowd that started to ask at one moment would serve one request of each, whatever it cost,
+        // before any other of the round.
+        const bool covered = account.deficit > 0 && (&turns == &host.fresh || account.deficit >= account.lastCost);
+        if (covered && !account.held.empty()) return &account;
+        turns.erase(next);
         if (account.held.empty() && account.turn == Account::Turn::InRounds) {
             account.turn = Account::Turn::None;
             continue;
         }
-        if (account.deficit <= 0) account.deficit += kQuantum;
+        if (!covered) account.deficit += kQuantum;
         account.turn = Account::Turn::InRounds;
         host.rounds.push_back(account.peer);
     }
@@ -295,18 +310,27 @@ void Ledger::ServeHeld(const std::function<void(Held&)>& serve) {
             serve(next);
         }
         // Its clients are looked over ten times a second at most, for a server's passes come by the thousand; all that
-        // have asked beyond their part for that long go together, so that a crowd of flooders goes at once.
+        // have asked beyond their part for that long go together, so that a crowd of flooders goes at once. Where some
+        // of them were muted meanwhile, holding more than a game sends at once, only those go: the others may ask
+        // beyond an even part only for the flooders beside them, as a heavy game does on a slow core, and the share
+        // of those that went is theirs now, so every client of the host that stays starts its wait anew.
         constexpr double kLookedOverApart = 0.1;
         if (host.held > 0 && now_ - host.lookedOverAt >= kLookedOverApart) {
             host.lookedOverAt = now_;
             std::vector<std::pair<double, PeerId>> overdue;
+            bool flooded = false;
             for (const PeerId peer : host.clients)
                 if (const Account& account = accounts_.at(peer);
-                    !account.held.empty() && now_ - account.heldSince > limits_.hostHeldLongest)
+                    !account.held.empty() && now_ - account.heldSince > limits_.hostHeldLongest) {
                     overdue.emplace_back(account.heldSince, peer);
+                    flooded = flooded || account.mutedWhileHeld;
+                }
             std::ranges::sort(overdue);
             for (const auto& [since, peer] : overdue)
-                expel_(peer, "asked furthest beyond its part of a host that took too much of the server's time");
+                if (!flooded || accounts_.at(peer).mutedWhileHeld)
+                    expel_(peer, "asked furthest beyond its part of a host that took too much of the server's time");
+            if (flooded)
+                for (const PeerId peer : host.clients) accounts_.at(peer).heldSince = now_;
         }
         if (host.held > 0) holding_.push_back(address);
     }
@@ -314,6 +338,7 @@ void Ledger::ServeHeld(const std::function<void(Held&)>& serve) {
 
 void Ledger::NoteHeld(Account& account) {
     const bool muted = account.heldOthers >= kMutedFrom;
+    account.mutedWhileHeld = account.mutedWhileHeld || muted;
     if (std::exchange(account.muted, muted) != muted) mutes_.emplace_back(account.peer, muted);
 }
 

@@ -87,9 +87,10 @@ public:
     /// server took to hold it; false if the client has held too much, and is to be dropped.
     bool Hold(PeerId peer, std::span<const uint8_t> bytes, std::optional<bool> withinRate, double seconds = 0);
     /// Serves what hosts hold for as long as each stays within `ServerLimits::hostHeldPast`, each client's in the order
-    /// that it came and the clients of a host fairly by what they cost (see `NextOf`). Of a host whose requests have
-    /// waited too long, it drops the client whose oldest has waited longest: all that have requests held are served
-    /// alike, so that is the one that asks furthest beyond its part.
+    /// that it came and the clients of a host fairly by what they cost (see `NextOf`). Of a host whose clients have had
+    /// requests held for too long, it drops them, the one held longest first: all that have requests held are served
+    /// alike, so those are the ones that ask furthest beyond their part; but where some of them were muted meanwhile,
+    /// only those.
     void ServeHeld(const std::function<void(Held&)>& serve);
     size_t HeldCount() const;
     /// The clients whose datagrams are to be dropped as they come, or no longer, since this was last asked: those that
@@ -126,7 +127,8 @@ private:
         double linesPaidUntil = 0;  ///< for the lines of the log about its clients
         size_t linesLeftOut = 0;    ///< since the last that was written
         /// Its clients with requests held, in the order of their turns: those that had none held before theirs came,
-        /// and so ask less than the others, first; then the others, each as its turn comes round.
+        /// and so ask less than the others, first, the one that holds least first; then the others, each as its turn
+        /// comes round.
         std::deque<PeerId> fresh, rounds;
         size_t held = 0;                          ///< requests, of all its clients
         double lookedOverAt = -1e9;               ///< when its clients were last looked over for one to drop
@@ -159,10 +161,12 @@ private:
         std::deque<Held> held;                 ///< its requests that came while its host owed, oldest first
         size_t heldBytes = 0, heldOthers = 0;  ///< and the requests among them that are not stream batches
         double heldSince = 0;  ///< when it last had requests held after none: what it sends waits on its side too
+        bool mutedWhileHeld = false;  ///< at some time since then
         /// Where it is among its host's clients with requests held, and what it may still cost before the next has a
         /// turn, in seconds of one core.
         enum class Turn { None, Fresh, InRounds } turn = Turn::None;
         double deficit = 0;
+        double lastCost = 0;  ///< of its last request served, in seconds of one core
         bool muted = false;
         double openedAt = 0;
         bool lastLineWritten = false;

@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <random>
 
 #include "online/server/Ledger.h"
 
@@ -81,6 +84,33 @@ TEST(Ledger, AHostPastItsShareServesItsClientsAlikeByWhatTheyCostAndOneThatAsksL
     ASSERT_FALSE(books.served.empty());
     EXPECT_EQ(books.served.front(), household);
     EXPECT_TRUE(books.dropped.empty());
+}
+
+TEST(Ledger, WhereACrowdStartsToAskAtOneMomentAHouseholdsOneRequestIsServedBeforeTheCrowdsFirst) {
+    // Seeded shapes: a crowd of 3 to 60 clients of the household's host that had asked nothing, each of which sends 2
+    // to 20 requests of 0.5 to 5 ms at one moment while the host holds, as flooders that start together do; then the
+    // household's one request. All had nothing held, but the household holds least.
+    std::mt19937 random(5);
+    for (int shape = 0; shape < 24; ++shape) {
+        const int crowd = std::uniform_int_distribution(3, 60)(random);
+        const int each = std::uniform_int_distribution(2, 20)(random);
+        const auto cost = uint8_t(std::uniform_int_distribution(5, 50)(random));
+        SCOPED_TRACE(fmt::format("{} clients, each sending {} requests of {} ms", crowd, each, cost / 10.0));
+        Books books;
+        const PeerId household = 1000;
+        for (PeerId peer = 1; peer <= PeerId(crowd); ++peer) books.Open(peer);
+        books.Open(household);
+        books.Send(household, 100);
+        ASSERT_TRUE(books.ledger.Holds(household));
+        books.Run(1);
+        for (PeerId peer = 1; peer <= PeerId(crowd); ++peer)
+            for (int n = 0; n < each; ++n) books.Send(peer, cost);
+        books.Send(household, 1);
+        books.served.clear();
+        books.Run(2);
+        ASSERT_FALSE(books.served.empty());
+        EXPECT_EQ(books.served.front(), household);
+    }
 }
 
 TEST(Ledger, OfAHostWhoseRequestsWaitTooLongTheClientFurthestBeyondItsPartGoes) {
@@ -170,6 +200,39 @@ TEST(Ledger, OfAHostsClientsTheOneHeldLongestGoesThoughAnotherHoldsMore) {
     ASSERT_FALSE(books.dropped.empty());
     EXPECT_EQ(books.dropped[0].first, patient);
     EXPECT_NEAR(books.now, ServerLimits{}.hostHeldLongest, 0.2) << "once held for that long without a break";
+}
+
+TEST(Ledger, OfAHostHeldForLongItsFloodersGoBeforeAClientThatAsksBeyondItsPartButHoldsNoMoreThanAGame) {
+    // Seeded shapes: 2 to 14 flooders behind one address, each asking 60 requests of 1 ms a second of the host's 30 for
+    // 15 s; and a client of the same host that asks 1.2 to 3 times an even part of it, as a master on a slow core does
+    // beside flooders of its own address, though no more than the host's share alone gives back soon. All are held
+    // alike for as long; only the flooders have more held than a game sends at once.
+    std::mt19937 random(11);
+    for (int shape = 0; shape < 16; ++shape) {
+        const int flooders = std::uniform_int_distribution(2, 14)(random);
+        const double evenPart = 30.0 / double(flooders + 1);
+        const double asks = std::min(std::uniform_real_distribution(1.2, 3.0)(random) * evenPart, 15.0);
+        SCOPED_TRACE(fmt::format("{} flooders, and a client that asks {:.1f} ms a second", flooders, asks));
+        Books books;
+        const PeerId heavy = 100;
+        books.Open(heavy);
+        std::vector<PeerId> crowd;
+        for (PeerId flooder = 1; flooder <= PeerId(flooders); ++flooder) crowd.push_back(flooder), books.Open(flooder);
+        std::map<PeerId, int> sent;
+        const auto gone = [&](PeerId peer) {
+            return std::ranges::count(books.dropped, peer, &std::pair<PeerId, std::string>::first) > 0;
+        };
+        for (; books.now < 30; books.Run(books.now + 0.01)) {
+            for (; !gone(heavy) && sent[heavy] < asks * books.now; ++sent[heavy]) books.Send(heavy, 10);
+            for (const PeerId flooder : crowd)
+                for (; books.now < 15 && !gone(flooder) && sent[flooder] < 60 * books.now; ++sent[flooder])
+                    books.Send(flooder, 10);
+        }
+        std::vector<PeerId> dropped;
+        for (const auto& [peer, reason] : books.dropped) dropped.push_back(peer);
+        EXPECT_THAT(dropped, testing::UnorderedElementsAreArray(crowd));
+        EXPECT_GE(std::ranges::count(books.served, heavy), sent[heavy] - 1) << "served all that it asked, in time";
+    }
 }
 
 TEST(Ledger, AHostPaysForTheConnectionsThatItsClientsOpen) {
