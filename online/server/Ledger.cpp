@@ -313,7 +313,7 @@ void Ledger::ServeHeld(const std::function<void(Held&)>& serve) {
         // have asked beyond their part for that long go together, so that a crowd of flooders goes at once. Where some
         // of them were muted meanwhile, holding more than a game sends at once, only those go: the others may ask
         // beyond an even part only for the flooders beside them, as a heavy game does on a slow core, and the share
-        // of those that went is theirs now, so every client of the host that stays starts its wait anew.
+        // of those that went is theirs now, so each of the host's clients that was not muted starts its wait anew.
         constexpr double kLookedOverApart = 0.1;
         if (host.held > 0 && now_ - host.lookedOverAt >= kLookedOverApart) {
             host.lookedOverAt = now_;
@@ -330,7 +330,8 @@ void Ledger::ServeHeld(const std::function<void(Held&)>& serve) {
                 if (!flooded || accounts_.at(peer).mutedWhileHeld)
                     expel_(peer, "asked furthest beyond its part of a host that took too much of the server's time");
             if (flooded)
-                for (const PeerId peer : host.clients) accounts_.at(peer).heldSince = now_;
+                for (const PeerId peer : host.clients)
+                    if (Account& account = accounts_.at(peer); !account.mutedWhileHeld) account.heldSince = now_;
         }
         if (host.held > 0) holding_.push_back(address);
     }

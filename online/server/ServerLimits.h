@@ -109,12 +109,13 @@ struct ServerLimits {
     /// A client that has had requests held without a break for that long is dropped, with all others of its host that
     /// have, the one held longest first: its host's clients are served alike, so those are the ones that ask furthest
     /// beyond their part. Its requests wait on its side as much as here (`Transport::Mute`), so what it has held here
-    /// says little. Where some of those were muted meanwhile, only they go, and the others of the host start anew: a
-    /// game may ask more than an even part of its host's share beside thirty flooders of its address, as a master at
-    /// the densest traffic does on a core as slow as an emulator's, and be held as long as they are, but it never
-    /// holds as much. A client with more held than `burst` seconds of `bytesPerSecond` is dropped at once. The longest
-    /// honest wait measured, twenty players of a heavy room who all joined at one moment, was 2 s; thirty members of a
-    /// room renaming themselves 60 times a second on each of 16 addresses go at once, and the server is calm again.
+    /// says little. Where some of those were muted meanwhile, only they go, and the host's others that were not start
+    /// anew: a game may ask more than an even part of its host's share beside thirty flooders of its address, as a
+    /// master at the densest traffic does on a core as slow as an emulator's, and be held as long as they are, but it
+    /// never holds as much. A client with more held than `burst` seconds of `bytesPerSecond` is dropped at once. The
+    /// longest honest wait measured, twenty players of a heavy room who all joined at one moment, was 2 s; thirty
+    /// members of a room renaming themselves 60 times a second on each of 16 addresses go at once, and the server is
+    /// calm again.
     double hostHeldLongest = 10;  ///< seconds
     /// Lines in the log about the clients of one host. One that joins a room, leaves it and goes writes five. Past it,
     /// the line that a client goes with is still written if it had been connected for `timeout`, so that no member's

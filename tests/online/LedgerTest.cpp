@@ -203,10 +203,11 @@ TEST(Ledger, OfAHostsClientsTheOneHeldLongestGoesThoughAnotherHoldsMore) {
 }
 
 TEST(Ledger, OfAHostHeldForLongItsFloodersGoBeforeAClientThatAsksBeyondItsPartButHoldsNoMoreThanAGame) {
-    // Seeded shapes: 2 to 14 flooders behind one address, each asking 60 requests of 1 ms a second of the host's 30 for
-    // 15 s; and a client of the same host that asks 1.2 to 3 times an even part of it, as a master on a slow core does
-    // beside flooders of its own address, though no more than the host's share alone gives back soon. All are held
-    // alike for as long; only the flooders have more held than a game sends at once.
+    // Seeded shapes: 2 to 14 flooders behind one address, each asking 60 requests of 1 ms a second of the host's 30
+    // from a moment in its first 3 s to 15 s; and a client of the same host that asks 1.2 to 3 times an even part of
+    // it, as a master on a slow core does beside flooders of its own address, though no more than the host's share
+    // alone gives back soon. All are held alike for as long; only the flooders have more held than a game sends at
+    // once, and each goes once it has been held for that long, whoever went before it.
     std::mt19937 random(11);
     for (int shape = 0; shape < 16; ++shape) {
         const int flooders = std::uniform_int_distribution(2, 14)(random);
@@ -218,19 +219,28 @@ TEST(Ledger, OfAHostHeldForLongItsFloodersGoBeforeAClientThatAsksBeyondItsPartBu
         books.Open(heavy);
         std::vector<PeerId> crowd;
         for (PeerId flooder = 1; flooder <= PeerId(flooders); ++flooder) crowd.push_back(flooder), books.Open(flooder);
+        std::map<PeerId, double> startsAt, goneAt;
+        for (const PeerId flooder : crowd) startsAt[flooder] = std::uniform_real_distribution(0.0, 3.0)(random);
         std::map<PeerId, int> sent;
         const auto gone = [&](PeerId peer) {
             return std::ranges::count(books.dropped, peer, &std::pair<PeerId, std::string>::first) > 0;
         };
         for (; books.now < 30; books.Run(books.now + 0.01)) {
             for (; !gone(heavy) && sent[heavy] < asks * books.now; ++sent[heavy]) books.Send(heavy, 10);
-            for (const PeerId flooder : crowd)
-                for (; books.now < 15 && !gone(flooder) && sent[flooder] < 60 * books.now; ++sent[flooder])
+            for (const PeerId flooder : crowd) {
+                if (gone(flooder)) {
+                    goneAt.try_emplace(flooder, books.now);
+                    continue;
+                }
+                for (; books.now < 15 && sent[flooder] < 60 * (books.now - startsAt[flooder]); ++sent[flooder])
                     books.Send(flooder, 10);
+            }
         }
         std::vector<PeerId> dropped;
         for (const auto& [peer, reason] : books.dropped) dropped.push_back(peer);
         EXPECT_THAT(dropped, testing::UnorderedElementsAreArray(crowd));
+        for (const auto& [flooder, at] : goneAt)
+            EXPECT_NEAR(at - startsAt[flooder], ServerLimits{}.hostHeldLongest, 1) << "flooder " << flooder;
         EXPECT_GE(std::ranges::count(books.served, heavy), sent[heavy] - 1) << "served all that it asked, in time";
     }
 }
