@@ -6,6 +6,7 @@
 
 #include "content/city/City.h"
 #include "content/city/CitySites.h"
+#include "tests/content/RoadReach.h"
 #include "tests/kit/TestWorld.h"
 
 using namespace Polylines;
@@ -26,21 +27,7 @@ float SharpestBend(const Polyline& line) {
 }
 
 TEST_F(RoadGraphTest, NoLaneIsADeadEndAndEveryRoadCanBeReachedBothWays) {
-    const RoadGraph& graph = RoadGraph::OfCity();
-    for (int start = 0; start < std::ssize(graph.lanes); ++start) {
-        ASSERT_FALSE(graph.lanes[start].turns.empty());
-        if (graph.roads[graph.lanes[start].road].roadClass == RoadClass::Ring) continue;
-        std::set<int> reached;
-        for (std::vector<int> open{start}; !open.empty();) {
-            const int lane = open.back();
-            open.pop_back();
-            for (int turn : graph.lanes[lane].turns)
-                if (reached.insert(graph.turns[turn].to).second) open.push_back(graph.turns[turn].to);
-        }
-        std::set<std::pair<int, int>> ways;
-        for (int lane : reached) ways.insert({graph.lanes[lane].road, graph.lanes[lane].from});
-        ASSERT_EQ(ways.size(), 2 * graph.roads.size()) << graph.roads[graph.lanes[start].road].street;
-    }
+    ExpectEveryRoadReachedBothWays(RoadGraph::OfCity(), "the shipped city");
 }
 
 TEST_F(RoadGraphTest, TurnsJoinTheirLanesWithoutAKink) {

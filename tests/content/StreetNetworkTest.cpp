@@ -4,6 +4,7 @@
 
 #include "content/city/CityLayout.h"
 #include "content/city/RoadGraph.h"
+#include "tests/content/RoadReach.h"
 #include "tests/content/ShippedCopy.h"
 
 using namespace testing;
@@ -116,26 +117,6 @@ TEST(StreetNetwork, AShapeThatCannotBeBuiltIsRefusedNamingTheStreetThePointAndWh
         change(streets, shipped);
         assets.Change("CityLayout", "/streets", streets);
         EXPECT_THAT(assets.Start(), HasSubstr("assets/CityLayout.json: " + error(shipped))) << shape;
-    }
-}
-
-/// What a lane leads on to, followed from every lane: every road is reached both ways.
-void ExpectEveryRoadReachedBothWays(const RoadGraph& graph, const std::string& shape) {
-    for (int start = 0; start < std::ssize(graph.lanes); ++start) {
-        ASSERT_FALSE(graph.lanes[start].turns.empty()) << shape;
-        // The ring road's lanes only go round.
-        if (graph.roads[graph.lanes[start].road].roadClass == RoadClass::Ring) continue;
-        std::set<int> reached;
-        for (std::vector<int> open{start}; !open.empty();) {
-            const int lane = open.back();
-            open.pop_back();
-            for (int turn : graph.lanes[lane].turns)
-                if (reached.insert(graph.turns[turn].to).second) open.push_back(graph.turns[turn].to);
-        }
-        std::set<std::pair<int, int>> ways;
-        for (int lane : reached) ways.insert({graph.lanes[lane].road, graph.lanes[lane].from});
-        ASSERT_EQ(ways.size(), 2 * graph.roads.size())
-            << shape << ", from " << graph.roads[graph.lanes[start].road].street;
     }
 }
 

@@ -53,6 +53,23 @@ void ExpectUnchanged(Guest& guest, const Node& carBefore) {
     EXPECT_EQ(car["fields"]["health"], carBefore["fields"]["health"]);
 }
 
+struct DensestTraffic {
+    Guest& ann;
+    Guest& bob;
+    bool allTraffic;
+};
+
+/// Ann, the master at the densest traffic, and Bob beside her join one room; and whether all 50 of her traffic's cars
+/// came out.
+DensestTraffic MeetAtTheDensestTraffic(Party& party) {
+    Guest& ann = party.Add("Ann", {{"trafficDensity", 2}});
+    Guest& bob = party.Add("Bob");
+    bob->Place("@player", PositionOf(bob.OwnCar()) + Vec3(-8, 0, 8));
+    party.QuickJoin(ann);
+    party.QuickJoin(bob);
+    return {ann, bob, party.Until([&] { return ann->GetAll("Flox_CarController").size() == 50; })};
+}
+
 }  // namespace
 
 TEST(Rooms, TwoPlayersMeetSeeEachOtherChatAndPart) {
@@ -157,12 +174,10 @@ TEST(Rooms, ALateJoinerSharesTrafficAndPoliceAndCarriesOnWhenTheMasterIsKilled) 
 
 TEST(Rooms, AMasterAtTheDensestTrafficStaysThroughAStallOfItsLinkOrOfTheServer) {
     Party party;
-    Guest& ann = party.Add("Ann", {{"trafficDensity", 2}});
-    Guest& bob = party.Add("Bob");
-    bob->Place("@player", PositionOf(bob.OwnCar()) + Vec3(-8, 0, 8));
-    party.QuickJoin(ann);
-    party.QuickJoin(bob);
-    ASSERT_TRUE(party.Until([&] { return ann->GetAll("Flox_CarController").size() == 50; }));
+    const DensestTraffic meeting = MeetAtTheDensestTraffic(party);
+    Guest& ann = meeting.ann;
+    Guest& bob = meeting.bob;
+    ASSERT_TRUE(meeting.allTraffic);
 
     // Short of the time-out, after which what waited comes at once: more streams than their rate allows. Natively a
     // stall of 9.5 s ended within 0.1 s of its time and the games heard each other again; the rest of the margin is for
@@ -216,12 +231,10 @@ TEST(Rooms, AHouseholdBehindAFloodersAddressIsServedAtOnceWhileTheFloodersWait) 
     // and thirty members of a room of 31 with long names that differ only in case each rename themselves 60 times a
     // second, each far within its own share but together far past their host's. All come from the games' address.
     Party party;
-    Guest& ann = party.Add("Ann", {{"trafficDensity", 2}});
-    Guest& bob = party.Add("Bob");
-    bob->Place("@player", PositionOf(bob.OwnCar()) + Vec3(-8, 0, 8));
-    party.QuickJoin(ann);
-    party.QuickJoin(bob);
-    ASSERT_TRUE(party.Until([&] { return ann->GetAll("Flox_CarController").size() == 50; }));
+    const DensestTraffic meeting = MeetAtTheDensestTraffic(party);
+    Guest& ann = meeting.ann;
+    Guest& bob = meeting.bob;
+    ASSERT_TRUE(meeting.allTraffic);
 
     const NetAddress household{"127.0.0.1", 0};
     Transport pinger({.listenOn = household});
@@ -294,12 +307,10 @@ TEST(Rooms, AHouseholdPlaysOnAndIsAnsweredAtOnceThroughAFloodFromEightAddresses)
     // second. Each host's share alone is 40% of a core: unbounded, eight took the server to a whole core, left 85% of
     // the pings unanswered and the rest answered after 2.4-4.6 s, and dropped Bob once in three.
     Party party;
-    Guest& ann = party.Add("Ann", {{"trafficDensity", 2}});
-    Guest& bob = party.Add("Bob");
-    bob->Place("@player", PositionOf(bob.OwnCar()) + Vec3(-8, 0, 8));
-    party.QuickJoin(ann);
-    party.QuickJoin(bob);
-    ASSERT_TRUE(party.Until([&] { return ann->GetAll("Flox_CarController").size() == 50; }));
+    const DensestTraffic meeting = MeetAtTheDensestTraffic(party);
+    Guest& ann = meeting.ann;
+    Guest& bob = meeting.bob;
+    ASSERT_TRUE(meeting.allTraffic);
 
     Pinger pinger(party.ServerAddress(), {"127.0.0.1", 0}, 20);
     RenameFlood flood(party.ServerAddress(), 8);
